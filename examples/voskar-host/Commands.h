@@ -1,0 +1,27 @@
+// The example host's commands: each service group of the framework adds its
+// own to the table.
+#ifndef COMMANDS_H
+#define COMMANDS_H
+
+#include <QtCore/QStringList>
+#include <QtCore/QTextStream>
+
+#include <functional>
+#include <vector>
+
+struct Command
+{
+    QString name;
+    QString usage;   // arguments, as shown by "help"
+    QString summary; // one line
+    std::function<int(const QStringList &arguments, QTextStream &out)> run;
+};
+
+using CommandTable = std::vector<Command>;
+
+void addSystemCommands(CommandTable &table);
+void addDialogCommands(CommandTable &table);
+void addDocumentCommands(CommandTable &table);
+void addWindowCommands(CommandTable &table);
+
+#endif // COMMANDS_H

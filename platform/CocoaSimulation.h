@@ -1,0 +1,65 @@
+// Control interface of the simulated platform (non-Apple hosts only).
+//
+// The simulation is a deterministic, in-process model of the native services
+// the framework uses. Tests, ours and host applications', set the platform's
+// state through these functions and read back what the framework did with it.
+// Each service group adds its own controls in a header of its own, included
+// here; the core below is shared by all of them.
+#ifndef COCOASIMULATION_H
+#define COCOASIMULATION_H
+
+#include "CocoaTypes.h"
+
+#include <string>
+#include <vector>
+
+namespace CocoaSimulation {
+
+// One platform call as the framework made it: the platform's name for the
+// operation ("CFRelease", "-[NSArray count]", "+[NSOpenPanel openPanel]") and
+// its arguments written as text (strings quoted, objects as Class#serial).
+struct Call
+{
+    std::string name;
+    std::vector<std::string> arguments;
+
+    std::string toString() const;
+    bool operator==(const Call &other) const { return name == other.name && arguments == other.arguments; }
+};
+
+// Starts a fresh simulated process: every service back to its default state,
+// every object still alive destroyed (constant strings excepted), the journal
+// and the fault list emptied, the next serial number 1.
+VOSKARCOCOA_EXPORT void reset();
+
+// The calls made since the last reset or clearJournal(), oldest first.
+VOSKARCOCOA_EXPORT std::vector<Call> journal();
+// Only the names of those calls, for tests that look at order alone.
+VOSKARCOCOA_EXPORT std::vector<std::string> journalNames();
+VOSKARCOCOA_EXPORT void clearJournal();
+
+// Native objects made and not yet deallocated, constants and the platform's
+// own singletons excepted. The event loop's pool is not drained for this.
+VOSKARCOCOA_EXPORT int liveObjectCount();
+// Descriptions of those objects, for a failure message.
+VOSKARCOCOA_EXPORT std::vector<std::string> liveObjects();
+
+// What the real platform would have crashed or raised on (a release of a dead
+// object, CFRelease of null, an index past an array's end); oldest first.
+VOSKARCOCOA_EXPORT std::vector<std::string> faults();
+
+// The next `count` Create calls fail and return null.
+VOSKARCOCOA_EXPORT void failNextCreations(int count);
+
+// Releases what was autoreleased with no pool of the host's open, as the
+// platform's event loop does at the end of each event.
+VOSKARCOCOA_EXPORT void drainEventLoopPool();
+
+VOSKARCOCOA_EXPORT int retainCount(const NSObject *object);
+
+} // namespace CocoaSimulation
+
+#include "simulation/SimulationText.h"
+#include "simulation/SimulationSystem.h"
+
+#endif // COCOASIMULATION_H

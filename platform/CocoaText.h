@@ -1,0 +1,36 @@
+// Native services: text and data.
+#ifndef COCOATEXT_H
+#define COCOATEXT_H
+
+#include "CocoaTypes.h"
+
+VOSKARCOCOA_PLATFORM_API CFStringRef CFStringCreateWithCharacters(CFAllocatorRef allocator, const UniChar *characters,
+                                                            CFIndex length);
+VOSKARCOCOA_PLATFORM_API CFIndex CFStringGetLength(CFStringRef string);
+VOSKARCOCOA_PLATFORM_API const UniChar *CFStringGetCharactersPtr(CFStringRef string);
+VOSKARCOCOA_PLATFORM_API void CFStringGetCharacters(CFStringRef string, CFRange range, UniChar *buffer);
+
+VOSKARCOCOA_PLATFORM_API CFDataRef CFDataCreate(CFAllocatorRef allocator, const UInt8 *bytes, CFIndex length);
+VOSKARCOCOA_PLATFORM_API CFIndex CFDataGetLength(CFDataRef data);
+VOSKARCOCOA_PLATFORM_API const UInt8 *CFDataGetBytePtr(CFDataRef data);
+VOSKARCOCOA_PLATFORM_API void CFDataGetBytes(CFDataRef data, CFRange range, UInt8 *buffer);
+
+// What CFSTR("...") expands to: an immortal constant string, ASCII text only.
+VOSKARCOCOA_PLATFORM_API CFStringRef __CFStringMakeConstantString(const char *text);
+#define CFSTR(text) __CFStringMakeConstantString("" text "")
+
+namespace objc {
+
+VOSKARCOCOA_PLATFORM_API NSString *NSString_stringWithCString_encoding(const char *text, NSStringEncoding encoding);
+VOSKARCOCOA_PLATFORM_API NSStringEncoding NSString_defaultCStringEncoding();
+VOSKARCOCOA_PLATFORM_API const char *UTF8String(NSString *string);
+VOSKARCOCOA_PLATFORM_API NSString *lowercaseString(NSString *string);
+VOSKARCOCOA_PLATFORM_API NSInteger integerValue(NSString *string);
+VOSKARCOCOA_PLATFORM_API NSArray *componentsSeparatedByCharactersInSet(NSString *string, NSCharacterSet *separators);
+VOSKARCOCOA_PLATFORM_API NSArray *pathComponents(NSString *string);
+
+VOSKARCOCOA_PLATFORM_API NSCharacterSet *NSCharacterSet_punctuationCharacterSet();
+
+} // namespace objc
+
+#endif // COCOATEXT_H

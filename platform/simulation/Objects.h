@@ -1,0 +1,75 @@
+// The simulated platform's value objects: strings, data, arrays and character
+// sets, shared by every service group.
+#ifndef SIMULATION_OBJECTS_H
+#define SIMULATION_OBJECTS_H
+
+#include "CocoaSimulation.h"
+#include "Runtime.h"
+
+#include <unicode/uniset.h>
+
+#include <string>
+#include <vector>
+
+namespace sim {
+
+class String final : public NSString
+{
+public:
+    String(std::u16string units, CocoaSimulation::Storage storage, CFIndex reportedLength = -1);
+
+    const std::u16string units;
+    const CocoaSimulation::Storage storage;
+    const CFIndex reportedLength;
+    std::string utf8; // filled by UTF8String, lives as long as the string
+};
+
+class Data final : public NSData
+{
+public:
+    Data(std::string bytes, CocoaSimulation::Storage storage, CFIndex reportedLength = -1);
+
+    const std::string bytes;
+    const CocoaSimulation::Storage storage;
+    const CFIndex reportedLength;
+};
+
+// Holds one reference to each element.
+class Array final : public NSArray
+{
+public:
+    explicit Array(std::vector<NSObject *> elements);
+    ~Array() override;
+
+    const std::vector<NSObject *> elements;
+};
+
+class CharacterSet final : public NSCharacterSet
+{
+public:
+    explicit CharacterSet(const icu::UnicodeSet &members) : members(members) {}
+
+    const icu::UnicodeSet members;
+};
+
+// How objects made from now on store their content (CocoaSimulation::setStorage).
+CocoaSimulation::Storage currentStorage();
+
+// A new string with a retain count of 1, in the storage currently set.
+String *newString(std::u16string units);
+// A new string put into the innermost pool, as the platform's convenience
+// constructors give them.
+String *autoreleasedString(std::u16string units);
+// An autoreleased array that takes over one reference to each element.
+Array *autoreleasedArray(std::vector<NSObject *> elements);
+
+const String *stringOf(const void *object); // null unless a live string
+const Data *dataOf(const void *object);
+const Array *arrayOf(const void *object);
+
+std::u16string toU16(const std::string &utf8);
+std::string toUtf8(const std::u16string &units);
+
+} // namespace sim
+
+#endif // SIMULATION_OBJECTS_H

@@ -1,0 +1,31 @@
+// Simulation controls: system facts (kernel release, preferred languages).
+#ifndef SIMULATIONSYSTEM_H
+#define SIMULATIONSYSTEM_H
+
+#include "VoskarCocoaGlobal.h"
+
+#include <string>
+#include <vector>
+
+namespace CocoaSimulation {
+
+// The text of "kern.osrelease" ("14.5.0" after reset).
+VOSKARCOCOA_EXPORT void setKernelRelease(const std::string &text);
+// Every query of "kern.osrelease" answers -1, as for an unknown name.
+VOSKARCOCOA_EXPORT void setKernelReleaseQueryFails(bool fails);
+// The size query answers `size` instead of the text's length plus its
+// terminator; the read then writes at most that many bytes. -1 restores.
+VOSKARCOCOA_EXPORT void setKernelReleaseReportedSize(long size);
+// The read succeeds but writes nothing.
+VOSKARCOCOA_EXPORT void setKernelReleaseReadWritesNothing(bool writesNothing);
+
+// The user default "AppleLanguages": a list, most preferred first (["en-US"]
+// after reset), or no value at all.
+VOSKARCOCOA_EXPORT void setAppleLanguages(const std::vector<std::u16string> &languages);
+VOSKARCOCOA_EXPORT void removeAppleLanguages();
+// Reads of "AppleLanguages" since reset.
+VOSKARCOCOA_EXPORT int appleLanguagesReads();
+
+} // namespace CocoaSimulation
+
+#endif // SIMULATIONSYSTEM_H

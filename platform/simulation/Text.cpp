@@ -1,0 +1,420 @@
+// Simulated text and data services. Unicode behaviour comes from ICU, as the
+// platform's own comes from its Unicode tables.
+#include "CocoaRuntime.h"
+#include "CocoaText.h"
+#include "Objects.h"
+
+#include <unicode/locid.h>
+#include <unicode/uchar.h>
+#include <unicode/ucnv.h>
+#include <unicode/unistr.h>
+#include <unicode/utf16.h>
+
+#include <climits>
+#include <cstring>
+#include <map>
+#include <memory>
+
+using sim::journal;
+
+namespace {
+
+long long s_copiedUnits = 0;
+long long s_copiedBytes = 0;
+NSCharacterSet *s_punctuation = nullptr;
+
+// NSStringEncoding values and the ICU converters that read them.
+const char *converterFor(NSStringEncoding encoding)
+{
+    switch (encoding) {
+    case 1: return "US-ASCII";     // NSASCIIStringEncoding
+    case 4: return "UTF-8";        // NSUTF8StringEncoding
+    case 5: return "ISO-8859-1";   // NSISOLatin1StringEncoding
+    case 30: return "macintosh";   // NSMacOSRomanStringEncoding
+    default: return nullptr;
+    }
+}
+
+const NSStringEncoding kMacOSRomanEncoding = 30;
+
+CFIndex lengthOf(const sim::String *string)
+{
+    return string->reportedLength >= 0 ? string->reportedLength : CFIndex(string->units.size());
+}
+
+CFIndex lengthOf(const sim::Data *data)
+{
+    return data->reportedLength >= 0 ? data->reportedLength : CFIndex(data->bytes.size());
+}
+
+std::string rangeText(CFRange range)
+{
+    return "{" + std::to_string(range.location) + ", " + std::to_string(range.length) + "}";
+}
+
+bool rangeFits(CFRange range, std::size_t size)
+{
+    return range.location >= 0 && range.length >= 0 && std::size_t(range.location + range.length) <= size;
+}
+
+const sim::String *requireString(const char *operation, CFStringRef string)
+{
+    const sim::String *s = sim::stringOf(string);
+    if (!s)
+        sim::fault(std::string(operation) + " with " + (string ? "a dead or foreign object" : "NULL"));
+    return s;
+}
+
+const sim::Data *requireData(const char *operation, CFDataRef data)
+{
+    const sim::Data *d = sim::dataOf(data);
+    if (!d)
+        sim::fault(std::string(operation) + " with " + (data ? "a dead or foreign object" : "NULL"));
+    return d;
+}
+
+NSString *stringFromUnicode(const icu::UnicodeString &text)
+{
+    return sim::autoreleasedString(std::u16string(text.getBuffer(), std::size_t(text.length())));
+}
+
+icu::UnicodeString unicodeOf(const sim::String *string)
+{
+    return icu::UnicodeString(string->units.data(), int32_t(string->units.size()));
+}
+
+// Decodes bytes strictly: any sequence the encoding does not define is a failure.
+bool decode(const char *converterName, const char *bytes, std::u16string *out)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<UConverter, void (*)(UConverter *)> converter(ucnv_open(converterName, &status), ucnv_close);
+    if (U_FAILURE(status))
+        return false;
+    ucnv_setToUCallBack(converter.get(), UCNV_TO_U_CALLBACK_STOP, nullptr, nullptr, nullptr, &status);
+    const int32_t length = int32_t(std::strlen(bytes));
+    std::u16string units(std::size_t(length) * 2 + 1, u'\0');
+    const int32_t written = ucnv_toUChars(converter.get(), units.data(), int32_t(units.size()), bytes, length, &status);
+    if (U_FAILURE(status))
+        return false;
+    units.resize(std::size_t(written));
+    *out = units;
+    return true;
+}
+
+} // namespace
+
+CFStringRef CFStringCreateWithCharacters(CFAllocatorRef, const UniChar *characters, CFIndex length)
+{
+    std::u16string units(reinterpret_cast<const char16_t *>(characters), std::size_t(length));
+    journal("CFStringCreateWithCharacters", {std::to_string(length), sim::quoted(units)});
+    if (sim::creationRefused())
+        return nullptr;
+    return sim::newString(std::move(units));
+}
+
+void sim::resetText()
+{
+    CocoaSimulation::setStorage(CocoaSimulation::Storage::Direct);
+    s_copiedUnits = 0;
+    s_copiedBytes = 0;
+    s_punctuation = nullptr;
+}
+
+CFIndex CFStringGetLength(CFStringRef string)
+{
+    journal("CFStringGetLength", {sim::describe(string)});
+    const sim::String *s = requireString("CFStringGetLength", string);
+    return s ? lengthOf(s) : 0;
+}
+
+const UniChar *CFStringGetCharactersPtr(CFStringRef string)
+{
+    journal("CFStringGetCharactersPtr", {sim::describe(string)});
+    const sim::String *s = requireString("CFStringGetCharactersPtr", string);
+    if (!s || s->storage != CocoaSimulation::Storage::Direct)
+        return nullptr;
+    return reinterpret_cast<const UniChar *>(s->units.data());
+}
+
+void CFStringGetCharacters(CFStringRef string, CFRange range, UniChar *buffer)
+{
+    journal("CFStringGetCharacters", {sim::describe(string), rangeText(range)});
+    const sim::String *s = requireString("CFStringGetCharacters", string);
+    if (!s)
+        return;
+    if (!rangeFits(range, s->units.size())) {
+        sim::fault("CFStringGetCharacters: range " + rangeText(range) + " out of bounds");
+        return;
+    }
+    std::memcpy(buffer, s->units.data() + range.location, std::size_t(range.length) * sizeof(UniChar));
+    s_copiedUnits += range.length;
+}
+
+CFDataRef CFDataCreate(CFAllocatorRef, const UInt8 *bytes, CFIndex length)
+{
+    std::string content(reinterpret_cast<const char *>(bytes), std::size_t(length));
+    journal("CFDataCreate", {std::to_string(length)});
+    if (sim::creationRefused())
+        return nullptr;
+    sim::Data *data = sim::create<sim::Data>("NSData", std::move(content), sim::currentStorage());
+    sim::setDescription(data, std::to_string(length) + " bytes");
+    return data;
+}
+
+CFIndex CFDataGetLength(CFDataRef data)
+{
+    journal("CFDataGetLength", {sim::describe(data)});
+    const sim::Data *d = requireData("CFDataGetLength", data);
+    return d ? lengthOf(d) : 0;
+}
+
+const UInt8 *CFDataGetBytePtr(CFDataRef data)
+{
+    journal("CFDataGetBytePtr", {sim::describe(data)});
+    const sim::Data *d = requireData("CFDataGetBytePtr", data);
+    if (!d || d->storage != CocoaSimulation::Storage::Direct)
+        return nullptr;
+    return reinterpret_cast<const UInt8 *>(d->bytes.data());
+}
+
+void CFDataGetBytes(CFDataRef data, CFRange range, UInt8 *buffer)
+{
+    journal("CFDataGetBytes", {sim::describe(data), rangeText(range)});
+    const sim::Data *d = requireData("CFDataGetBytes", data);
+    if (!d)
+        return;
+    if (!rangeFits(range, d->bytes.size())) {
+        sim::fault("CFDataGetBytes: range " + rangeText(range) + " out of bounds");
+        return;
+    }
+    std::memcpy(buffer, d->bytes.data() + range.location, std::size_t(range.length));
+    s_copiedBytes += range.length;
+}
+
+CFStringRef __CFStringMakeConstantString(const char *text)
+{
+    static std::map<std::string, const sim::String *> *constants = new std::map<std::string, const sim::String *>;
+    auto it = constants->find(text);
+    if (it != constants->end())
+        return it->second;
+    auto *constant = new sim::String(sim::toU16(text), CocoaSimulation::Storage::Direct);
+    sim::registerObject(constant, "NSString", sim::Lifetime::Constant);
+    sim::setDescription(constant, sim::quoted(constant->units));
+    constants->emplace(text, constant);
+    return constant;
+}
+
+namespace objc {
+
+NSString *NSString_stringWithCString_encoding(const char *text, NSStringEncoding encoding)
+{
+    journal("+[NSString stringWithCString:encoding:]",
+            {text ? sim::quoted(sim::toU16(text)) : "NULL", std::to_string(encoding)});
+    const char *converter = converterFor(encoding);
+    std::u16string units;
+    if (!text || !converter || !decode(converter, text, &units))
+        return nullptr;
+    return sim::autoreleasedString(std::move(units));
+}
+
+NSStringEncoding NSString_defaultCStringEncoding()
+{
+    journal("+[NSString defaultCStringEncoding]");
+    return kMacOSRomanEncoding;
+}
+
+const char *UTF8String(NSString *string)
+{
+    if (!string)
+        return nullptr;
+    journal("-[NSString UTF8String]", {sim::describe(string)});
+    auto *s = const_cast<sim::String *>(sim::stringOf(string));
+    if (!s)
+        return nullptr;
+    if (s->utf8.empty())
+        s->utf8 = sim::toUtf8(s->units);
+    return s->utf8.c_str();
+}
+
+NSString *lowercaseString(NSString *string)
+{
+    if (!string)
+        return nullptr;
+    journal("-[NSString lowercaseString]", {sim::describe(string)});
+    const sim::String *s = sim::stringOf(string);
+    return s ? stringFromUnicode(unicodeOf(s).toLower(icu::Locale::getRoot())) : nullptr;
+}
+
+NSInteger integerValue(NSString *string)
+{
+    if (!string)
+        return 0;
+    journal("-[NSString integerValue]", {sim::describe(string)});
+    const sim::String *s = sim::stringOf(string);
+    if (!s)
+        return 0;
+    // Leading white space, an optional sign, then decimal digits 0-9; clamped.
+    const std::u16string &u = s->units;
+    std::size_t i = 0;
+    while (i < u.size() && u_isUWhiteSpace(u[i]))
+        ++i;
+    bool negative = false;
+    if (i < u.size() && (u[i] == u'+' || u[i] == u'-'))
+        negative = u[i++] == u'-';
+    unsigned long long magnitude = 0;
+    const unsigned long long limit = negative ? 1ULL + LONG_MAX : LONG_MAX;
+    for (; i < u.size() && u[i] >= u'0' && u[i] <= u'9'; ++i)
+        magnitude = std::min(limit, magnitude * 10 + unsigned(u[i] - u'0'));
+    return negative ? NSInteger(0 - magnitude) : NSInteger(magnitude);
+}
+
+NSArray *componentsSeparatedByCharactersInSet(NSString *string, NSCharacterSet *separators)
+{
+    if (!string)
+        return nullptr;
+    journal("-[NSString componentsSeparatedByCharactersInSet:]", {sim::describe(string), sim::describe(separators)});
+    const sim::String *s = sim::stringOf(string);
+    const auto *set = dynamic_cast<const sim::CharacterSet *>(separators);
+    if (!s || !set) {
+        sim::fault("componentsSeparatedByCharactersInSet: with a missing set");
+        return nullptr;
+    }
+    std::vector<NSObject *> parts;
+    std::u16string current;
+    for (std::size_t i = 0; i < s->units.size();) {
+        UChar32 c;
+        std::size_t start = i;
+        U16_NEXT(s->units.data(), i, s->units.size(), c);
+        if (set->members.contains(c)) {
+            parts.push_back(sim::newString(current));
+            current.clear();
+        } else {
+            current.append(s->units, start, i - start);
+        }
+    }
+    parts.push_back(sim::newString(current));
+    return sim::autoreleasedArray(std::move(parts));
+}
+
+NSArray *pathComponents(NSString *string)
+{
+    if (!string)
+        return nullptr;
+    journal("-[NSString pathComponents]", {sim::describe(string)});
+    const sim::String *s = sim::stringOf(string);
+    if (!s)
+        return nullptr;
+    // A leading "/" is a component of its own, and so is a trailing one after
+    // a name; runs of "/" count as one and give no empty components.
+    const std::u16string &u = s->units;
+    const bool leadingSlash = !u.empty() && u.front() == u'/';
+    std::vector<NSObject *> parts;
+    if (leadingSlash)
+        parts.push_back(sim::newString(u"/"));
+    std::size_t i = 0;
+    while (i < u.size()) {
+        while (i < u.size() && u[i] == u'/')
+            ++i;
+        std::size_t end = u.find(u'/', i);
+        if (end == std::u16string::npos)
+            end = u.size();
+        if (end > i)
+            parts.push_back(sim::newString(u.substr(i, end - i)));
+        i = end;
+    }
+    const bool hasName = parts.size() > (leadingSlash ? 1u : 0u);
+    if (hasName && u.back() == u'/')
+        parts.push_back(sim::newString(u"/"));
+    return sim::autoreleasedArray(std::move(parts));
+}
+
+NSCharacterSet *NSCharacterSet_punctuationCharacterSet()
+{
+    journal("+[NSCharacterSet punctuationCharacterSet]");
+    if (!s_punctuation) {
+        UErrorCode status = U_ZERO_ERROR;
+        // General categories Pc, Pd, Ps, Pe, Pi, Pf and Po.
+        icu::UnicodeSet members(icu::UnicodeString(u"[:P:]"), status);
+        s_punctuation = sim::createImmortal<sim::CharacterSet>("NSCharacterSet", members);
+        sim::setDescription(s_punctuation, "punctuation");
+    }
+    return s_punctuation;
+}
+
+NSUInteger count(NSArray *array)
+{
+    if (!array)
+        return 0;
+    journal("-[NSArray count]", {sim::describe(array)});
+    const sim::Array *a = sim::arrayOf(array);
+    return a ? a->elements.size() : 0;
+}
+
+NSObject *objectAtIndex(NSArray *array, NSUInteger index)
+{
+    if (!array)
+        return nullptr;
+    journal("-[NSArray objectAtIndex:]", {sim::describe(array), std::to_string(index)});
+    const sim::Array *a = sim::arrayOf(array);
+    if (!a || index >= a->elements.size()) {
+        sim::fault("-[NSArray objectAtIndex:]: index " + std::to_string(index) + " beyond bounds (NSRangeException)");
+        return nullptr;
+    }
+    return a->elements[index];
+}
+
+} // namespace objc
+
+namespace CocoaSimulation {
+
+CFStringRef createString(const std::u16string &units, Storage storage)
+{
+    auto *string = sim::create<sim::String>("NSString", units, storage);
+    sim::setDescription(string, sim::quoted(units.substr(0, 48)));
+    return string;
+}
+
+CFDataRef createData(const std::string &bytes, Storage storage)
+{
+    auto *data = sim::create<sim::Data>("NSData", bytes, storage);
+    sim::setDescription(data, std::to_string(bytes.size()) + " bytes");
+    return data;
+}
+
+CFStringRef createStringReportingLength(const std::u16string &units, CFIndex reportedLength)
+{
+    auto *string = sim::create<sim::String>("NSString", units, Storage::Indirect, reportedLength);
+    sim::setDescription(string, "reporting " + std::to_string(reportedLength) + " units");
+    return string;
+}
+
+CFDataRef createDataReportingLength(const std::string &bytes, CFIndex reportedLength)
+{
+    auto *data = sim::create<sim::Data>("NSData", bytes, Storage::Indirect, reportedLength);
+    sim::setDescription(data, "reporting " + std::to_string(reportedLength) + " bytes");
+    return data;
+}
+
+std::u16string unitsOf(CFStringRef string)
+{
+    const sim::String *s = sim::stringOf(string);
+    return s ? s->units : std::u16string();
+}
+
+std::string bytesOf(CFDataRef data)
+{
+    const sim::Data *d = sim::dataOf(data);
+    return d ? d->bytes : std::string();
+}
+
+long long copiedUnits()
+{
+    return s_copiedUnits;
+}
+
+long long copiedBytes()
+{
+    return s_copiedBytes;
+}
+
+} // namespace CocoaSimulation

@@ -1,0 +1,5 @@
+#include "Runtime.h"
+
+void sim::resetWindows()
+{
+}
