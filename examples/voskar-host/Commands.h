@@ -23,5 +23,6 @@ void addSystemCommands(CommandTable &table);
 void addDialogCommands(CommandTable &table);
 void addDocumentCommands(CommandTable &table);
 void addWindowCommands(CommandTable &table);
+void addDateCommands(CommandTable &table);
 
 #endif // COMMANDS_H

@@ -70,6 +70,7 @@ int main(int argc, char **argv)
     addDialogCommands(table);
     addDocumentCommands(table);
     addWindowCommands(table);
+    addDateCommands(table);
 
     QStringList arguments = application.arguments().mid(1);
     if (!applyMachineOptions(arguments, err))

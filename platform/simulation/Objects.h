@@ -52,6 +52,16 @@ public:
     const icu::UnicodeSet members;
 };
 
+// A file URL. Its path is absolute, without a trailing "/" (but for the root).
+class URL final : public NSURL
+{
+public:
+    URL(std::u16string path, bool isDirectory) : path(std::move(path)), isDirectory(isDirectory) {}
+
+    const std::u16string path;
+    const bool isDirectory; // the flag it was made with
+};
+
 // How objects made from now on store their content (CocoaSimulation::setStorage).
 CocoaSimulation::Storage currentStorage();
 
@@ -63,7 +73,12 @@ String *autoreleasedString(std::u16string units);
 // An autoreleased array that takes over one reference to each element.
 Array *autoreleasedArray(std::vector<NSObject *> elements);
 
+// A new autoreleased file URL for a path, made absolute against the current
+// directory, as +[NSURL fileURLWithPath:isDirectory:] makes it.
+URL *autoreleasedFileURL(const std::u16string &path, bool isDirectory);
+
 const String *stringOf(const void *object); // null unless a live string
+const URL *urlOf(const void *object);
 const Data *dataOf(const void *object);
 const Array *arrayOf(const void *object);
 

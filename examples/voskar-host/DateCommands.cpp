@@ -1,0 +1,5 @@
+#include "Commands.h"
+
+void addDateCommands(CommandTable &)
+{
+}

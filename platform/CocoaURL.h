@@ -1,0 +1,14 @@
+// Native services: file URLs.
+#ifndef COCOAURL_H
+#define COCOAURL_H
+
+#include "CocoaTypes.h"
+
+namespace objc {
+
+VOSKARCOCOA_PLATFORM_API NSURL *NSURL_fileURLWithPath_isDirectory(NSString *path, BOOL isDirectory);
+VOSKARCOCOA_PLATFORM_API NSString *path(NSURL *url);
+
+} // namespace objc
+
+#endif // COCOAURL_H
