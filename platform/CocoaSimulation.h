@@ -18,7 +18,7 @@ namespace CocoaSimulation {
 // One platform call as the framework made it: the platform's name for the
 // operation ("CFRelease", "-[NSArray count]", "+[NSOpenPanel openPanel]") and
 // its arguments written as text (strings quoted, objects as Class#serial).
-struct Call
+struct VOSKARCOCOA_EXPORT Call
 {
     std::string name;
     std::vector<std::string> arguments;
@@ -61,5 +61,10 @@ VOSKARCOCOA_EXPORT int retainCount(const NSObject *object);
 
 #include "simulation/SimulationText.h"
 #include "simulation/SimulationSystem.h"
+#include "simulation/SimulationWindows.h"
+#include "simulation/SimulationApplication.h"
+#include "simulation/SimulationDocuments.h"
+#include "simulation/SimulationDates.h"
+#include "simulation/SimulationDialogs.h"
 
 #endif // COCOASIMULATION_H

@@ -1,5 +1,396 @@
-#include "Runtime.h"
+// The simulated application: activation, the main menu and the menu bar,
+// and the workspace with its installed applications and their icons.
+#include "CocoaApplication.h"
+#include "Objects.h"
+#include "TiffImage.h"
+
+using sim::journal;
+
+namespace {
+
+class Application final : public NSApplication
+{
+};
+
+class Workspace final : public NSWorkspace
+{
+};
+
+class MenuItem;
+
+class Menu final : public NSMenu
+{
+public:
+    explicit Menu(std::u16string title) : title(std::move(title)) {}
+
+    const std::u16string title;
+    std::vector<MenuItem *> items;
+    bool autoenables = true;
+};
+
+class MenuItem final : public NSMenuItem
+{
+public:
+    MenuItem(std::u16string title, Menu *submenu) : title(std::move(title)), submenu(submenu) {}
+
+    const std::u16string title;
+    Menu *const submenu;
+    bool enabled = true;
+};
+
+class Image final : public NSImage
+{
+public:
+    explicit Image(const CocoaSimulation::Icon &icon) : icon(icon) {}
+
+    const CocoaSimulation::Icon icon;
+};
+
+struct InstalledApplication
+{
+    std::u16string name;
+    std::u16string path;
+    std::optional<CocoaSimulation::Icon> icon;
+};
+
+const char kApplicationFileType[] = "'APPL'";
+
+struct ApplicationState
+{
+    NSApplication *application = nullptr;
+    bool active = false;
+    bool anotherActive = false;
+    Menu *mainMenu = nullptr;
+    bool menuBarVisible = true;
+    NSWorkspace *workspace = nullptr;
+    std::vector<InstalledApplication> installed;
+    std::optional<CocoaSimulation::Icon> genericIcon = CocoaSimulation::Icon();
+};
+
+ApplicationState s_application;
+
+Menu *menuOf(const NSObject *object)
+{
+    return sim::isLive(object) ? dynamic_cast<Menu *>(const_cast<NSObject *>(object)) : nullptr;
+}
+
+MenuItem *itemOf(const NSObject *object)
+{
+    return sim::isLive(object) ? dynamic_cast<MenuItem *>(const_cast<NSObject *>(object)) : nullptr;
+}
+
+NSImage *autoreleasedImage(const CocoaSimulation::Icon &icon)
+{
+    Image *image = sim::createAutoreleased<Image>("NSImage", icon);
+    sim::setDescription(image, std::to_string(icon.width) + "x" + std::to_string(icon.height));
+    return image;
+}
+
+const InstalledApplication *installedWith(std::u16string InstalledApplication::*field, const sim::String *value)
+{
+    if (!value)
+        return nullptr;
+    for (const InstalledApplication &application : s_application.installed) {
+        if (application.*field == value->units)
+            return &application;
+    }
+    return nullptr;
+}
+
+std::string tiffDataOf(const CocoaSimulation::Icon &icon)
+{
+    const std::string tiff = sim::tiffImage(icon.width, icon.height, icon.argb);
+    // The eight bytes of the header promise an image that is not there.
+    return icon.unreadable ? tiff.substr(0, 8) : tiff;
+}
+
+} // namespace
 
 void sim::resetApplication()
 {
+    s_application = ApplicationState();
 }
+
+NSString *NSFileTypeForHFSTypeCode(OSType code)
+{
+    journal("NSFileTypeForHFSTypeCode", {std::to_string(code)});
+    std::u16string text = u"'";
+    for (int shift = 24; shift >= 0; shift -= 8)
+        text += char16_t((code >> shift) & 0xff);
+    return sim::autoreleasedString(text + u"'");
+}
+
+namespace objc {
+
+NSApplication *NSApplication_sharedApplication()
+{
+    journal("+[NSApplication sharedApplication]");
+    if (!s_application.application)
+        s_application.application = sim::createImmortal<Application>("NSApplication");
+    return s_application.application;
+}
+
+void activateIgnoringOtherApps(NSApplication *application, BOOL ignoreOtherApps)
+{
+    if (!application)
+        return;
+    journal("-[NSApplication activateIgnoringOtherApps:]", {sim::describe(application), sim::boolText(ignoreOtherApps)});
+    if (ignoreOtherApps || !s_application.anotherActive) {
+        s_application.active = true;
+        s_application.anotherActive = false;
+    }
+}
+
+NSMenu *mainMenu(NSApplication *application)
+{
+    if (!application)
+        return nullptr;
+    journal("-[NSApplication mainMenu]", {sim::describe(application)});
+    return s_application.mainMenu;
+}
+
+void NSMenu_setMenuBarVisible(BOOL visible)
+{
+    journal("+[NSMenu setMenuBarVisible:]", {sim::boolText(visible)});
+    s_application.menuBarVisible = visible;
+}
+
+NSInteger numberOfItems(NSMenu *menu)
+{
+    if (!menu)
+        return 0;
+    journal("-[NSMenu numberOfItems]", {sim::describe(menu)});
+    const Menu *m = menuOf(menu);
+    return m ? NSInteger(m->items.size()) : 0;
+}
+
+NSMenuItem *itemAtIndex(NSMenu *menu, NSInteger index)
+{
+    if (!menu)
+        return nullptr;
+    journal("-[NSMenu itemAtIndex:]", {sim::describe(menu), std::to_string(index)});
+    const Menu *m = menuOf(menu);
+    if (!m || index < 0 || std::size_t(index) >= m->items.size()) {
+        sim::fault("-[NSMenu itemAtIndex:]: index (" + std::to_string(index) + ") beyond bounds (NSRangeException)");
+        return nullptr;
+    }
+    return m->items[std::size_t(index)];
+}
+
+NSArray *itemArray(NSMenu *menu)
+{
+    if (!menu)
+        return nullptr;
+    journal("-[NSMenu itemArray]", {sim::describe(menu)});
+    const Menu *m = menuOf(menu);
+    if (!m)
+        return nullptr;
+    return sim::autoreleasedArray(std::vector<NSObject *>(m->items.begin(), m->items.end()));
+}
+
+void setAutoenablesItems(NSMenu *menu, BOOL autoenables)
+{
+    if (!menu)
+        return;
+    journal("-[NSMenu setAutoenablesItems:]", {sim::describe(menu), sim::boolText(autoenables)});
+    if (Menu *m = menuOf(menu))
+        m->autoenables = autoenables;
+}
+
+NSMenu *submenu(NSMenuItem *item)
+{
+    if (!item)
+        return nullptr;
+    journal("-[NSMenuItem submenu]", {sim::describe(item)});
+    const MenuItem *i = itemOf(item);
+    return i ? i->submenu : nullptr;
+}
+
+void setEnabled(NSMenuItem *item, BOOL enabled)
+{
+    if (!item)
+        return;
+    journal("-[NSMenuItem setEnabled:]", {sim::describe(item), sim::boolText(enabled)});
+    if (MenuItem *i = itemOf(item))
+        i->enabled = enabled;
+}
+
+NSWorkspace *NSWorkspace_sharedWorkspace()
+{
+    journal("+[NSWorkspace sharedWorkspace]");
+    if (!s_application.workspace)
+        s_application.workspace = sim::createImmortal<Workspace>("NSWorkspace");
+    return s_application.workspace;
+}
+
+NSString *fullPathForApplication(NSWorkspace *workspace, NSString *name)
+{
+    if (!workspace)
+        return nullptr;
+    journal("-[NSWorkspace fullPathForApplication:]", {sim::describe(workspace), sim::describe(name)});
+    const InstalledApplication *found = installedWith(&InstalledApplication::name, sim::stringOf(name));
+    return found ? sim::autoreleasedString(found->path) : nullptr;
+}
+
+NSImage *iconForFile(NSWorkspace *workspace, NSString *path)
+{
+    if (!workspace)
+        return nullptr;
+    journal("-[NSWorkspace iconForFile:]", {sim::describe(workspace), sim::describe(path)});
+    const InstalledApplication *found = installedWith(&InstalledApplication::path, sim::stringOf(path));
+    return found && found->icon ? autoreleasedImage(*found->icon) : nullptr;
+}
+
+NSImage *iconForFileType(NSWorkspace *workspace, NSString *fileType)
+{
+    if (!workspace)
+        return nullptr;
+    journal("-[NSWorkspace iconForFileType:]", {sim::describe(workspace), sim::describe(fileType)});
+    const sim::String *type = sim::stringOf(fileType);
+    const bool application = type && type->units == sim::toU16(kApplicationFileType);
+    return application && s_application.genericIcon ? autoreleasedImage(*s_application.genericIcon) : nullptr;
+}
+
+NSData *TIFFRepresentation(NSImage *image)
+{
+    if (!image)
+        return nullptr;
+    journal("-[NSImage TIFFRepresentation]", {sim::describe(image)});
+    const Image *i = sim::isLive(image) ? dynamic_cast<const Image *>(image) : nullptr;
+    if (!i)
+        return nullptr;
+    const std::string tiff = tiffDataOf(i->icon);
+    const CFIndex reported = i->icon.excessLength ? CFIndex(tiff.size() + i->icon.excessLength) : -1;
+    sim::Data *data = sim::createAutoreleased<sim::Data>("NSData", tiff, CocoaSimulation::Storage::Direct, reported);
+    sim::setDescription(data, std::to_string(tiff.size()) + " bytes of TIFF");
+    return data;
+}
+
+const void *bytes(NSData *data)
+{
+    if (!data)
+        return nullptr;
+    journal("-[NSData bytes]", {sim::describe(data)});
+    const sim::Data *d = sim::dataOf(data);
+    return d ? d->bytes.data() : nullptr;
+}
+
+NSUInteger length(NSData *data)
+{
+    if (!data)
+        return 0;
+    journal("-[NSData length]", {sim::describe(data)});
+    const sim::Data *d = sim::dataOf(data);
+    if (!d)
+        return 0;
+    return d->reportedLength >= 0 ? NSUInteger(d->reportedLength) : d->bytes.size();
+}
+
+} // namespace objc
+
+namespace CocoaSimulation {
+
+void setAnotherApplicationActive(bool active)
+{
+    s_application.anotherActive = active;
+    if (active)
+        s_application.active = false;
+}
+
+bool isApplicationActive()
+{
+    return s_application.active;
+}
+
+NSMenu *createMenu(const std::u16string &title)
+{
+    Menu *menu = sim::createImmortal<Menu>("NSMenu", title);
+    sim::setDescription(menu, sim::quoted(title));
+    return menu;
+}
+
+NSMenuItem *addMenuItem(NSMenu *menu, const std::u16string &title, NSMenu *submenu)
+{
+    Menu *m = menuOf(menu);
+    if (!m)
+        return nullptr;
+    MenuItem *item = sim::createImmortal<MenuItem>("NSMenuItem", title, menuOf(submenu));
+    sim::setDescription(item, sim::quoted(title));
+    m->items.push_back(item);
+    return item;
+}
+
+void setMainMenu(NSMenu *menu)
+{
+    s_application.mainMenu = menuOf(menu);
+}
+
+NSMenu *mainMenu()
+{
+    return s_application.mainMenu;
+}
+
+std::u16string menuTitle(const NSMenu *menu)
+{
+    const Menu *m = menuOf(menu);
+    return m ? m->title : std::u16string();
+}
+
+std::vector<NSMenuItem *> menuItems(const NSMenu *menu)
+{
+    const Menu *m = menuOf(menu);
+    return m ? std::vector<NSMenuItem *>(m->items.begin(), m->items.end()) : std::vector<NSMenuItem *>();
+}
+
+std::u16string menuItemTitle(const NSMenuItem *item)
+{
+    const MenuItem *i = itemOf(item);
+    return i ? i->title : std::u16string();
+}
+
+NSMenu *menuItemSubmenu(const NSMenuItem *item)
+{
+    const MenuItem *i = itemOf(item);
+    return i ? i->submenu : nullptr;
+}
+
+bool menuAutoenablesItems(const NSMenu *menu)
+{
+    const Menu *m = menuOf(menu);
+    return m && m->autoenables;
+}
+
+void presetMenuAutoenablesItems(NSMenu *menu, bool autoenables)
+{
+    if (Menu *m = menuOf(menu))
+        m->autoenables = autoenables;
+}
+
+bool menuItemEnabled(const NSMenuItem *item)
+{
+    const MenuItem *i = itemOf(item);
+    return i && i->enabled;
+}
+
+void presetMenuItemEnabled(NSMenuItem *item, bool enabled)
+{
+    if (MenuItem *i = itemOf(item))
+        i->enabled = enabled;
+}
+
+bool isMenuBarVisible()
+{
+    return s_application.menuBarVisible;
+}
+
+void installApplication(const std::u16string &name, const std::u16string &path, std::optional<Icon> icon)
+{
+    s_application.installed.push_back(InstalledApplication{name, path, icon});
+}
+
+void setGenericApplicationIcon(std::optional<Icon> icon)
+{
+    s_application.genericIcon = icon;
+}
+
+} // namespace CocoaSimulation

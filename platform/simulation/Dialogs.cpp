@@ -1,5 +1,268 @@
-#include "Runtime.h"
+// Simulated open panels. Each panel keeps what it is given, as the platform's
+// does, and its run ends with the response the host's test has set.
+#include "CocoaOpenPanel.h"
+#include "Objects.h"
+
+using sim::journal;
+
+namespace {
+
+struct Response
+{
+    NSInteger result = 0;
+    std::vector<std::u16string> paths;
+};
+
+struct DialogState
+{
+    Response response;
+    int panelsMade = 0;
+    CocoaSimulation::OpenPanelSettings last;
+};
+
+DialogState s_dialogs;
+
+// Holds one reference to each object it was given.
+class OpenPanel final : public NSOpenPanel
+{
+public:
+    explicit OpenPanel(int number) : number(number) {}
+    ~OpenPanel() override
+    {
+        for (NSObject *kept : {title, directoryURL, allowedFileTypes}) {
+            if (kept)
+                sim::dropReference(kept);
+        }
+    }
+
+    // Replaces one of the kept objects, keeping a reference to the new one.
+    void keep(NSObject *&slot, NSObject *object)
+    {
+        if (object)
+            sim::addReference(object);
+        if (slot)
+            sim::dropReference(slot);
+        slot = object;
+    }
+
+    const int number;
+    NSObject *title = nullptr;
+    NSObject *directoryURL = nullptr;
+    NSObject *allowedFileTypes = nullptr;
+    CocoaSimulation::OpenPanelSettings settings;
+};
+
+std::string messageName(const NSObject *panel, const char *selector)
+{
+    return std::string("-[") + sim::classNameOf(panel) + " " + selector + "]";
+}
+
+// The panel behind a receiver, or null (and a fault) for anything else.
+OpenPanel *panelOf(NSObject *receiver, const char *selector)
+{
+    auto *panel = sim::isLive(receiver) ? dynamic_cast<OpenPanel *>(receiver) : nullptr;
+    if (!panel)
+        sim::fault(messageName(receiver, selector) + " sent to a dead or foreign object");
+    return panel;
+}
+
+// Publishes a panel's settings when it is the newest one.
+void changed(const OpenPanel *panel)
+{
+    if (panel->number == s_dialogs.panelsMade)
+        s_dialogs.last = panel->settings;
+}
+
+void setFlag(NSOpenPanel *receiver, const char *selector, BOOL flag, bool CocoaSimulation::OpenPanelSettings::*field)
+{
+    if (!receiver)
+        return;
+    journal(messageName(receiver, selector), {sim::describe(receiver), sim::boolText(flag)});
+    if (OpenPanel *panel = panelOf(receiver, selector)) {
+        panel->settings.*field = flag != NO;
+        changed(panel);
+    }
+}
+
+} // namespace
 
 void sim::resetDialogs()
 {
+    s_dialogs = DialogState();
 }
+
+namespace objc {
+
+NSOpenPanel *NSOpenPanel_openPanel()
+{
+    journal("+[NSOpenPanel openPanel]");
+    auto *panel = sim::createAutoreleased<OpenPanel>("NSOpenPanel", ++s_dialogs.panelsMade);
+    s_dialogs.last = panel->settings;
+    return panel;
+}
+
+void setTitle(NSSavePanel *receiver, NSString *title)
+{
+    if (!receiver)
+        return;
+    journal(messageName(receiver, "setTitle:"), {sim::describe(receiver), sim::describe(title)});
+    OpenPanel *panel = panelOf(receiver, "setTitle:");
+    const sim::String *text = sim::stringOf(title);
+    if (!panel)
+        return;
+    if (!text) {
+        // NSWindow raises NSInvalidArgumentException for a nil title.
+        sim::fault(messageName(receiver, "setTitle:") + " with " + (title ? "a dead or foreign object" : "nil"));
+        return;
+    }
+    panel->keep(panel->title, title);
+    panel->settings.title = text->units;
+    changed(panel);
+}
+
+void setDirectoryURL(NSSavePanel *receiver, NSURL *url)
+{
+    if (!receiver)
+        return;
+    journal(messageName(receiver, "setDirectoryURL:"), {sim::describe(receiver), sim::describe(url)});
+    OpenPanel *panel = panelOf(receiver, "setDirectoryURL:");
+    const sim::URL *u = sim::urlOf(url);
+    if (!panel)
+        return;
+    if (url && !u) {
+        sim::fault(messageName(receiver, "setDirectoryURL:") + " with a dead or foreign object");
+        return;
+    }
+    // A nil URL puts the panel back to the folder it would choose itself.
+    panel->keep(panel->directoryURL, url);
+    panel->settings.directory = u ? std::optional<std::u16string>(u->path) : std::nullopt;
+    panel->settings.directoryURLIsDirectory = u && u->isDirectory;
+    changed(panel);
+}
+
+void setAllowedFileTypes(NSSavePanel *receiver, NSArray *types)
+{
+    if (!receiver)
+        return;
+    journal(messageName(receiver, "setAllowedFileTypes:"), {sim::describe(receiver), sim::describe(types)});
+    OpenPanel *panel = panelOf(receiver, "setAllowedFileTypes:");
+    const sim::Array *array = sim::arrayOf(types);
+    if (!panel)
+        return;
+    if (types && !array) {
+        sim::fault(messageName(receiver, "setAllowedFileTypes:") + " with a dead or foreign object");
+        return;
+    }
+    std::optional<std::vector<std::u16string>> allowed;
+    if (array) {
+        allowed.emplace();
+        for (NSObject *element : array->elements) {
+            const sim::String *type = sim::stringOf(element);
+            if (!type) {
+                sim::fault(messageName(receiver, "setAllowedFileTypes:") + " with an element that is not a string");
+                return;
+            }
+            allowed->push_back(type->units);
+        }
+    }
+    panel->keep(panel->allowedFileTypes, types);
+    panel->settings.allowedFileTypes = allowed;
+    changed(panel);
+}
+
+void setAllowsMultipleSelection(NSOpenPanel *panel, BOOL flag)
+{
+    setFlag(panel, "setAllowsMultipleSelection:", flag, &CocoaSimulation::OpenPanelSettings::allowsMultipleSelection);
+}
+
+void setCanChooseDirectories(NSOpenPanel *panel, BOOL flag)
+{
+    setFlag(panel, "setCanChooseDirectories:", flag, &CocoaSimulation::OpenPanelSettings::canChooseDirectories);
+}
+
+void setCanChooseFiles(NSOpenPanel *panel, BOOL flag)
+{
+    setFlag(panel, "setCanChooseFiles:", flag, &CocoaSimulation::OpenPanelSettings::canChooseFiles);
+}
+
+void setResolvesAliases(NSOpenPanel *panel, BOOL flag)
+{
+    setFlag(panel, "setResolvesAliases:", flag, &CocoaSimulation::OpenPanelSettings::resolvesAliases);
+}
+
+NSInteger runModal(NSSavePanel *receiver)
+{
+    if (!receiver)
+        return 0;
+    journal(messageName(receiver, "runModal"), {sim::describe(receiver)});
+    OpenPanel *panel = panelOf(receiver, "runModal");
+    if (!panel)
+        return 0;
+    ++panel->settings.modalRuns;
+    panel->settings.orderedOut = false;
+    changed(panel);
+    return s_dialogs.response.result;
+}
+
+NSArray *URLs(NSOpenPanel *receiver)
+{
+    if (!receiver)
+        return nullptr;
+    journal(messageName(receiver, "URLs"), {sim::describe(receiver)});
+    OpenPanel *panel = panelOf(receiver, "URLs");
+    if (!panel)
+        return nullptr;
+    // Nothing is chosen before the panel has run.
+    std::vector<NSObject *> urls;
+    if (panel->settings.modalRuns > 0) {
+        const bool folders = panel->settings.canChooseDirectories && !panel->settings.canChooseFiles;
+        for (const std::u16string &path : s_dialogs.response.paths) {
+            sim::URL *url = sim::autoreleasedFileURL(path, folders);
+            sim::addReference(url); // the array's own
+            urls.push_back(url);
+        }
+    }
+    return sim::autoreleasedArray(std::move(urls));
+}
+
+void orderOut(NSSavePanel *receiver, id sender)
+{
+    if (!receiver)
+        return;
+    journal(messageName(receiver, "orderOut:"), {sim::describe(receiver), sim::describe(sender)});
+    if (OpenPanel *panel = panelOf(receiver, "orderOut:")) {
+        panel->settings.orderedOut = true;
+        changed(panel);
+    }
+}
+
+} // namespace objc
+
+namespace CocoaSimulation {
+
+void setOpenPanelResponse(NSInteger result, const std::vector<std::u16string> &paths)
+{
+    s_dialogs.response = Response{result, paths};
+}
+
+void confirmOpenPanel(const std::vector<std::u16string> &paths)
+{
+    setOpenPanelResponse(1, paths);
+}
+
+void cancelOpenPanel()
+{
+    setOpenPanelResponse(0);
+}
+
+int openPanelsMade()
+{
+    return s_dialogs.panelsMade;
+}
+
+OpenPanelSettings lastOpenPanel()
+{
+    return s_dialogs.last;
+}
+
+} // namespace CocoaSimulation

@@ -1,5 +1,161 @@
-#include "Runtime.h"
+// The simulated platform's document controller and its recent-documents list.
+// The list belongs to the platform, not to a controller object: a controller
+// reaches it, and asks itself for the maximum each time it trims it.
+#include "CocoaDocuments.h"
+#include "Documents.h"
+#include "Objects.h"
+#include "OSXDocumentController.h"
+
+#include <algorithm>
+
+using sim::journal;
+
+namespace {
+
+// One of the platform's own, made when it is asked for a shared controller
+// before any exists.
+class DocumentController final : public NSDocumentController
+{
+};
+
+struct DocumentsState
+{
+    NSDocumentController *shared = nullptr; // kept by the platform
+    std::vector<CocoaSimulation::RecentDocument> recent;
+    NSUInteger defaultMaximum = 10;
+    bool initFails = false;
+};
+
+DocumentsState s_documents;
+
+std::string messageName(const NSObject *receiver, const char *selector)
+{
+    return std::string("-[") + sim::classNameOf(receiver) + " " + selector + "]";
+}
+
+// What the receiver's class answers: a subclass's override if it has one.
+NSUInteger maximumOf(NSDocumentController *controller)
+{
+    if (auto *own = dynamic_cast<OSXDocumentController *>(controller))
+        return sim::overriddenMaximumRecentDocumentCount(own);
+    return sim::platformMaximumRecentDocumentCount();
+}
+
+// Drops the oldest entries beyond what the controller answers for its maximum.
+void trimRecent(NSDocumentController *controller)
+{
+    const NSUInteger maximum = maximumOf(controller);
+    if (s_documents.recent.size() > maximum)
+        s_documents.recent.resize(std::size_t(maximum));
+}
+
+} // namespace
 
 void sim::resetDocuments()
 {
+    s_documents = DocumentsState();
+    resetOSXDocumentControllers();
+    resetBookmarks();
 }
+
+bool sim::initDocumentController(NSDocumentController *controller)
+{
+    if (s_documents.initFails)
+        return false;
+    if (!s_documents.shared)
+        s_documents.shared = controller;
+    return true;
+}
+
+bool sim::documentControllerWillBeShared()
+{
+    return !s_documents.shared;
+}
+
+NSUInteger sim::platformMaximumRecentDocumentCount()
+{
+    return s_documents.defaultMaximum;
+}
+
+namespace objc {
+
+NSDocumentController *NSDocumentController_sharedDocumentController()
+{
+    journal("+[NSDocumentController sharedDocumentController]");
+    if (!s_documents.shared)
+        s_documents.shared = sim::createImmortal<DocumentController>("NSDocumentController");
+    return s_documents.shared;
+}
+
+NSArray *recentDocumentURLs(NSDocumentController *controller)
+{
+    if (!controller)
+        return nullptr;
+    journal(messageName(controller, "recentDocumentURLs"), {sim::describe(controller)});
+    std::vector<NSObject *> urls;
+    trimRecent(controller);
+    for (const CocoaSimulation::RecentDocument &entry : s_documents.recent) {
+        sim::URL *url = sim::autoreleasedFileURL(entry.path, entry.isDirectory);
+        sim::addReference(url); // the array's own
+        urls.push_back(url);
+    }
+    return sim::autoreleasedArray(std::move(urls));
+}
+
+void noteNewRecentDocumentURL(NSDocumentController *controller, NSURL *url)
+{
+    if (!controller)
+        return;
+    journal(messageName(controller, "noteNewRecentDocumentURL:"), {sim::describe(controller), sim::describe(url)});
+    const sim::URL *u = sim::urlOf(url);
+    if (url && !u)
+        sim::fault(messageName(controller, "noteNewRecentDocumentURL:") + " with a dead or foreign object");
+    if (!u)
+        return;
+    auto &recent = s_documents.recent;
+    // URLs are equal when path and directory flag are, as their absolute strings are.
+    recent.erase(std::remove_if(recent.begin(), recent.end(),
+                                [u](const CocoaSimulation::RecentDocument &entry) {
+                                    return entry.path == u->path && entry.isDirectory == u->isDirectory;
+                                }),
+                 recent.end());
+    recent.insert(recent.begin(), CocoaSimulation::RecentDocument{u->path, u->isDirectory});
+    trimRecent(controller);
+}
+
+void clearRecentDocuments(NSDocumentController *controller, id sender)
+{
+    if (!controller)
+        return;
+    journal(messageName(controller, "clearRecentDocuments:"), {sim::describe(controller), sim::describe(sender)});
+    s_documents.recent.clear();
+}
+
+NSUInteger maximumRecentDocumentCount(NSDocumentController *controller)
+{
+    if (!controller)
+        return 0;
+    journal(messageName(controller, "maximumRecentDocumentCount"), {sim::describe(controller)});
+    return maximumOf(controller);
+}
+
+} // namespace objc
+
+namespace CocoaSimulation {
+
+std::vector<RecentDocument> recentDocumentList()
+{
+    return s_documents.recent;
+}
+
+void setDefaultMaximumRecentDocumentCount(NSUInteger count)
+{
+    s_documents.defaultMaximum = count;
+}
+
+void setDocumentControllerInitFails(bool fails)
+{
+    s_documents.initFails = fails;
+}
+
+} // namespace CocoaSimulation

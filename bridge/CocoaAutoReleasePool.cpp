@@ -1,0 +1,14 @@
+#include "CocoaAutoReleasePool.h"
+
+#include "CocoaRuntime.h"
+
+CocoaAutoReleasePool::CocoaAutoReleasePool()
+{
+    NSApplicationLoad();
+    m_pool = objc::init(objc::NSAutoreleasePool_alloc());
+}
+
+CocoaAutoReleasePool::~CocoaAutoReleasePool()
+{
+    objc::release(m_pool);
+}

@@ -1,0 +1,76 @@
+// Dates between the toolkit's QDateTime and the platform's CFDateRef, and
+// either kind of date as text.
+//
+// The two kinds meet as text in the pattern "yyyy-MM-dd HH:mm:ss", local
+// time, read by a platform formatter: dates cross in whole seconds, the
+// milliseconds of a QDateTime are dropped, and a native date comes back as a
+// QDateTime in local time.
+#ifndef COCOADATE_H
+#define COCOADATE_H
+
+#include "CocoaTypes.h"
+#include "VoskarCocoaGlobal.h"
+
+#include <QtCore/QDateTime>
+#include <QtCore/QString>
+
+class VOSKARCOCOA_EXPORT CocoaDate
+{
+public:
+    // The date-time in `format`, the toolkit's format language
+    // (QDateTime::toString), as a native string; an invalid date-time gives an
+    // empty native string, whatever the format. Null only when the platform
+    // cannot make the string.
+    // Ownership: the caller owns the returned reference and releases it with
+    // CFRelease.
+    static CFStringRef toCFString(const QDateTime &dateTime, const QString &format);
+
+    // The date-time's moment, to the whole second at or before it. A date-time
+    // in UTC or at an offset is taken to local time first, so the moment is
+    // kept. An invalid date-time gives the current moment, fraction included.
+    // Null when the platform cannot read the date back (a year before 1, say).
+    // Ownership: the caller owns the returned reference and releases it with
+    // CFRelease.
+    static CFDateRef toCFDateRef(const QDateTime &dateTime);
+
+    // The date in `format`, the platform formatter's language (Unicode date
+    // format patterns), in the default time zone with no locale. A null date,
+    // or a null format, gives a null QString. Neither argument is retained or
+    // released.
+    static QString toQString(CFDateRef date, CFStringRef format);
+
+    // The date as a local date-time in whole seconds; a null date gives the
+    // current date-time. The native date is neither retained nor released.
+    static QDateTime toQDateTime(CFDateRef date);
+
+    // A wrapper holds one side and converts to the other once, on demand,
+    // keeping the result.
+    //
+    // Ownership: a wrapper holds one reference to its native date. One handed
+    // to the constructor is retained (the caller keeps its own reference); one
+    // the wrapper makes is its own. Either is released when the wrapper is
+    // destroyed. A copy shares the native date and retains it once more.
+    CocoaDate() : m_cfDate(nullptr) {}
+    explicit CocoaDate(const QDateTime &dateTime) : m_cfDate(nullptr), m_dateTime(dateTime) {}
+    explicit CocoaDate(CFDateRef date);
+    CocoaDate(const CocoaDate &other);
+    CocoaDate(CocoaDate &&other) noexcept;
+    CocoaDate &operator=(CocoaDate other) noexcept;
+    ~CocoaDate();
+
+    // The wrapper's native date, made from the QDateTime side on the first
+    // call; an invalid date-time thus gets the moment of that call, kept from
+    // then on. The wrapper keeps ownership: do not release it, and use it only
+    // while the wrapper lives. Null when the platform could not make it; the
+    // next call then tries again.
+    operator CFDateRef() const;
+
+    // The QDateTime side, converted from the native date while it is invalid.
+    operator QDateTime() const;
+
+private:
+    mutable CFDateRef m_cfDate;
+    mutable QDateTime m_dateTime;
+};
+
+#endif // COCOADATE_H

@@ -1,0 +1,46 @@
+// Native services: views, windows and window notifications.
+#ifndef COCOAWINDOWS_H
+#define COCOAWINDOWS_H
+
+#include "CocoaTypes.h"
+
+#include <cstdint>
+
+// The object runtime's selectors: a method named by its selector text
+// ("windowDidEnterFullScreen:"). Registering the same text gives the same
+// selector.
+typedef const struct objc_selector *SEL;
+VOSKARCOCOA_PLATFORM_API SEL sel_registerName(const char *name);
+VOSKARCOCOA_PLATFORM_API const char *sel_getName(SEL selector);
+
+// Posted by a window after it has entered or left full screen.
+VOSKARCOCOA_PLATFORM_API extern NSString *const NSWindowDidEnterFullScreenNotification;
+VOSKARCOCOA_PLATFORM_API extern NSString *const NSWindowDidExitFullScreenNotification;
+
+// A window with this behaviour gets the full-screen button and may be the
+// primary window of a full-screen space.
+constexpr NSUInteger NSWindowCollectionBehaviorFullScreenPrimary = 1 << 7;
+
+namespace objc {
+
+// The native view behind a toolkit window id (QWidget::winId()). On the
+// platform the id is the view itself; null for 0, and in the simulation for
+// an id that no view answers to. Not a message: nothing is sent.
+VOSKARCOCOA_PLATFORM_API NSView *viewForWinId(std::uintptr_t winId);
+
+VOSKARCOCOA_PLATFORM_API NSWindow *window(NSView *view);
+// Replaces the window's whole collection-behaviour mask.
+VOSKARCOCOA_PLATFORM_API void setCollectionBehavior(NSWindow *window, NSUInteger behavior);
+VOSKARCOCOA_PLATFORM_API void toggleFullScreen(NSWindow *window, NSObject *sender);
+
+VOSKARCOCOA_PLATFORM_API NSNotificationCenter *NSNotificationCenter_defaultCenter();
+// The center keeps no reference to the observer: it must unsubscribe before
+// it is deallocated. A null name or object matches every notification.
+VOSKARCOCOA_PLATFORM_API void addObserver_selector_name_object(NSNotificationCenter *center, NSObject *observer,
+                                                               SEL selector, NSString *name, NSObject *object);
+// Ends every subscription of the observer.
+VOSKARCOCOA_PLATFORM_API void removeObserver(NSNotificationCenter *center, NSObject *observer);
+
+} // namespace objc
+
+#endif // COCOAWINDOWS_H

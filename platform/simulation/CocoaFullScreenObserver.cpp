@@ -1,0 +1,140 @@
+// The native class CocoaFullScreenObserver over the simulated runtime: its
+// methods, called by the notification center by selector, and its dealloc.
+#include "CocoaFullScreenObserver.h"
+
+#include "CocoaFullScreenDelegate.h"
+#include "CocoaWindows.h"
+#include "Notifications.h"
+#include "Runtime.h"
+
+using sim::journal;
+
+namespace {
+
+SEL enterSelector()
+{
+    return sel_registerName("windowDidEnterFullScreen:");
+}
+
+SEL exitSelector()
+{
+    return sel_registerName("windowDidExitFullScreen:");
+}
+
+class Observer final : public CocoaFullScreenObserver, public sim::MessageReceiver
+{
+public:
+    Observer *initWithDelegate(CocoaFullScreenDelegate *delegate);
+    void windowDidEnterFullScreen();
+    void windowDidExitFullScreen();
+    bool receive(SEL selector, NSObject *argument) override;
+
+protected:
+    // The object's dealloc: the runtime destroys it at its last release.
+    ~Observer() override;
+
+private:
+    bool superInit();
+};
+
+Observer *observerOf(const char *method, NSObject *object)
+{
+    auto *observer = sim::isLive(object) ? dynamic_cast<Observer *>(object) : nullptr;
+    if (!observer)
+        sim::fault(std::string("-[CocoaFullScreenObserver ") + method + "] sent to a dead or foreign object");
+    return observer;
+}
+
+bool Observer::superInit()
+{
+    journal("-[NSObject init]", {sim::describe(this)});
+    if (!sim::creationRefused())
+        return true;
+    // A failing init gives its object back before it answers nil.
+    sim::dropReference(this);
+    return false;
+}
+
+Observer *Observer::initWithDelegate(CocoaFullScreenDelegate *delegate)
+{
+    if (!superInit())
+        return nullptr;
+    m_delegate = delegate;
+    NSNotificationCenter *center = objc::NSNotificationCenter_defaultCenter();
+    objc::addObserver_selector_name_object(center, this, enterSelector(), NSWindowDidEnterFullScreenNotification,
+                                           nullptr);
+    objc::addObserver_selector_name_object(center, this, exitSelector(), NSWindowDidExitFullScreenNotification,
+                                           nullptr);
+    return this;
+}
+
+void Observer::windowDidEnterFullScreen()
+{
+    if (m_delegate)
+        m_delegate->fullScreenChanged(true);
+}
+
+void Observer::windowDidExitFullScreen()
+{
+    if (m_delegate)
+        m_delegate->fullScreenChanged(false);
+}
+
+bool Observer::receive(SEL selector, NSObject *argument)
+{
+    auto *notification = static_cast<NSNotification *>(argument);
+    if (selector == enterSelector())
+        objc::windowDidEnterFullScreen(this, notification);
+    else if (selector == exitSelector())
+        objc::windowDidExitFullScreen(this, notification);
+    else
+        return false;
+    return true;
+}
+
+Observer::~Observer()
+{
+    objc::removeObserver(objc::NSNotificationCenter_defaultCenter(), this);
+    m_delegate = nullptr;
+}
+
+} // namespace
+
+namespace objc {
+
+CocoaFullScreenObserver *CocoaFullScreenObserver_alloc()
+{
+    journal("+[CocoaFullScreenObserver alloc]");
+    return sim::create<Observer>("CocoaFullScreenObserver");
+}
+
+CocoaFullScreenObserver *initWithDelegate(CocoaFullScreenObserver *observer, CocoaFullScreenDelegate *delegate)
+{
+    if (!observer)
+        return nullptr;
+    journal("-[CocoaFullScreenObserver initWithDelegate:]", {sim::describe(observer), delegate ? "delegate" : "NULL"});
+    Observer *self = observerOf("initWithDelegate:", observer);
+    return self ? self->initWithDelegate(delegate) : nullptr;
+}
+
+void windowDidEnterFullScreen(CocoaFullScreenObserver *observer, NSNotification *notification)
+{
+    if (!observer)
+        return;
+    journal("-[CocoaFullScreenObserver windowDidEnterFullScreen:]",
+            {sim::describe(observer), sim::describe(notification)});
+    if (Observer *self = observerOf("windowDidEnterFullScreen:", observer))
+        self->windowDidEnterFullScreen();
+}
+
+void windowDidExitFullScreen(CocoaFullScreenObserver *observer, NSNotification *notification)
+{
+    if (!observer)
+        return;
+    journal("-[CocoaFullScreenObserver windowDidExitFullScreen:]",
+            {sim::describe(observer), sim::describe(notification)});
+    if (Observer *self = observerOf("windowDidExitFullScreen:", observer))
+        self->windowDidExitFullScreen();
+}
+
+} // namespace objc

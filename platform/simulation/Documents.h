@@ -1,0 +1,28 @@
+// What the document services of the simulated platform share among their files.
+#ifndef SIMULATION_DOCUMENTS_H
+#define SIMULATION_DOCUMENTS_H
+
+#include "CocoaTypes.h"
+
+class OSXDocumentController;
+
+namespace sim {
+
+// -[NSDocumentController init] as the platform implements it: false when it
+// fails; otherwise the first controller to get here becomes the shared one.
+bool initDocumentController(NSDocumentController *controller);
+// A document controller allocated now will be the shared one, so the platform
+// keeps it from the start.
+bool documentControllerWillBeShared();
+
+// -[NSDocumentController maximumRecentDocumentCount] as the platform implements it.
+NSUInteger platformMaximumRecentDocumentCount();
+// OSXDocumentController's override of it.
+NSUInteger overriddenMaximumRecentDocumentCount(OSXDocumentController *controller);
+
+void resetOSXDocumentControllers();
+void resetBookmarks();
+
+} // namespace sim
+
+#endif // SIMULATION_DOCUMENTS_H

@@ -1,0 +1,185 @@
+// Simulated selectors and the default notification center. Delivery is
+// synchronous; the center holds no reference to its observers, so one that
+// is deallocated while still subscribed is a fault at the next delivery, as
+// it would be a crash on the platform.
+#include "Notifications.h"
+
+#include "Objects.h"
+
+#include <algorithm>
+#include <map>
+#include <memory>
+
+using sim::journal;
+
+struct objc_selector
+{
+    std::string name;
+};
+
+namespace {
+
+class NotificationCenter final : public NSNotificationCenter
+{
+};
+
+// Holds a reference to its name and object while it is delivered.
+class Notification final : public NSNotification
+{
+public:
+    Notification(NSString *name, NSObject *object) : name(name), object(object)
+    {
+        sim::addReference(name);
+        if (object)
+            sim::addReference(object);
+    }
+    ~Notification() override
+    {
+        if (object)
+            sim::dropReference(object);
+        sim::dropReference(name);
+    }
+
+    NSString *const name;
+    NSObject *const object;
+};
+
+struct Entry
+{
+    NSObject *observer;
+    SEL selector;
+    NSString *name;
+    NSObject *object;
+
+    bool operator==(const Entry &other) const
+    {
+        return observer == other.observer && selector == other.selector && name == other.name
+            && object == other.object;
+    }
+};
+
+struct NotificationState
+{
+    NSNotificationCenter *center = nullptr;
+    std::vector<Entry> entries;
+};
+
+NotificationState s_notifications;
+
+bool sameName(NSString *a, NSString *b)
+{
+    const sim::String *left = sim::stringOf(a);
+    const sim::String *right = sim::stringOf(b);
+    return left && right && left->units == right->units;
+}
+
+bool matches(const Entry &entry, NSString *name, NSObject *object)
+{
+    return (!entry.name || sameName(entry.name, name)) && (!entry.object || entry.object == object);
+}
+
+bool stillSubscribed(const Entry &entry)
+{
+    const std::vector<Entry> &entries = s_notifications.entries;
+    return std::find(entries.begin(), entries.end(), entry) != entries.end();
+}
+
+void deliver(const Entry &entry, Notification *notification)
+{
+    if (!sim::isLive(entry.observer)) {
+        sim::fault(std::string("notification sent to a deallocated observer (") + sel_getName(entry.selector) + ")");
+        return;
+    }
+    auto *receiver = dynamic_cast<sim::MessageReceiver *>(entry.observer);
+    if (!receiver || !receiver->receive(entry.selector, notification))
+        sim::fault(std::string("-[") + sim::classNameOf(entry.observer) + " " + sel_getName(entry.selector)
+                   + "]: unrecognized selector sent to instance (NSInvalidArgumentException)");
+}
+
+} // namespace
+
+SEL sel_registerName(const char *name)
+{
+    // Selectors are the runtime's, not the process state's: they survive reset.
+    static auto *selectors = new std::map<std::string, std::unique_ptr<objc_selector>>;
+    std::unique_ptr<objc_selector> &selector = (*selectors)[name];
+    if (!selector)
+        selector.reset(new objc_selector{name});
+    return selector.get();
+}
+
+const char *sel_getName(SEL selector)
+{
+    return selector ? selector->name.c_str() : "<null selector>";
+}
+
+void sim::postNotification(NSString *name, NSObject *object)
+{
+    auto *notification = create<Notification>("NSNotification", name, object);
+    setDescription(notification, describe(name));
+    // Observers may end subscriptions, their own or others', while it is delivered.
+    const std::vector<Entry> snapshot = s_notifications.entries;
+    for (const Entry &entry : snapshot) {
+        if (matches(entry, name, object) && stillSubscribed(entry))
+            deliver(entry, notification);
+    }
+    dropReference(notification);
+}
+
+void sim::resetNotifications()
+{
+    s_notifications = NotificationState();
+}
+
+namespace objc {
+
+NSNotificationCenter *NSNotificationCenter_defaultCenter()
+{
+    journal("+[NSNotificationCenter defaultCenter]");
+    if (!s_notifications.center)
+        s_notifications.center = sim::createImmortal<NotificationCenter>("NSNotificationCenter");
+    return s_notifications.center;
+}
+
+void addObserver_selector_name_object(NSNotificationCenter *center, NSObject *observer, SEL selector, NSString *name,
+                                      NSObject *object)
+{
+    if (!center)
+        return;
+    journal("-[NSNotificationCenter addObserver:selector:name:object:]",
+            {sim::describe(center), sim::describe(observer), selector ? sel_getName(selector) : "NULL",
+             sim::describe(name), sim::describe(object)});
+    if (!observer || !selector) {
+        sim::fault("-[NSNotificationCenter addObserver:selector:name:object:] without an observer or a selector");
+        return;
+    }
+    s_notifications.entries.push_back(Entry{observer, selector, name, object});
+}
+
+void removeObserver(NSNotificationCenter *center, NSObject *observer)
+{
+    if (!center)
+        return;
+    journal("-[NSNotificationCenter removeObserver:]", {sim::describe(center), sim::describe(observer)});
+    std::vector<Entry> &entries = s_notifications.entries;
+    entries.erase(std::remove_if(entries.begin(), entries.end(),
+                                 [observer](const Entry &entry) { return entry.observer == observer; }),
+                  entries.end());
+}
+
+} // namespace objc
+
+namespace CocoaSimulation {
+
+std::vector<Subscription> subscriptions()
+{
+    std::vector<Subscription> list;
+    for (const Entry &entry : s_notifications.entries) {
+        const sim::String *name = sim::stringOf(entry.name);
+        list.push_back(Subscription{entry.observer, sel_getName(entry.selector), name ? name->units : u"",
+                                    entry.name == nullptr, entry.object});
+    }
+    return list;
+}
+
+} // namespace CocoaSimulation

@@ -1,0 +1,53 @@
+// Simulation controls: native views and windows, full screen, notifications.
+//
+// A toolkit window reaches the platform through its winId(). Here no id has a
+// native view until a test attaches one to it; an id without one stands for
+// a widget that has no native view.
+#ifndef SIMULATIONWINDOWS_H
+#define SIMULATIONWINDOWS_H
+
+#include "CocoaTypes.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace CocoaSimulation {
+
+// Gives the toolkit window whose winId() is `winId` a native view, in a native
+// window of its own unless `withWindow` is false. Replaces any earlier one.
+VOSKARCOCOA_EXPORT void attachView(std::uintptr_t winId, bool withWindow = true);
+
+// The collection-behaviour mask of the window behind `winId` (0 after attachView);
+// 0 when there is no such window.
+VOSKARCOCOA_EXPORT NSUInteger collectionBehavior(std::uintptr_t winId);
+// Sets that mask as the host's earlier code might have, without a journal entry.
+VOSKARCOCOA_EXPORT void presetCollectionBehavior(std::uintptr_t winId, NSUInteger mask);
+// Whether that window is in full screen (false after attachView).
+VOSKARCOCOA_EXPORT bool isFullScreen(std::uintptr_t winId);
+
+// A window of the platform's own, behind no toolkit window, posts
+// NSWindowDidEnterFullScreenNotification (entered) or NSWindowDidExitFullScreenNotification.
+// Notifications are delivered at once, as toggleFullScreen: delivers its own.
+VOSKARCOCOA_EXPORT void postFullScreenNotification(bool entered);
+
+// One subscription at the default notification center. A null name or
+// object stands for "any".
+struct Subscription
+{
+    const NSObject *observer;
+    std::string selector;
+    std::u16string name;
+    bool anyName;
+    const NSObject *object;
+};
+
+// The subscriptions in force, oldest first.
+VOSKARCOCOA_EXPORT std::vector<Subscription> subscriptions();
+
+// failNextCreations() also makes the superclass's init of the framework's
+// native objects (-[NSObject init]) answer nil.
+
+} // namespace CocoaSimulation
+
+#endif // SIMULATIONWINDOWS_H

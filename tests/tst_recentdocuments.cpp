@@ -1,0 +1,141 @@
+#include "CocoaDocumentController.h"
+
+#include "CocoaDocuments.h"
+#include "SimulatedPlatformTest.h"
+
+#include <QtCore/QFileInfo>
+#include <QtCore/QTemporaryFile>
+
+#include <climits>
+
+namespace {
+
+QStringList numberedPaths(int first, int last)
+{
+    QStringList paths;
+    for (int i = first; i <= last; ++i)
+        paths << QStringLiteral("/Users/me/Documents/%1.txt").arg(i);
+    return paths;
+}
+
+QStringList newestFirst(QStringList paths)
+{
+    std::reverse(paths.begin(), paths.end());
+    return paths;
+}
+
+} // namespace
+
+class RecentDocumentsTest : public SimulatedPlatformTest
+{
+protected:
+    void TearDown() override
+    {
+        CocoaDocumentController::registerInstance(nullptr);
+        SimulatedPlatformTest::TearDown();
+    }
+
+    static void note(const QStringList &paths)
+    {
+        for (const QString &path : paths)
+            CocoaDocumentController::instance()->noteNewRecentDocument(path);
+    }
+};
+
+// The platform keeps what the controller's maximum allows, newest first.
+struct MaximumCase
+{
+    const char *name;
+    int maximum;
+    int noted;
+    int kept;
+};
+
+class RecentDocumentsMaximum : public RecentDocumentsTest, public ::testing::WithParamInterface<MaximumCase>
+{
+};
+
+TEST_P(RecentDocumentsMaximum, KeepsTheNewestUpToTheMaximum)
+{
+    const MaximumCase &row = GetParam();
+    CocoaDocumentController::instance()->setMaximumRecentDocumentCount(row.maximum);
+    note(numberedPaths(1, row.noted));
+    EXPECT_EQ(CocoaDocumentController::instance()->recentDocuments(),
+              newestFirst(numberedPaths(row.noted - row.kept + 1, row.noted)));
+}
+
+INSTANTIATE_TEST_SUITE_P(RecentDocuments, RecentDocumentsMaximum,
+                         ::testing::Values(MaximumCase{"Three", 3, 5, 3}, MaximumCase{"Zero", 0, 3, 0},
+                                           MaximumCase{"Default", 10, 12, 10},
+                                           MaximumCase{"MinusOneIsUnlimited", -1, 12, 12},
+                                           MaximumCase{"MostNegativeIsHuge", INT_MIN, 12, 12}),
+                         [](const ::testing::TestParamInfo<MaximumCase> &info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST_F(RecentDocumentsTest, MaximumIsAskedAnewEachTime)
+{
+    CocoaDocumentController *controller = CocoaDocumentController::instance();
+    controller->setMaximumRecentDocumentCount(3);
+    note(numberedPaths(1, 5));
+    controller->setMaximumRecentDocumentCount(5);
+    note(numberedPaths(6, 7));
+    EXPECT_EQ(controller->recentDocuments(), newestFirst(numberedPaths(3, 7)));
+
+    controller->setMaximumRecentDocumentCount(2);
+    EXPECT_EQ(controller->recentDocuments(), newestFirst(numberedPaths(6, 7)));
+}
+
+TEST_F(RecentDocumentsTest, NotingAListedPathMovesItToTheFront)
+{
+    const QString other = QString::fromUtf8("/Users/jörg/Entwürfe/\xF0\x9F\x93\x84.txt");
+    note({QStringLiteral("/a"), other, QStringLiteral("/c"), QStringLiteral("/a")});
+    EXPECT_EQ(CocoaDocumentController::instance()->recentDocuments(),
+              (QStringList{QStringLiteral("/a"), QStringLiteral("/c"), other}));
+}
+
+TEST_F(RecentDocumentsTest, ClearEmptiesTheList)
+{
+    note(numberedPaths(1, 2));
+    CocoaDocumentController::instance()->clearRecentDocuments();
+    EXPECT_EQ(argumentsOf("-[OSXDocumentController clearRecentDocuments:]"),
+              (std::vector<std::vector<std::string>>{{"OSXDocumentController#1", "nil"}}));
+    EXPECT_TRUE(CocoaDocumentController::instance()->recentDocuments().isEmpty());
+}
+
+TEST_F(RecentDocumentsTest, RegularFileIsNotedWithTheDirectoryFlag)
+{
+    QTemporaryFile file;
+    ASSERT_TRUE(file.open());
+    const QString path = QFileInfo(file.fileName()).absoluteFilePath();
+    ASSERT_TRUE(QFileInfo(path).isFile());
+
+    CocoaDocumentController::instance()->noteNewRecentDocument(path);
+    const auto made = argumentsOf("+[NSURL fileURLWithPath:isDirectory:]");
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_EQ(made[0][1], "YES");
+    const std::vector<CocoaSimulation::RecentDocument> listed = CocoaSimulation::recentDocumentList();
+    ASSERT_EQ(listed.size(), 1u);
+    EXPECT_EQ(listed[0].path, path.toStdU16String());
+    EXPECT_TRUE(listed[0].isDirectory);
+    EXPECT_EQ(CocoaDocumentController::instance()->recentDocuments(), QStringList{path});
+}
+
+TEST_F(RecentDocumentsTest, PathThePlatformCannotTakeIsNotNoted)
+{
+    CocoaDocumentController::instance();
+    CocoaSimulation::failNextCreations(1);
+    CocoaDocumentController::instance()->noteNewRecentDocument(QStringLiteral("/a"));
+    EXPECT_EQ(callsNamed("+[NSURL fileURLWithPath:isDirectory:]"), 0);
+    EXPECT_TRUE(CocoaSimulation::recentDocumentList().empty());
+}
+
+// A document controller the platform made before ours is the one it keeps
+// consulting: the host's setting then does not reach the list.
+TEST_F(RecentDocumentsTest, ControllerMadeByThePlatformFirstKeepsItsOwnMaximum)
+{
+    objc::NSDocumentController_sharedDocumentController();
+    CocoaDocumentController::instance()->setMaximumRecentDocumentCount(2);
+    note(numberedPaths(1, 4));
+    EXPECT_EQ(CocoaDocumentController::instance()->recentDocuments().size(), 4);
+}
