@@ -4,7 +4,7 @@
 #include "CocoaRuntime.h"
 #include "CocoaString.h"
 #include "CocoaText.h"
-#include "SimulatedPlatformTest.h"
+#include "DaylightSavingZoneTest.h"
 
 #include <QtCore/QTimeZone>
 
@@ -53,21 +53,8 @@ QDateTime utc(int year, int month, int day, int hour, int minute, int second)
 
 } // namespace
 
-// Every case runs in a zone with daylight saving time, whatever the host's.
-class CocoaDateTest : public SimulatedPlatformTest
+class CocoaDateTest : public DaylightSavingZoneTest
 {
-protected:
-    void SetUp() override
-    {
-        SimulatedPlatformTest::SetUp();
-        ASSERT_TRUE(CocoaSimulation::setTimeZone("Europe/Berlin"));
-    }
-
-    void TearDown() override
-    {
-        SimulatedPlatformTest::TearDown();
-        CocoaSimulation::restoreHostTimeZone();
-    }
 };
 
 TEST_F(CocoaDateTest, MillisecondsAreDroppedBothWays)

@@ -2,7 +2,7 @@
 #include "CocoaDates.h"
 #include "CocoaRuntime.h"
 #include "CocoaText.h"
-#include "SimulatedPlatformTest.h"
+#include "DaylightSavingZoneTest.h"
 
 #include <QtCore/QDateTime>
 
@@ -33,20 +33,8 @@ std::u16string format(CFDateFormatterRef formatter, CFAbsoluteTime at)
 
 } // namespace
 
-class DateFormatterTest : public SimulatedPlatformTest
+class DateFormatterTest : public DaylightSavingZoneTest
 {
-protected:
-    void SetUp() override
-    {
-        SimulatedPlatformTest::SetUp();
-        ASSERT_TRUE(CocoaSimulation::setTimeZone("Europe/Berlin"));
-    }
-
-    void TearDown() override
-    {
-        SimulatedPlatformTest::TearDown();
-        CocoaSimulation::restoreHostTimeZone();
-    }
 };
 
 TEST_F(DateFormatterTest, ReadsTheRangeAndReportsHowMuchItRead)

@@ -23,6 +23,8 @@ QString unitsText(const QString &text)
     return units.join(QLatin1Char(' '));
 }
 
+int roundTrip(const QStringList &arguments, QTextStream &out);
+
 int printSystem(const QStringList &, QTextStream &out)
 {
     out << "OS version:          " << versionText(CocoaUtils::osxSystemInfo()) << '\n';
@@ -30,8 +32,8 @@ int printSystem(const QStringList &, QTextStream &out)
         << CocoaUtils::osxSystemInfoForKey(CocoaUtils::OSXMinorVersion) << " / "
         << CocoaUtils::osxSystemInfoForKey(CocoaUtils::OSXBugfixVersion) << '\n';
     out << "Yosemite or later:   " << (CocoaUtils::isYosemiteOrLater() ? "yes" : "no") << '\n';
-    out << "Preferred language:  \"" << CocoaUtils::systemLanguage() << "\"\n";
-    return 0;
+    out << "Preferred language:  \"" << CocoaUtils::systemLanguage() << "\"\n\n";
+    return roundTrip(QStringList(), out);
 }
 
 int roundTrip(const QStringList &arguments, QTextStream &out)
@@ -41,9 +43,10 @@ int roundTrip(const QStringList &arguments, QTextStream &out)
     CFStringRef native = CocoaString::toCFStringRef(text);
     const QString back = CocoaString::toQString(native);
     CFRelease(native);
-    out << "toolkit units:  " << unitsText(text) << " (" << text.length() << ")\n";
-    out << "back from CFString: " << unitsText(back) << " (" << back.length() << ")\n";
-    out << "unchanged:      " << (back == text ? "yes" : "no") << '\n';
+    out << "Text round trip through CFString:\n";
+    out << "  sent       " << unitsText(text) << " (" << text.length() << " units)\n";
+    out << "  received   " << unitsText(back) << " (" << back.length() << " units)\n";
+    out << "  unchanged  " << (back == text ? "yes" : "no") << '\n';
     return back == text ? 0 : 1;
 }
 
@@ -51,7 +54,8 @@ int roundTrip(const QStringList &arguments, QTextStream &out)
 
 void addSystemCommands(CommandTable &table)
 {
-    table.push_back({QStringLiteral("system"), QString(), QStringLiteral("OS version, Yosemite test, preferred language"),
+    table.push_back({QStringLiteral("system"), QString(),
+                     QStringLiteral("OS version, Yosemite test, preferred language, a text round trip"),
                      printSystem});
     table.push_back({QStringLiteral("string"), QStringLiteral("[TEXT]"),
                      QStringLiteral("round trip of a text through CFString"), roundTrip});

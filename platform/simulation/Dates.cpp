@@ -67,16 +67,6 @@ std::string timeText(CFAbsoluteTime at)
     return text;
 }
 
-std::string rangeText(CFRange range)
-{
-    return "{" + std::to_string(range.location) + ", " + std::to_string(range.length) + "}";
-}
-
-bool rangeFits(CFRange range, std::size_t size)
-{
-    return range.location >= 0 && range.length >= 0 && std::size_t(range.location + range.length) <= size;
-}
-
 icu::UnicodeString unicodeOf(const std::u16string &units)
 {
     return icu::UnicodeString(units.data(), int32_t(units.size()));
@@ -102,14 +92,6 @@ DateFormatter *requireFormatter(const char *operation, CFDateFormatterRef format
     if (!f)
         sim::fault(std::string(operation) + " with " + (formatter ? "a dead or foreign formatter" : "NULL"));
     return f;
-}
-
-const sim::String *requireString(const char *operation, CFStringRef string)
-{
-    const sim::String *s = sim::stringOf(string);
-    if (!s)
-        sim::fault(std::string(operation) + " with " + (string ? "a dead or foreign string" : "NULL"));
-    return s;
 }
 
 Date *newDate(CFAbsoluteTime at)
@@ -254,7 +236,7 @@ void CFDateFormatterSetFormat(CFDateFormatterRef formatter, CFStringRef formatSt
 {
     journal("CFDateFormatterSetFormat", {sim::describe(formatter), sim::describe(formatString)});
     DateFormatter *f = requireFormatter("CFDateFormatterSetFormat", formatter);
-    const sim::String *pattern = requireString("CFDateFormatterSetFormat", formatString);
+    const sim::String *pattern = sim::requireString("CFDateFormatterSetFormat", formatString);
     if (!f || !pattern)
         return;
     f->format->applyPattern(unicodeOf(pattern->units));
@@ -277,14 +259,14 @@ CFDateRef CFDateFormatterCreateDateFromString(CFAllocatorRef, CFDateFormatterRef
                                               CFRange *rangep)
 {
     journal("CFDateFormatterCreateDateFromString",
-            {sim::describe(formatter), sim::describe(string), rangep ? rangeText(*rangep) : "NULL"});
+            {sim::describe(formatter), sim::describe(string), rangep ? sim::rangeText(*rangep) : "NULL"});
     DateFormatter *f = requireFormatter("CFDateFormatterCreateDateFromString", formatter);
-    const sim::String *s = requireString("CFDateFormatterCreateDateFromString", string);
+    const sim::String *s = sim::requireString("CFDateFormatterCreateDateFromString", string);
     if (!f || !s)
         return nullptr;
     const CFRange range = rangep ? *rangep : CFRangeMake(0, CFIndex(s->units.size()));
-    if (!rangeFits(range, s->units.size())) {
-        sim::fault("CFDateFormatterCreateDateFromString: range " + rangeText(range) + " out of bounds");
+    if (!sim::rangeFits(range, s->units.size())) {
+        sim::fault("CFDateFormatterCreateDateFromString: range " + sim::rangeText(range) + " out of bounds");
         return nullptr;
     }
     if (sim::creationRefused())

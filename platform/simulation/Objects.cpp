@@ -70,6 +70,24 @@ const Array *arrayOf(const void *object)
     return isLive(object) ? dynamic_cast<const Array *>(static_cast<const NSObject *>(object)) : nullptr;
 }
 
+const String *requireString(const char *operation, CFStringRef string)
+{
+    const String *s = stringOf(string);
+    if (!s)
+        fault(std::string(operation) + " with " + (string ? "a dead or foreign object" : "NULL"));
+    return s;
+}
+
+std::string rangeText(CFRange range)
+{
+    return "{" + std::to_string(range.location) + ", " + std::to_string(range.length) + "}";
+}
+
+bool rangeFits(CFRange range, std::size_t size)
+{
+    return range.location >= 0 && range.length >= 0 && std::size_t(range.location + range.length) <= size;
+}
+
 std::u16string toU16(const std::string &utf8)
 {
     icu::UnicodeString text = icu::UnicodeString::fromUTF8(utf8);

@@ -82,6 +82,13 @@ const URL *urlOf(const void *object);
 const Data *dataOf(const void *object);
 const Array *arrayOf(const void *object);
 
+// A live string, or null with a fault: the platform would crash on anything else.
+const String *requireString(const char *operation, CFStringRef string);
+
+std::string rangeText(CFRange range);
+// Whether a range lies inside a value of `size` units.
+bool rangeFits(CFRange range, std::size_t size);
+
 std::u16string toU16(const std::string &utf8);
 std::string toUtf8(const std::u16string &units);
 

@@ -47,24 +47,6 @@ CFIndex lengthOf(const sim::Data *data)
     return data->reportedLength >= 0 ? data->reportedLength : CFIndex(data->bytes.size());
 }
 
-std::string rangeText(CFRange range)
-{
-    return "{" + std::to_string(range.location) + ", " + std::to_string(range.length) + "}";
-}
-
-bool rangeFits(CFRange range, std::size_t size)
-{
-    return range.location >= 0 && range.length >= 0 && std::size_t(range.location + range.length) <= size;
-}
-
-const sim::String *requireString(const char *operation, CFStringRef string)
-{
-    const sim::String *s = sim::stringOf(string);
-    if (!s)
-        sim::fault(std::string(operation) + " with " + (string ? "a dead or foreign object" : "NULL"));
-    return s;
-}
-
 const sim::Data *requireData(const char *operation, CFDataRef data)
 {
     const sim::Data *d = sim::dataOf(data);
@@ -123,14 +105,14 @@ void sim::resetText()
 CFIndex CFStringGetLength(CFStringRef string)
 {
     journal("CFStringGetLength", {sim::describe(string)});
-    const sim::String *s = requireString("CFStringGetLength", string);
+    const sim::String *s = sim::requireString("CFStringGetLength", string);
     return s ? lengthOf(s) : 0;
 }
 
 const UniChar *CFStringGetCharactersPtr(CFStringRef string)
 {
     journal("CFStringGetCharactersPtr", {sim::describe(string)});
-    const sim::String *s = requireString("CFStringGetCharactersPtr", string);
+    const sim::String *s = sim::requireString("CFStringGetCharactersPtr", string);
     if (!s || s->storage != CocoaSimulation::Storage::Direct)
         return nullptr;
     return reinterpret_cast<const UniChar *>(s->units.data());
@@ -138,12 +120,12 @@ const UniChar *CFStringGetCharactersPtr(CFStringRef string)
 
 void CFStringGetCharacters(CFStringRef string, CFRange range, UniChar *buffer)
 {
-    journal("CFStringGetCharacters", {sim::describe(string), rangeText(range)});
-    const sim::String *s = requireString("CFStringGetCharacters", string);
+    journal("CFStringGetCharacters", {sim::describe(string), sim::rangeText(range)});
+    const sim::String *s = sim::requireString("CFStringGetCharacters", string);
     if (!s)
         return;
-    if (!rangeFits(range, s->units.size())) {
-        sim::fault("CFStringGetCharacters: range " + rangeText(range) + " out of bounds");
+    if (!sim::rangeFits(range, s->units.size())) {
+        sim::fault("CFStringGetCharacters: range " + sim::rangeText(range) + " out of bounds");
         return;
     }
     std::memcpy(buffer, s->units.data() + range.location, std::size_t(range.length) * sizeof(UniChar));
@@ -179,12 +161,12 @@ const UInt8 *CFDataGetBytePtr(CFDataRef data)
 
 void CFDataGetBytes(CFDataRef data, CFRange range, UInt8 *buffer)
 {
-    journal("CFDataGetBytes", {sim::describe(data), rangeText(range)});
+    journal("CFDataGetBytes", {sim::describe(data), sim::rangeText(range)});
     const sim::Data *d = requireData("CFDataGetBytes", data);
     if (!d)
         return;
-    if (!rangeFits(range, d->bytes.size())) {
-        sim::fault("CFDataGetBytes: range " + rangeText(range) + " out of bounds");
+    if (!sim::rangeFits(range, d->bytes.size())) {
+        sim::fault("CFDataGetBytes: range " + sim::rangeText(range) + " out of bounds");
         return;
     }
     std::memcpy(buffer, d->bytes.data() + range.location, std::size_t(range.length));
