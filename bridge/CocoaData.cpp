@@ -7,13 +7,10 @@
 
 namespace {
 
-QByteArray build(const UInt8 *bytes, int length)
-{
-    return QByteArray(reinterpret_cast<const char *>(bytes), length);
-}
+QByteArray build(const UInt8 *bytes, int length) { return QByteArray(reinterpret_cast<const char *>(bytes), length); }
 
-const Bridge::NativeValue<CFDataRef, UInt8, QByteArray> kNativeData = {
-    CFDataGetLength, CFDataGetBytePtr, CFDataGetBytes, build};
+const Bridge::NativeValue<CFDataRef, UInt8, QByteArray> kNativeData
+    = {CFDataGetLength, CFDataGetBytePtr, CFDataGetBytes, build};
 
 } // namespace
 
@@ -22,17 +19,11 @@ CFDataRef CocoaData::toCFDataRef(const QByteArray &data)
     return CFDataCreate(nullptr, reinterpret_cast<const UInt8 *>(data.constData()), data.length());
 }
 
-QByteArray CocoaData::toQByteArray(CFDataRef data)
-{
-    return Bridge::copyToToolkit(data, kNativeData);
-}
+QByteArray CocoaData::toQByteArray(CFDataRef data) { return Bridge::copyToToolkit(data, kNativeData); }
 
-CocoaData::CocoaData(CFDataRef data) : m_cfData(Bridge::retained(data)) {}
+CocoaData::CocoaData(CFDataRef data) : m_cfData(Bridge::retained(data)) { }
 
-CocoaData::CocoaData(const CocoaData &other)
-    : m_cfData(Bridge::retained(other.m_cfData)), m_data(other.m_data)
-{
-}
+CocoaData::CocoaData(const CocoaData &other) : m_cfData(Bridge::retained(other.m_cfData)), m_data(other.m_data) { }
 
 CocoaData::CocoaData(CocoaData &&other) noexcept
     : m_cfData(std::exchange(other.m_cfData, nullptr)), m_data(std::move(other.m_data))
@@ -46,10 +37,7 @@ CocoaData &CocoaData::operator=(CocoaData other) noexcept
     return *this;
 }
 
-CocoaData::~CocoaData()
-{
-    Bridge::releaseIfSet(m_cfData);
-}
+CocoaData::~CocoaData() { Bridge::releaseIfSet(m_cfData); }
 
 CocoaData::operator CFDataRef() const
 {

@@ -17,11 +17,11 @@ const QLatin1String kTransferPattern(TRANSFER_PATTERN);
 
 // Releases a reference made for the span of one conversion, also when the
 // conversion is left by an exception.
-template <typename Ref>
+template<typename Ref>
 class Temporary
 {
 public:
-    explicit Temporary(Ref ref) : m_ref(ref) {}
+    explicit Temporary(Ref ref) : m_ref(ref) { }
     Temporary(const Temporary &) = delete;
     Temporary &operator=(const Temporary &) = delete;
     ~Temporary() { Bridge::releaseIfSet(m_ref); }
@@ -36,8 +36,8 @@ private:
 // its own.
 CFDateFormatterRef newFormatter(CFStringRef pattern)
 {
-    CFDateFormatterRef formatter =
-        CFDateFormatterCreate(nullptr, nullptr, kCFDateFormatterNoStyle, kCFDateFormatterNoStyle);
+    CFDateFormatterRef formatter
+        = CFDateFormatterCreate(nullptr, nullptr, kCFDateFormatterNoStyle, kCFDateFormatterNoStyle);
     if (formatter)
         CFDateFormatterSetFormat(formatter, pattern);
     return formatter;
@@ -87,10 +87,9 @@ QDateTime CocoaDate::toQDateTime(CFDateRef date)
     return QDateTime::fromString(text, Qt::ISODate);
 }
 
-CocoaDate::CocoaDate(CFDateRef date) : m_cfDate(Bridge::retained(date)) {}
+CocoaDate::CocoaDate(CFDateRef date) : m_cfDate(Bridge::retained(date)) { }
 
-CocoaDate::CocoaDate(const CocoaDate &other)
-    : m_cfDate(Bridge::retained(other.m_cfDate)), m_dateTime(other.m_dateTime)
+CocoaDate::CocoaDate(const CocoaDate &other) : m_cfDate(Bridge::retained(other.m_cfDate)), m_dateTime(other.m_dateTime)
 {
 }
 
@@ -106,10 +105,7 @@ CocoaDate &CocoaDate::operator=(CocoaDate other) noexcept
     return *this;
 }
 
-CocoaDate::~CocoaDate()
-{
-    Bridge::releaseIfSet(m_cfDate);
-}
+CocoaDate::~CocoaDate() { Bridge::releaseIfSet(m_cfDate); }
 
 CocoaDate::operator CFDateRef() const
 {

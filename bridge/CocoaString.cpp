@@ -7,13 +7,10 @@
 
 namespace {
 
-QString build(const UniChar *units, int length)
-{
-    return QString(reinterpret_cast<const QChar *>(units), length);
-}
+QString build(const UniChar *units, int length) { return QString(reinterpret_cast<const QChar *>(units), length); }
 
-const Bridge::NativeValue<CFStringRef, UniChar, QString> kNativeString = {
-    CFStringGetLength, CFStringGetCharactersPtr, CFStringGetCharacters, build};
+const Bridge::NativeValue<CFStringRef, UniChar, QString> kNativeString
+    = {CFStringGetLength, CFStringGetCharactersPtr, CFStringGetCharacters, build};
 
 } // namespace
 
@@ -23,12 +20,9 @@ CFStringRef CocoaString::toCFStringRef(const QString &string)
                                         string.length());
 }
 
-QString CocoaString::toQString(CFStringRef string)
-{
-    return Bridge::copyToToolkit(string, kNativeString);
-}
+QString CocoaString::toQString(CFStringRef string) { return Bridge::copyToToolkit(string, kNativeString); }
 
-CocoaString::CocoaString(CFStringRef string) : m_cfString(Bridge::retained(string)) {}
+CocoaString::CocoaString(CFStringRef string) : m_cfString(Bridge::retained(string)) { }
 
 CocoaString::CocoaString(const CocoaString &other)
     : m_cfString(Bridge::retained(other.m_cfString)), m_string(other.m_string)
@@ -47,10 +41,7 @@ CocoaString &CocoaString::operator=(CocoaString other) noexcept
     return *this;
 }
 
-CocoaString::~CocoaString()
-{
-    Bridge::releaseIfSet(m_cfString);
-}
+CocoaString::~CocoaString() { Bridge::releaseIfSet(m_cfString); }
 
 CocoaString::operator CFStringRef() const
 {

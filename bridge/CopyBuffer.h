@@ -16,7 +16,7 @@ struct ToolkitAllocator
     static void release(void *block) { Toolkit::free(block); }
 };
 
-template <typename T, int Prealloc, typename Allocator = ToolkitAllocator>
+template<typename T, int Prealloc, typename Allocator = ToolkitAllocator>
 class CopyBuffer
 {
 public:

@@ -12,7 +12,7 @@ namespace Bridge {
 
 // The native accessors of one kind of value, and how the toolkit value is
 // built from n units.
-template <typename Ref, typename Unit, typename Result>
+template<typename Ref, typename Unit, typename Result>
 struct NativeValue
 {
     CFIndex (*length)(Ref);
@@ -21,7 +21,7 @@ struct NativeValue
     Result (*build)(const Unit *, int);
 };
 
-template <typename Ref, typename Unit, typename Result>
+template<typename Ref, typename Unit, typename Result>
 Result copyToToolkit(Ref ref, const NativeValue<Ref, Unit, Result> &value)
 {
     if (!ref)
@@ -36,7 +36,7 @@ Result copyToToolkit(Ref ref, const NativeValue<Ref, Unit, Result> &value)
     return value.build(buffer.data(), int(n));
 }
 
-template <typename Ref>
+template<typename Ref>
 Ref retained(Ref ref)
 {
     if (ref)
@@ -44,7 +44,7 @@ Ref retained(Ref ref)
     return ref;
 }
 
-template <typename Ref>
+template<typename Ref>
 void releaseIfSet(Ref ref)
 {
     if (ref)

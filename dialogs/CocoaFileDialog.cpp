@@ -61,15 +61,9 @@ CocoaFileDialog::CocoaFileDialog(const QString &caption, QWidget *parent)
 {
 }
 
-NSWindow *CocoaFileDialog::nativeWindow()
-{
-    return nullptr;
-}
+NSWindow *CocoaFileDialog::nativeWindow() { return nullptr; }
 
-int CocoaFileDialog::selectFilter() const
-{
-    return m_selectedFilter;
-}
+int CocoaFileDialog::selectFilter() const { return m_selectedFilter; }
 
 QString CocoaFileDialog::existingDirectory(const QString &directory)
 {

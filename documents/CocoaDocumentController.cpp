@@ -46,15 +46,9 @@ CocoaDocumentController::~CocoaDocumentController()
     Documents::tearDown(m_bookmarks);
 }
 
-int CocoaDocumentController::maximumRecentDocumentCount() const
-{
-    return m_maximumRecentDocumentCount;
-}
+int CocoaDocumentController::maximumRecentDocumentCount() const { return m_maximumRecentDocumentCount; }
 
-void CocoaDocumentController::setMaximumRecentDocumentCount(int count)
-{
-    m_maximumRecentDocumentCount = count;
-}
+void CocoaDocumentController::setMaximumRecentDocumentCount(int count) { m_maximumRecentDocumentCount = count; }
 
 void CocoaDocumentController::noteNewRecentDocument(const QString &path)
 {

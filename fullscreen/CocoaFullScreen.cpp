@@ -21,7 +21,4 @@ void CocoaFullScreen::setupWindow(QMainWindow *window)
     objc::setCollectionBehavior(nativeWindowOf(window), NSWindowCollectionBehaviorFullScreenPrimary);
 }
 
-void CocoaFullScreen::toggleFullScreen(QMainWindow *window)
-{
-    objc::toggleFullScreen(nativeWindowOf(window), nullptr);
-}
+void CocoaFullScreen::toggleFullScreen(QMainWindow *window) { objc::toggleFullScreen(nativeWindowOf(window), nullptr); }

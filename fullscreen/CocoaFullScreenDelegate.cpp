@@ -12,7 +12,4 @@ CocoaFullScreenDelegate::CocoaFullScreenDelegate()
 
 // The last reference: the observer unsubscribes and forgets this delegate
 // before the delegate's memory is given back.
-CocoaFullScreenDelegate::~CocoaFullScreenDelegate()
-{
-    objc::release(m_observer);
-}
+CocoaFullScreenDelegate::~CocoaFullScreenDelegate() { objc::release(m_observer); }

@@ -26,8 +26,8 @@ public:
     // Ownership as for CocoaString: the wrapper holds one reference to its
     // native data (retained when handed in, its own when made), released at
     // destruction; a copy shares and retains it.
-    CocoaData() : m_cfData(nullptr) {}
-    explicit CocoaData(const QByteArray &data) : m_cfData(nullptr), m_data(data) {}
+    CocoaData() : m_cfData(nullptr) { }
+    explicit CocoaData(const QByteArray &data) : m_cfData(nullptr), m_data(data) { }
     explicit CocoaData(CFDataRef data);
     CocoaData(const CocoaData &other);
     CocoaData(CocoaData &&other) noexcept;

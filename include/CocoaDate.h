@@ -50,8 +50,8 @@ public:
     // to the constructor is retained (the caller keeps its own reference); one
     // the wrapper makes is its own. Either is released when the wrapper is
     // destroyed. A copy shares the native date and retains it once more.
-    CocoaDate() : m_cfDate(nullptr) {}
-    explicit CocoaDate(const QDateTime &dateTime) : m_cfDate(nullptr), m_dateTime(dateTime) {}
+    CocoaDate() : m_cfDate(nullptr) { }
+    explicit CocoaDate(const QDateTime &dateTime) : m_cfDate(nullptr), m_dateTime(dateTime) { }
     explicit CocoaDate(CFDateRef date);
     CocoaDate(const CocoaDate &other);
     CocoaDate(CocoaDate &&other) noexcept;

@@ -35,8 +35,8 @@ public:
     // reference); one the wrapper makes is its own. Either is released when
     // the wrapper is destroyed. A copy shares the native string and retains
     // it once more.
-    CocoaString() : m_cfString(nullptr) {}
-    explicit CocoaString(const QString &string) : m_cfString(nullptr), m_string(string) {}
+    CocoaString() : m_cfString(nullptr) { }
+    explicit CocoaString(const QString &string) : m_cfString(nullptr), m_string(string) { }
     explicit CocoaString(CFStringRef string);
     CocoaString(const CocoaString &other);
     CocoaString(CocoaString &&other) noexcept;

@@ -17,11 +17,7 @@ QT_END_NAMESPACE
 class VOSKARCOCOA_EXPORT CocoaUtils
 {
 public:
-    enum OSXInfoKey {
-        OSXMajorVersion = 0,
-        OSXMinorVersion = 1,
-        OSXBugfixVersion = 2
-    };
+    enum OSXInfoKey { OSXMajorVersion = 0, OSXMinorVersion = 1, OSXBugfixVersion = 2 };
 
     CocoaUtils();
 

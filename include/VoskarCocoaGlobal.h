@@ -3,9 +3,9 @@
 #define VOSKARCOCOAGLOBAL_H
 
 #if defined(VOSKARCOCOA_LIBRARY)
-#  define VOSKARCOCOA_EXPORT __attribute__((visibility("default")))
+#    define VOSKARCOCOA_EXPORT __attribute__((visibility("default")))
 #else
-#  define VOSKARCOCOA_EXPORT
+#    define VOSKARCOCOA_EXPORT
 #endif
 
 // The native services of platform/. Where the simulated platform stands in for
@@ -13,9 +13,9 @@
 // on macOS, so that tests can call them; over the real platform they are the
 // framework's private wrappers.
 #if defined(__APPLE__)
-#  define VOSKARCOCOA_PLATFORM_API
+#    define VOSKARCOCOA_PLATFORM_API
 #else
-#  define VOSKARCOCOA_PLATFORM_API VOSKARCOCOA_EXPORT
+#    define VOSKARCOCOA_PLATFORM_API VOSKARCOCOA_EXPORT
 #endif
 
 #endif // VOSKARCOCOAGLOBAL_H

@@ -32,7 +32,7 @@ VOSKARCOCOA_PLATFORM_API CFStringRef CFDateFormatterCreateStringWithDate(CFAlloc
 // Reads the text in `rangep` (all of it when null) and, when one is given,
 // sets its length to what was read. Null when the text cannot be read.
 VOSKARCOCOA_PLATFORM_API CFDateRef CFDateFormatterCreateDateFromString(CFAllocatorRef allocator,
-                                                                       CFDateFormatterRef formatter,
-                                                                       CFStringRef string, CFRange *rangep);
+                                                                       CFDateFormatterRef formatter, CFStringRef string,
+                                                                       CFRange *rangep);
 
 #endif // COCOADATES_H

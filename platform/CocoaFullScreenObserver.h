@@ -29,10 +29,8 @@ VOSKARCOCOA_PLATFORM_API CocoaFullScreenObserver *CocoaFullScreenObserver_alloc(
 VOSKARCOCOA_PLATFORM_API CocoaFullScreenObserver *initWithDelegate(CocoaFullScreenObserver *observer,
                                                                    CocoaFullScreenDelegate *delegate);
 // Called by the notification center; the notification is not looked at.
-VOSKARCOCOA_PLATFORM_API void windowDidEnterFullScreen(CocoaFullScreenObserver *observer,
-                                                       NSNotification *notification);
-VOSKARCOCOA_PLATFORM_API void windowDidExitFullScreen(CocoaFullScreenObserver *observer,
-                                                      NSNotification *notification);
+VOSKARCOCOA_PLATFORM_API void windowDidEnterFullScreen(CocoaFullScreenObserver *observer, NSNotification *notification);
+VOSKARCOCOA_PLATFORM_API void windowDidExitFullScreen(CocoaFullScreenObserver *observer, NSNotification *notification);
 
 } // namespace objc
 

@@ -23,10 +23,16 @@ VOSKARCOCOA_PLATFORM_API NSObject *retain(NSObject *object);
 VOSKARCOCOA_PLATFORM_API void release(NSObject *object);
 VOSKARCOCOA_PLATFORM_API NSObject *autorelease(NSObject *object);
 
-template <typename T>
-T *retain(T *object) { return static_cast<T *>(retain(static_cast<NSObject *>(object))); }
-template <typename T>
-T *autorelease(T *object) { return static_cast<T *>(autorelease(static_cast<NSObject *>(object))); }
+template<typename T>
+T *retain(T *object)
+{
+    return static_cast<T *>(retain(static_cast<NSObject *>(object)));
+}
+template<typename T>
+T *autorelease(T *object)
+{
+    return static_cast<T *>(autorelease(static_cast<NSObject *>(object)));
+}
 
 VOSKARCOCOA_PLATFORM_API NSAutoreleasePool *NSAutoreleasePool_alloc();
 VOSKARCOCOA_PLATFORM_API NSAutoreleasePool *init(NSAutoreleasePool *pool);

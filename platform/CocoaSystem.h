@@ -6,7 +6,8 @@
 
 // Reads a kernel value by name; -1 on failure. With no buffer it reports the
 // value's size in *oldLength.
-VOSKARCOCOA_PLATFORM_API int sysctlbyname(const char *name, void *oldValue, std::size_t *oldLength, void *newValue, std::size_t newLength);
+VOSKARCOCOA_PLATFORM_API int sysctlbyname(const char *name, void *oldValue, std::size_t *oldLength, void *newValue,
+                                          std::size_t newLength);
 
 namespace objc {
 

@@ -5,7 +5,7 @@
 #include "CocoaTypes.h"
 
 VOSKARCOCOA_PLATFORM_API CFStringRef CFStringCreateWithCharacters(CFAllocatorRef allocator, const UniChar *characters,
-                                                            CFIndex length);
+                                                                  CFIndex length);
 VOSKARCOCOA_PLATFORM_API CFIndex CFStringGetLength(CFStringRef string);
 VOSKARCOCOA_PLATFORM_API const UniChar *CFStringGetCharactersPtr(CFStringRef string);
 VOSKARCOCOA_PLATFORM_API void CFStringGetCharacters(CFStringRef string, CFRange range, UniChar *buffer);

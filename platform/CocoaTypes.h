@@ -45,10 +45,10 @@ protected:
 };
 
 #define VOSKARCOCOA_NATIVE_CLASS(Name, Super) \
-    class Name : public Super                 \
-    {                                         \
-    protected:                                \
-        Name() = default;                     \
+    class Name : public Super \
+    { \
+    protected: \
+        Name() = default; \
     }
 
 VOSKARCOCOA_NATIVE_CLASS(NSString, NSObject);

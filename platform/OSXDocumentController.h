@@ -26,7 +26,7 @@ public:
     CocoaDocumentController *m_parent;
 
 protected:
-    OSXDocumentController() : m_parent(nullptr) {}
+    OSXDocumentController() : m_parent(nullptr) { }
 };
 
 #endif // OSXDOCUMENTCONTROLLER_H

@@ -77,8 +77,8 @@ protected:
     {
         SimulatedPlatformTest::SetUp();
         services = CocoaSimulation::createMenu(u"Services");
-        servicesItems = {CocoaSimulation::addMenuItem(services, u"Mail"),
-                         CocoaSimulation::addMenuItem(services, u"Notes")};
+        servicesItems
+            = {CocoaSimulation::addMenuItem(services, u"Mail"), CocoaSimulation::addMenuItem(services, u"Notes")};
         appMenu = CocoaSimulation::createMenu(u"Voskar");
         appItems = {CocoaSimulation::addMenuItem(appMenu, u"About Voskar"),
                     CocoaSimulation::addMenuItem(appMenu, u"Services", services),
@@ -152,10 +152,7 @@ struct OddMenu
     bool appMenuHasItems;
 };
 
-void PrintTo(const OddMenu &menu, std::ostream *os)
-{
-    *os << menu.name;
-}
+void PrintTo(const OddMenu &menu, std::ostream *os) { *os << menu.name; }
 
 class AppMenuEdge : public SimulatedPlatformTest, public ::testing::WithParamInterface<OddMenu>
 {
@@ -282,10 +279,7 @@ struct IconCase
     Expected expected;
 };
 
-void PrintTo(const IconCase &c, std::ostream *os)
-{
-    *os << c.name;
-}
+void PrintTo(const IconCase &c, std::ostream *os) { *os << c.name; }
 
 class IconForApp : public SimulatedPlatformTest, public ::testing::WithParamInterface<IconCase>
 {
@@ -311,16 +305,16 @@ TEST_P(IconForApp, GivesTheIconThatCanBeHad)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, IconForApp,
-    ::testing::Values(
-        IconCase{"OwnIcon", u"Voskar Paint \u2713", kPaintIcon, kGenericIcon, kPaint},
-        IconCase{"InstalledWithoutIcon", u"Voskar Paint \u2713", std::nullopt, kGenericIcon, kGeneric},
-        IconCase{"UnknownName", u"Voskar Pain", kPaintIcon, kGenericIcon, kGeneric},
-        IconCase{"EmptyName", u"", kPaintIcon, kGenericIcon, kGeneric},
-        IconCase{"NoIconAtAll", u"Voskar Pain", kPaintIcon, std::nullopt, kNull},
-        IconCase{"UnreadableOwnIcon", u"Voskar Paint \u2713", unreadable(kPaintIcon), kGenericIcon, kNull},
-        IconCase{"UnreadableGenericIcon", u"Voskar Pain", kPaintIcon, unreadable(kGenericIcon), kNull},
-        IconCase{"DataLongerThanTheToolkitReads", u"Voskar Paint \u2713",
-                 longerThanTheToolkitReads(kPaintIcon), kGenericIcon, kNull}),
+    ::testing::Values(IconCase{"OwnIcon", u"Voskar Paint \u2713", kPaintIcon, kGenericIcon, kPaint},
+                      IconCase{"InstalledWithoutIcon", u"Voskar Paint \u2713", std::nullopt, kGenericIcon, kGeneric},
+                      IconCase{"UnknownName", u"Voskar Pain", kPaintIcon, kGenericIcon, kGeneric},
+                      IconCase{"EmptyName", u"", kPaintIcon, kGenericIcon, kGeneric},
+                      IconCase{"NoIconAtAll", u"Voskar Pain", kPaintIcon, std::nullopt, kNull},
+                      IconCase{"UnreadableOwnIcon", u"Voskar Paint \u2713", unreadable(kPaintIcon), kGenericIcon,
+                               kNull},
+                      IconCase{"UnreadableGenericIcon", u"Voskar Pain", kPaintIcon, unreadable(kGenericIcon), kNull},
+                      IconCase{"DataLongerThanTheToolkitReads", u"Voskar Paint \u2713",
+                               longerThanTheToolkitReads(kPaintIcon), kGenericIcon, kNull}),
     [](const auto &info) { return std::string(info.param.name); });
 
 class IconLookup : public SimulatedPlatformTest

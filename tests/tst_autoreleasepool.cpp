@@ -9,10 +9,7 @@ namespace {
 const NSStringEncoding kUTF8 = 4;
 
 // A string the platform hands out autoreleased, into the innermost pool.
-NSString *autoreleasedString(const char *text)
-{
-    return objc::NSString_stringWithCString_encoding(text, kUTF8);
-}
+NSString *autoreleasedString(const char *text) { return objc::NSString_stringWithCString_encoding(text, kUTF8); }
 
 } // namespace
 
@@ -60,9 +57,9 @@ TEST_F(AutoReleasePoolTest, EveryScopeLoadsTheApplicationThenOpensItsPoolAndRele
 {
     for (int scope = 0; scope < 2; ++scope)
         CocoaAutoReleasePool pool;
-    const std::vector<std::string> oneScope = {"NSApplicationLoad", "+[NSAutoreleasePool alloc]",
-                                               "-[NSAutoreleasePool init]", "-[NSAutoreleasePool release]",
-                                               "-[NSAutoreleasePool dealloc]"};
+    const std::vector<std::string> oneScope
+        = {"NSApplicationLoad", "+[NSAutoreleasePool alloc]", "-[NSAutoreleasePool init]",
+           "-[NSAutoreleasePool release]", "-[NSAutoreleasePool dealloc]"};
     std::vector<std::string> twoScopes = oneScope;
     twoScopes.insert(twoScopes.end(), oneScope.begin(), oneScope.end());
     EXPECT_EQ(CocoaSimulation::journalNames(), twoScopes);

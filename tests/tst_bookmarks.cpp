@@ -21,22 +21,15 @@ const char kResolve[] = "+[NSURL URLByResolvingBookmarkData:options:relativeToUR
 const char kStart[] = "-[NSURL startAccessingSecurityScopedResource]";
 const char kStop[] = "-[NSURL stopAccessingSecurityScopedResource]";
 
-CocoaDocumentController *controller()
-{
-    return CocoaDocumentController::instance();
-}
+CocoaDocumentController *controller() { return CocoaDocumentController::instance(); }
 
 std::string outcomeName(const ::testing::TestParamInfo<BookmarkOutcome> &info)
 {
     switch (info.param) {
-    case BookmarkOutcome::Succeeds:
-        return "Succeeds";
-    case BookmarkOutcome::FailsWithError:
-        return "FailsWithError";
-    case BookmarkOutcome::GivesNothing:
-        return "GivesNothing";
-    case BookmarkOutcome::GivesResultAndError:
-        return "GivesResultAndError";
+    case BookmarkOutcome::Succeeds: return "Succeeds";
+    case BookmarkOutcome::FailsWithError: return "FailsWithError";
+    case BookmarkOutcome::GivesNothing: return "GivesNothing";
+    case BookmarkOutcome::GivesResultAndError: return "GivesResultAndError";
     }
     return "Unknown";
 }
@@ -53,10 +46,7 @@ std::string withoutSerial(std::string description)
     return description.erase(hash, end - hash);
 }
 
-int platformStops(const QString &path)
-{
-    return CocoaSimulation::securityScopeCounts(path.toStdU16String()).stops;
-}
+int platformStops(const QString &path) { return CocoaSimulation::securityScopeCounts(path.toStdU16String()).stops; }
 
 } // namespace
 

@@ -72,16 +72,16 @@ TEST_P(CocoaDataRoundTrip, BytesComeBackUnchanged)
     CFRelease(native);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Contents, CocoaDataRoundTrip,
-    ::testing::Combine(::testing::Values(Bytes{"Empty", ""}, Bytes{"ZeroAndFF", std::string("\x00\xff\x00", 3)},
-                                         Bytes{"Bytes256", std::string(256, '\xff')},
-                                         Bytes{"Bytes257", std::string(257, '\x00')}),
-                       ::testing::Values(Storage::Direct, Storage::Indirect)),
-    [](const auto &info) {
-        return std::string(std::get<0>(info.param).name)
-            + (std::get<1>(info.param) == Storage::Direct ? "Direct" : "Indirect");
-    });
+INSTANTIATE_TEST_SUITE_P(Contents, CocoaDataRoundTrip,
+                         ::testing::Combine(::testing::Values(Bytes{"Empty", ""},
+                                                              Bytes{"ZeroAndFF", std::string("\x00\xff\x00", 3)},
+                                                              Bytes{"Bytes256", std::string(256, '\xff')},
+                                                              Bytes{"Bytes257", std::string(257, '\x00')}),
+                                            ::testing::Values(Storage::Direct, Storage::Indirect)),
+                         [](const auto &info) {
+                             return std::string(std::get<0>(info.param).name)
+                                 + (std::get<1>(info.param) == Storage::Direct ? "Direct" : "Indirect");
+                         });
 
 class CocoaDataWrapperTest : public SimulatedPlatformTest
 {

@@ -13,10 +13,7 @@
 #include <ostream>
 #include <thread>
 
-void PrintTo(const QString &string, std::ostream *out)
-{
-    *out << '"' << string.toStdString() << '"';
-}
+void PrintTo(const QString &string, std::ostream *out) { *out << '"' << string.toStdString() << '"'; }
 
 void PrintTo(const QDateTime &dateTime, std::ostream *out)
 {
@@ -36,15 +33,9 @@ CFAbsoluteTime wholeSecondOf(const QDateTime &dateTime)
     return std::floor(double(dateTime.toMSecsSinceEpoch()) / 1000.0) - kIntervalSince1970;
 }
 
-CFAbsoluteTime clockNow()
-{
-    return double(QDateTime::currentMSecsSinceEpoch()) / 1000.0 - kIntervalSince1970;
-}
+CFAbsoluteTime clockNow() { return double(QDateTime::currentMSecsSinceEpoch()) / 1000.0 - kIntervalSince1970; }
 
-QString textOf(CFStringRef string)
-{
-    return QString::fromStdU16String(CocoaSimulation::unitsOf(string));
-}
+QString textOf(CFStringRef string) { return QString::fromStdU16String(CocoaSimulation::unitsOf(string)); }
 
 QDateTime utc(int year, int month, int day, int hour, int minute, int second)
 {
@@ -92,10 +83,7 @@ struct HeldMoment
     QDateTime dateTime;
 };
 
-void PrintTo(const HeldMoment &moment, std::ostream *out)
-{
-    *out << moment.name;
-}
+void PrintTo(const HeldMoment &moment, std::ostream *out) { *out << moment.name; }
 
 class CocoaDateMoment : public CocoaDateTest, public ::testing::WithParamInterface<HeldMoment>
 {
@@ -131,10 +119,7 @@ struct ZoneChange
     const char *localText;
 };
 
-void PrintTo(const ZoneChange &change, std::ostream *out)
-{
-    *out << change.name;
-}
+void PrintTo(const ZoneChange &change, std::ostream *out) { *out << change.name; }
 
 class CocoaDateZoneChange : public CocoaDateTest, public ::testing::WithParamInterface<ZoneChange>
 {
@@ -212,10 +197,7 @@ struct ToolkitPattern
     const char *text;
 };
 
-void PrintTo(const ToolkitPattern &pattern, std::ostream *out)
-{
-    *out << pattern.name;
-}
+void PrintTo(const ToolkitPattern &pattern, std::ostream *out) { *out << pattern.name; }
 
 class CocoaDateToolkitPattern : public CocoaDateTest, public ::testing::WithParamInterface<ToolkitPattern>
 {
@@ -223,21 +205,20 @@ class CocoaDateToolkitPattern : public CocoaDateTest, public ::testing::WithPara
 
 TEST_P(CocoaDateToolkitPattern, WritesTheDateTimeAsItIsHeld)
 {
-    for (const QDateTime &held : {QDateTime(kDay, QTime(14, 7, 9, 850)),
-                                  QDateTime(kDay, QTime(14, 7, 9, 850), Qt::UTC)}) {
+    for (const QDateTime &held :
+         {QDateTime(kDay, QTime(14, 7, 9, 850)), QDateTime(kDay, QTime(14, 7, 9, 850), Qt::UTC)}) {
         CFStringRef text = CocoaDate::toCFString(held, QLatin1String(GetParam().pattern));
         EXPECT_EQ(textOf(text), QLatin1String(GetParam().text));
         CFRelease(text);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Patterns, CocoaDateToolkitPattern,
-    ::testing::Values(ToolkitPattern{"DotsBetweenDayMonthYear", "dd.MM.yyyy", "06.05.2024"},
-                      ToolkitPattern{"ShortNumbers", "yy-M-d", "24-5-6"},
-                      ToolkitPattern{"Milliseconds", "HH:mm:ss.zzz", "14:07:09.850"},
-                      ToolkitPattern{"QuotedText", "'at' HH:mm", "at 14:07"}),
-    [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Patterns, CocoaDateToolkitPattern,
+                         ::testing::Values(ToolkitPattern{"DotsBetweenDayMonthYear", "dd.MM.yyyy", "06.05.2024"},
+                                           ToolkitPattern{"ShortNumbers", "yy-M-d", "24-5-6"},
+                                           ToolkitPattern{"Milliseconds", "HH:mm:ss.zzz", "14:07:09.850"},
+                                           ToolkitPattern{"QuotedText", "'at' HH:mm", "at 14:07"}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 // Patterns in the platform's language, for a native date at
 // 2024-05-06 12:07:09.5 UTC, 14:07:09.5 in Berlin.
@@ -248,10 +229,7 @@ struct PlatformPattern
     const char *text;
 };
 
-void PrintTo(const PlatformPattern &pattern, std::ostream *out)
-{
-    *out << pattern.name;
-}
+void PrintTo(const PlatformPattern &pattern, std::ostream *out) { *out << pattern.name; }
 
 class CocoaDatePlatformPattern : public CocoaDateTest, public ::testing::WithParamInterface<PlatformPattern>
 {
@@ -268,14 +246,14 @@ TEST_P(CocoaDatePlatformPattern, WritesTheDateInLocalTime)
     CFRelease(date);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Patterns, CocoaDatePlatformPattern,
-    ::testing::Values(PlatformPattern{"DotsBetweenDayMonthYear", "dd.MM.yyyy", "06.05.2024"},
-                      PlatformPattern{"Fraction", "HH:mm:ss.SSS", "14:07:09.500"},
-                      PlatformPattern{"TwelveHourClock", "h:mm a", "2:07 PM"},
-                      PlatformPattern{"WithOffset", "yyyy-MM-dd'T'HH:mm:ssZZZZZ", "2024-05-06T14:07:09+02:00"},
-                      PlatformPattern{"Empty", "", ""}),
-    [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Patterns, CocoaDatePlatformPattern,
+                         ::testing::Values(PlatformPattern{"DotsBetweenDayMonthYear", "dd.MM.yyyy", "06.05.2024"},
+                                           PlatformPattern{"Fraction", "HH:mm:ss.SSS", "14:07:09.500"},
+                                           PlatformPattern{"TwelveHourClock", "h:mm a", "2:07 PM"},
+                                           PlatformPattern{"WithOffset", "yyyy-MM-dd'T'HH:mm:ssZZZZZ",
+                                                           "2024-05-06T14:07:09+02:00"},
+                                           PlatformPattern{"Empty", "", ""}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(CocoaDateTest, NullDateGivesNullTextWithoutAFormatter)
 {

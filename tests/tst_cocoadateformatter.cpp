@@ -15,8 +15,8 @@ const CFAbsoluteTime kMoment = 1714997229.0 - 978307200.0;
 
 CFDateFormatterRef newFormatter(CFStringRef pattern)
 {
-    CFDateFormatterRef formatter =
-        CFDateFormatterCreate(nullptr, nullptr, kCFDateFormatterNoStyle, kCFDateFormatterNoStyle);
+    CFDateFormatterRef formatter
+        = CFDateFormatterCreate(nullptr, nullptr, kCFDateFormatterNoStyle, kCFDateFormatterNoStyle);
     CFDateFormatterSetFormat(formatter, pattern);
     return formatter;
 }
@@ -79,8 +79,8 @@ TEST_F(DateFormatterTest, FieldsThePatternLeavesOutComeFromTheDefaultDate)
 
 TEST_F(DateFormatterTest, WithoutAPatternWritesNothing)
 {
-    CFDateFormatterRef formatter =
-        CFDateFormatterCreate(nullptr, nullptr, kCFDateFormatterNoStyle, kCFDateFormatterNoStyle);
+    CFDateFormatterRef formatter
+        = CFDateFormatterCreate(nullptr, nullptr, kCFDateFormatterNoStyle, kCFDateFormatterNoStyle);
     EXPECT_EQ(format(formatter, kMoment), u"");
     CFRelease(formatter);
 }

@@ -31,9 +31,10 @@ TEST_F(DefaultStyleSheet, ReplacesTheApplicationsSheetFromTenTenOn)
     CocoaUtils::applyOSXDefaultStylesheets();
     const QString sheet = qApp->styleSheet();
     EXPECT_EQ(sheet.length(), 154);
-    EXPECT_EQ(sheet, QStringLiteral("QPushButton:pressed, QPushButton:focus:pressed, "
-                                    "QPushButton:default:enabled:active{   color: white;}"
-                                    "QPushButton:default::enabled:!active{   color: black;}"));
+    EXPECT_EQ(sheet,
+              QStringLiteral("QPushButton:pressed, QPushButton:focus:pressed, "
+                             "QPushButton:default:enabled:active{   color: white;}"
+                             "QPushButton:default::enabled:!active{   color: black;}"));
 }
 
 TEST_F(DefaultStyleSheet, LeavesTheSheetAloneBeforeTenTen)

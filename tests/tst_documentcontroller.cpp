@@ -14,7 +14,7 @@ const char kAlloc[] = "+[OSXDocumentController alloc]";
 class TrackedController : public CocoaDocumentController
 {
 public:
-    explicit TrackedController(std::string name) : m_name(std::move(name)) {}
+    explicit TrackedController(std::string name) : m_name(std::move(name)) { }
     ~TrackedController() override { s_destroyed.push_back(m_name); }
 
     static std::vector<std::string> s_destroyed;
@@ -80,18 +80,10 @@ TEST_P(Registration, FollowsTheStateTable)
 
     CocoaDocumentController *answered = nullptr;
     switch (row.event) {
-    case Event::Instance:
-        answered = CocoaDocumentController::instance();
-        break;
-    case Event::RegisterA:
-        CocoaDocumentController::registerInstance(a);
-        break;
-    case Event::RegisterB:
-        CocoaDocumentController::registerInstance(b);
-        break;
-    case Event::RegisterNull:
-        CocoaDocumentController::registerInstance(nullptr);
-        break;
+    case Event::Instance: answered = CocoaDocumentController::instance(); break;
+    case Event::RegisterA: CocoaDocumentController::registerInstance(a); break;
+    case Event::RegisterB: CocoaDocumentController::registerInstance(b); break;
+    case Event::RegisterNull: CocoaDocumentController::registerInstance(nullptr); break;
     }
     EXPECT_EQ(TrackedController::s_destroyed,
               row.destroysA ? std::vector<std::string>{"a"} : std::vector<std::string>{});
@@ -100,15 +92,9 @@ TEST_P(Registration, FollowsTheStateTable)
     // What the slot holds now, as the next instance() shows it.
     CocoaDocumentController *registered = CocoaDocumentController::instance();
     switch (row.after) {
-    case After::Nothing:
-        EXPECT_EQ(callsNamed(kAlloc), 1) << "instance() should have constructed one";
-        break;
-    case After::A:
-        EXPECT_EQ(registered, a);
-        break;
-    case After::B:
-        EXPECT_EQ(registered, b);
-        break;
+    case After::Nothing: EXPECT_EQ(callsNamed(kAlloc), 1) << "instance() should have constructed one"; break;
+    case After::A: EXPECT_EQ(registered, a); break;
+    case After::B: EXPECT_EQ(registered, b); break;
     case After::Constructed:
         EXPECT_EQ(registered, answered);
         EXPECT_EQ(callsNamed(kAlloc), 1) << "a second instance() constructs nothing";

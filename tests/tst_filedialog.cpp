@@ -35,8 +35,7 @@ QStringList run(Entry entry, const QString &caption = QString(), const QString &
         const QString folder = CocoaFileDialog::getExistingDirectory(nullptr, caption, directory);
         return folder.isNull() ? QStringList() : QStringList(folder);
     }
-    case Entry::OpenFileNames:
-        return CocoaFileDialog::getOpenFileNames(nullptr, caption, directory, filter);
+    case Entry::OpenFileNames: return CocoaFileDialog::getOpenFileNames(nullptr, caption, directory, filter);
     case Entry::OpenFileName: {
         const QString file = CocoaFileDialog::getOpenFileName(nullptr, caption, directory, filter);
         return file.isNull() ? QStringList() : QStringList(file);
@@ -75,8 +74,8 @@ OpenPanelSettings folderPanel(std::optional<std::u16string> title, std::optional
     return settings;
 }
 
-OpenPanelSettings filePanel(std::optional<std::u16string> title, std::optional<std::u16string> directory,
-                            Types allowed, bool multiple)
+OpenPanelSettings filePanel(std::optional<std::u16string> title, std::optional<std::u16string> directory, Types allowed,
+                            bool multiple)
 {
     OpenPanelSettings settings = folderPanel(title, directory);
     settings.allowedFileTypes = allowed;
@@ -101,8 +100,8 @@ void expectSettings(const OpenPanelSettings &actual, const OpenPanelSettings &ex
 }
 
 // What both kinds set after the title, folder and types, in this order.
-const std::vector<std::string> kChoices = {"setAllowsMultipleSelection:", "setCanChooseDirectories:",
-                                           "setCanChooseFiles:", "setResolvesAliases:"};
+const std::vector<std::string> kChoices
+    = {"setAllowsMultipleSelection:", "setCanChooseDirectories:", "setCanChooseFiles:", "setResolvesAliases:"};
 
 std::vector<std::string> messages(std::initializer_list<std::vector<std::string>> parts)
 {
@@ -126,10 +125,7 @@ struct SettingsCase
     OpenPanelSettings settings;
 };
 
-void PrintTo(const SettingsCase &row, std::ostream *out)
-{
-    *out << row.name;
-}
+void PrintTo(const SettingsCase &row, std::ostream *out) { *out << row.name; }
 
 class PanelSettings : public SimulatedPlatformTest, public ::testing::WithParamInterface<SettingsCase>
 {
@@ -149,20 +145,21 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         SettingsCase{"FolderWithCaptionAndStart", Entry::ExistingDirectory, QStringLiteral("Choose a folder"),
                      QStringLiteral("/Users/ann/Projects"), QString(),
-                     messages({{"openPanel", "setTitle:", "setDirectoryURL:"}, kChoices,
-                               {"runModal", "orderOut:"}}),
+                     messages({{"openPanel", "setTitle:", "setDirectoryURL:"}, kChoices, {"runModal", "orderOut:"}}),
                      folderPanel(u"Choose a folder", u"/Users/ann/Projects")},
         SettingsCase{"FolderBare", Entry::ExistingDirectory, QString(), QString(), QString(),
                      messages({{"openPanel"}, kChoices, {"runModal", "orderOut:"}}),
                      folderPanel(std::nullopt, std::nullopt)},
         SettingsCase{"FilesWithEverything", Entry::OpenFileNames, QStringLiteral("Open images"),
                      QStringLiteral("/Users/ann/Pictures"), QStringLiteral("Images (*.png *.jpg)"),
-                     messages({{"openPanel", "setTitle:", "setDirectoryURL:", "setAllowedFileTypes:"}, kChoices,
+                     messages({{"openPanel", "setTitle:", "setDirectoryURL:", "setAllowedFileTypes:"},
+                               kChoices,
                                {"runModal", "orderOut:"}}),
                      filePanel(u"Open images", u"/Users/ann/Pictures", Types({u"png", u"jpg"}), true)},
         SettingsCase{"FileWithEverything", Entry::OpenFileName, QStringLiteral("Open image"),
                      QStringLiteral("/Users/ann/Pictures"), QStringLiteral("Images (*.png);;Text (*.txt)"),
-                     messages({{"openPanel", "setTitle:", "setDirectoryURL:", "setAllowedFileTypes:"}, kChoices,
+                     messages({{"openPanel", "setTitle:", "setDirectoryURL:", "setAllowedFileTypes:"},
+                               kChoices,
                                {"runModal", "orderOut:"}}),
                      filePanel(u"Open image", u"/Users/ann/Pictures", Types({u"png", u"txt"}), false)},
         SettingsCase{"FilesBare", Entry::OpenFileNames, QString(), QString(), QString(),
@@ -185,14 +182,11 @@ struct ResultCase
     const char *name;
     NSInteger result;
     std::vector<std::u16string> paths;
-    QStringList files;  // what getOpenFileNames gives
-    QString first;      // what getOpenFileName and getExistingDirectory give
+    QStringList files; // what getOpenFileNames gives
+    QString first; // what getOpenFileName and getExistingDirectory give
 };
 
-void PrintTo(const ResultCase &row, std::ostream *out)
-{
-    *out << row.name;
-}
+void PrintTo(const ResultCase &row, std::ostream *out) { *out << row.name; }
 
 class PanelResult : public SimulatedPlatformTest, public ::testing::WithParamInterface<ResultCase>
 {
@@ -221,17 +215,21 @@ TEST_P(PanelResult, ComesBackFromEveryEntry)
 
 INSTANTIATE_TEST_SUITE_P(
     Responses, PanelResult,
-    ::testing::Values(
-        ResultCase{"ConfirmedWithTwo", 1, {u"/Users/ann/b c.png", u"/Users/ann/a.png"},
-                   QStringList({QStringLiteral("/Users/ann/b c.png"), QStringLiteral("/Users/ann/a.png")}),
-                   QStringLiteral("/Users/ann/b c.png")},
-        ResultCase{"ConfirmedNonAscii", 1, {u"/Users/\u00e4nn/\U0001F600.png"},
-                   QStringList(QString::fromUtf16(u"/Users/\u00e4nn/\U0001F600.png")),
-                   QString::fromUtf16(u"/Users/\u00e4nn/\U0001F600.png")},
-        ResultCase{"ConfirmedWithNone", 1, {}, QStringList(), QString()},
-        ResultCase{"Cancelled", 0, {u"/Users/ann/a.png"}, QStringList(), QString()},
-        ResultCase{"OtherResult", 2, {u"/Users/ann/a.png"}, QStringList(), QString()},
-        ResultCase{"Aborted", -1001, {u"/Users/ann/a.png"}, QStringList(), QString()}),
+    ::testing::Values(ResultCase{"ConfirmedWithTwo",
+                                 1,
+                                 {u"/Users/ann/b c.png", u"/Users/ann/a.png"},
+                                 QStringList({QStringLiteral("/Users/ann/b c.png"),
+                                              QStringLiteral("/Users/ann/a.png")}),
+                                 QStringLiteral("/Users/ann/b c.png")},
+                      ResultCase{"ConfirmedNonAscii",
+                                 1,
+                                 {u"/Users/\u00e4nn/\U0001F600.png"},
+                                 QStringList(QString::fromUtf16(u"/Users/\u00e4nn/\U0001F600.png")),
+                                 QString::fromUtf16(u"/Users/\u00e4nn/\U0001F600.png")},
+                      ResultCase{"ConfirmedWithNone", 1, {}, QStringList(), QString()},
+                      ResultCase{"Cancelled", 0, {u"/Users/ann/a.png"}, QStringList(), QString()},
+                      ResultCase{"OtherResult", 2, {u"/Users/ann/a.png"}, QStringList(), QString()},
+                      ResultCase{"Aborted", -1001, {u"/Users/ann/a.png"}, QStringList(), QString()}),
     [](const auto &info) { return std::string(info.param.name); });
 
 class FileDialogTest : public SimulatedPlatformTest
@@ -274,13 +272,22 @@ TEST_F(FileDialogTest, TemporariesAreReleasedRightAfterUse)
     CocoaFileDialog::getOpenFileNames(nullptr, QStringLiteral("Open"), QStringLiteral("/Users/ann/readme.txt"),
                                       QStringLiteral("Images (*.png)"));
     const std::vector<CocoaSimulation::Call> calls = CocoaSimulation::journal();
-    const std::vector<std::string> expected = {
-        "+[NSOpenPanel openPanel]",
-        "CFStringCreateWithCharacters", "-[NSOpenPanel setTitle:]", "CFRelease",
-        "CFStringCreateWithCharacters", "+[NSURL fileURLWithPath:isDirectory:]", "-[NSOpenPanel setDirectoryURL:]",
-        "CFRelease", "-[NSString dealloc]",
-        "CFStringCreateWithCharacters", "-[NSString pathComponents]", "CFRelease", "-[NSString dealloc]",
-        "-[NSArray count]", "-[NSOpenPanel setAllowedFileTypes:]", "-[NSOpenPanel setAllowsMultipleSelection:]"};
+    const std::vector<std::string> expected = {"+[NSOpenPanel openPanel]",
+                                               "CFStringCreateWithCharacters",
+                                               "-[NSOpenPanel setTitle:]",
+                                               "CFRelease",
+                                               "CFStringCreateWithCharacters",
+                                               "+[NSURL fileURLWithPath:isDirectory:]",
+                                               "-[NSOpenPanel setDirectoryURL:]",
+                                               "CFRelease",
+                                               "-[NSString dealloc]",
+                                               "CFStringCreateWithCharacters",
+                                               "-[NSString pathComponents]",
+                                               "CFRelease",
+                                               "-[NSString dealloc]",
+                                               "-[NSArray count]",
+                                               "-[NSOpenPanel setAllowedFileTypes:]",
+                                               "-[NSOpenPanel setAllowsMultipleSelection:]"};
     ASSERT_GE(calls.size(), expected.size());
     std::vector<std::string> names;
     for (std::size_t i = 0; i < expected.size(); ++i)
@@ -303,10 +310,7 @@ struct RefusedCase
     QString filter;
 };
 
-void PrintTo(const RefusedCase &row, std::ostream *out)
-{
-    *out << row.name;
-}
+void PrintTo(const RefusedCase &row, std::ostream *out) { *out << row.name; }
 
 class RefusedString : public SimulatedPlatformTest, public ::testing::WithParamInterface<RefusedCase>
 {

@@ -26,10 +26,7 @@ struct Seen
     QFileDialog::AcceptMode acceptMode = QFileDialog::AcceptOpen;
 };
 
-QString canonical(const QString &path)
-{
-    return QFileInfo(path).canonicalFilePath();
-}
+QString canonical(const QString &path) { return QFileInfo(path).canonicalFilePath(); }
 
 } // namespace
 

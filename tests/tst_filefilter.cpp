@@ -20,10 +20,7 @@ struct FilterCase
     Types allowed;
 };
 
-void PrintTo(const FilterCase &row, std::ostream *out)
-{
-    *out << row.name;
-}
+void PrintTo(const FilterCase &row, std::ostream *out) { *out << row.name; }
 
 class FileFilter : public SimulatedPlatformTest, public ::testing::WithParamInterface<FilterCase>
 {
@@ -51,8 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
         FilterCase{"TwoFilters", u"Images (*.png *.jpg);;Text (*.txt)", Types({u"png", u"jpg", u"txt"})},
         FilterCase{"LineFeedSeparates", u"Images (*.png *.jpg)\nText (*.txt)", Types({u"png", u"jpg", u"txt"})},
         FilterCase{"LineFeedInsideWhenSemicolonsSeparate", u"A (*.a);;B (*.b)\nC (*.c)", Types({u"a", u"c"})},
-        FilterCase{"LineFeedAnywhereWithSemicolonsSeparatesNothing", u"A (*.a)\nB (*.b);;C (*.c)",
-                   Types({u"b", u"c"})},
+        FilterCase{"LineFeedAnywhereWithSemicolonsSeparatesNothing", u"A (*.a)\nB (*.b);;C (*.c)", Types({u"b", u"c"})},
         FilterCase{"Bare", u"*.png *.jpg", Types({u"png", u"jpg"})},
         FilterCase{"EmptyDescription", u"(*.png)", Types({u"png"})},
         FilterCase{"ParenthesesInDescription", u"Photos (big) (*.jpg)", Types({u"jpg"})},

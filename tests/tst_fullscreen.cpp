@@ -16,7 +16,7 @@ namespace {
 class RecordingDelegate : public CocoaFullScreenDelegate
 {
 public:
-    RecordingDelegate(std::vector<std::string> &log, std::string name) : m_log(log), m_name(std::move(name)) {}
+    RecordingDelegate(std::vector<std::string> &log, std::string name) : m_log(log), m_name(std::move(name)) { }
 
     void fullScreenChanged(bool isFullScreen) override
     {
@@ -59,10 +59,7 @@ struct MissingNative
     std::vector<std::string> calls;
 };
 
-void PrintTo(const MissingNative &missing, std::ostream *os)
-{
-    *os << missing.name;
-}
+void PrintTo(const MissingNative &missing, std::ostream *os) { *os << missing.name; }
 
 class WithoutNativeWindow : public FullScreenTest,
                             public ::testing::WithParamInterface<std::tuple<MissingNative, Operation>>
@@ -180,8 +177,9 @@ TEST_F(FullScreenTest, DestroyedDelegateHearsNothingAndTheOthersGoOn)
     CocoaFullScreen::toggleFullScreen(&window);
     CocoaFullScreen::toggleFullScreen(&window);
 
-    EXPECT_EQ(log, (Log{"first entered", "middle entered", "last entered", "first left", "last left",
-                        "first entered", "last entered"}));
+    EXPECT_EQ(log,
+              (Log{"first entered", "middle entered", "last entered", "first left", "last left", "first entered",
+                   "last entered"}));
     EXPECT_EQ(CocoaSimulation::subscriptions().size(), 4u);
 }
 
@@ -203,10 +201,10 @@ TEST_F(FullScreenTest, DelegateSubscribesItsObserverToBothNotificationsOfEveryWi
     CocoaSimulation::clearJournal();
     delegate.reset();
     EXPECT_TRUE(CocoaSimulation::subscriptions().empty());
-    EXPECT_EQ(CocoaSimulation::journalNames(),
-              (std::vector<std::string>{"-[CocoaFullScreenObserver release]", "-[CocoaFullScreenObserver dealloc]",
-                                        "+[NSNotificationCenter defaultCenter]",
-                                        "-[NSNotificationCenter removeObserver:]"}));
+    EXPECT_EQ(
+        CocoaSimulation::journalNames(),
+        (std::vector<std::string>{"-[CocoaFullScreenObserver release]", "-[CocoaFullScreenObserver dealloc]",
+                                  "+[NSNotificationCenter defaultCenter]", "-[NSNotificationCenter removeObserver:]"}));
 }
 
 TEST_F(FullScreenTest, ObserverWithoutDelegateIgnoresBothNotifications)

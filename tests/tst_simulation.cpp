@@ -84,8 +84,8 @@ class PunctuationSplit : public SimulatedPlatformTest, public ::testing::WithPar
 TEST_P(PunctuationSplit, CutsAtEveryPunctuationCharacter)
 {
     CFStringRef text = CocoaSimulation::createString(GetParam().text);
-    NSArray *parts =
-        objc::componentsSeparatedByCharactersInSet(objc::bridge(text), objc::NSCharacterSet_punctuationCharacterSet());
+    NSArray *parts = objc::componentsSeparatedByCharactersInSet(objc::bridge(text),
+                                                                objc::NSCharacterSet_punctuationCharacterSet());
     EXPECT_EQ(CocoaSimulation::stringsOf(parts), GetParam().parts);
     CFRelease(text);
 }
@@ -94,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, PunctuationSplit,
                          ::testing::Values(Split{u"14.5.0", {u"14", u"5", u"0"}}, Split{u"", {u""}},
                                            Split{u"14", {u"14"}}, Split{u"1-2_3", {u"1", u"2", u"3"}},
                                            Split{u"a\u00bfb", {u"a", u"b"}}, // inverted question mark
-                                           Split{u"1+2", {u"1+2"}},           // a symbol, not punctuation
+                                           Split{u"1+2", {u"1+2"}}, // a symbol, not punctuation
                                            Split{u"..", {u"", u"", u""}}));
 
 struct Integer
@@ -115,8 +115,8 @@ TEST_P(IntegerValue, ReadsLeadingDecimalDigits)
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, IntegerValue,
-                         ::testing::Values(Integer{u"14", 14}, Integer{u"", 0}, Integer{u"  7x", 7},
-                                           Integer{u"-3", -3}, Integer{u"+5", 5}, Integer{u"abc", 0},
+                         ::testing::Values(Integer{u"14", 14}, Integer{u"", 0}, Integer{u"  7x", 7}, Integer{u"-3", -3},
+                                           Integer{u"+5", 5}, Integer{u"abc", 0},
                                            Integer{u"99999999999999999999", LONG_MAX},
                                            Integer{u"\u20037", 7})); // em space
 
@@ -137,12 +137,11 @@ TEST_P(PathComponents, SplitsAsThePlatformDocuments)
     CFRelease(path);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Paths, PathComponents,
-    ::testing::Values(PathSplit{u"tmp/scratch", {u"tmp", u"scratch"}},
-                      PathSplit{u"/tmp/scratch", {u"/", u"tmp", u"scratch"}},
-                      PathSplit{u"scratch", {u"scratch"}}, PathSplit{u"", {}},
-                      PathSplit{u"png/jpg/txt", {u"png", u"jpg", u"txt"}},
-                      PathSplit{u"a//b", {u"a", u"b"}}, PathSplit{u"a/", {u"a", u"/"}},
-                      PathSplit{u"/a/", {u"/", u"a", u"/"}}, PathSplit{u"/", {u"/"}},
-                      PathSplit{u"//", {u"/"}}));
+INSTANTIATE_TEST_SUITE_P(Paths, PathComponents,
+                         ::testing::Values(PathSplit{u"tmp/scratch", {u"tmp", u"scratch"}},
+                                           PathSplit{u"/tmp/scratch", {u"/", u"tmp", u"scratch"}},
+                                           PathSplit{u"scratch", {u"scratch"}}, PathSplit{u"", {}},
+                                           PathSplit{u"png/jpg/txt", {u"png", u"jpg", u"txt"}},
+                                           PathSplit{u"a//b", {u"a", u"b"}}, PathSplit{u"a/", {u"a", u"/"}},
+                                           PathSplit{u"/a/", {u"/", u"a", u"/"}}, PathSplit{u"/", {u"/"}},
+                                           PathSplit{u"//", {u"/"}}));

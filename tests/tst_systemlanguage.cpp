@@ -39,7 +39,7 @@ class SystemLanguageProcess : public SimulatedPlatformTest
 protected:
     // Runs `body` in a fresh child process with LC_ALL set to `locale`; the
     // child exits 0 when every expectation held.
-    template <typename Body>
+    template<typename Body>
     static void inFreshProcess(const char *locale, Body body)
     {
         EXPECT_EXIT(

@@ -14,10 +14,7 @@ namespace {
 
 const OSType kApplicationTypeCode = 0x4150504C; // 'APPL'
 
-BOOL toBOOL(bool flag)
-{
-    return flag ? YES : NO;
-}
+BOOL toBOOL(bool flag) { return flag ? YES : NO; }
 
 // The submenu of the main menu's first item, or null. A main menu without
 // items is not asked for its first one: the platform would raise.
@@ -63,10 +60,7 @@ void CocoaUtils::activateAppIgnoringOtherApps(bool flag)
     objc::activateIgnoringOtherApps(objc::NSApplication_sharedApplication(), toBOOL(flag));
 }
 
-void CocoaUtils::setMenuBarVisible(bool visible)
-{
-    objc::NSMenu_setMenuBarVisible(toBOOL(visible));
-}
+void CocoaUtils::setMenuBarVisible(bool visible) { objc::NSMenu_setMenuBarVisible(toBOOL(visible)); }
 
 void CocoaUtils::setAppMenuEnabled(bool enabled)
 {

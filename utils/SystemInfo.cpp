@@ -14,10 +14,9 @@
 
 namespace {
 
-const char kDefaultStyleSheet[] =
-    "QPushButton:pressed, QPushButton:focus:pressed, QPushButton:default:enabled:active"
-    "{   color: white;}"
-    "QPushButton:default::enabled:!active{   color: black;}";
+const char kDefaultStyleSheet[] = "QPushButton:pressed, QPushButton:focus:pressed, QPushButton:default:enabled:active"
+                                  "{   color: white;}"
+                                  "QPushButton:default::enabled:!active{   color: black;}";
 
 // The kernel's release text, autoreleased, or null when it cannot be read.
 NSString *readKernelRelease()
@@ -64,10 +63,7 @@ QString firstPreferredLanguage()
 
 CocoaUtils::CocoaUtils() = default;
 
-QList<int> CocoaUtils::osxSystemInfo()
-{
-    return SystemRules::versionList(splitRelease(readKernelRelease()));
-}
+QList<int> CocoaUtils::osxSystemInfo() { return SystemRules::versionList(splitRelease(readKernelRelease())); }
 
 int CocoaUtils::osxSystemInfoForKey(CocoaUtils::OSXInfoKey key)
 {
@@ -75,8 +71,7 @@ int CocoaUtils::osxSystemInfoForKey(CocoaUtils::OSXInfoKey key)
     switch (key) {
     case OSXMajorVersion:
     case OSXMinorVersion:
-    case OSXBugfixVersion:
-        return version.at(key);
+    case OSXBugfixVersion: return version.at(key);
     }
     return -1;
 }

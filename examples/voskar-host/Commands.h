@@ -12,7 +12,7 @@
 struct Command
 {
     QString name;
-    QString usage;   // arguments, as shown by "help"
+    QString usage; // arguments, as shown by "help"
     QString summary; // one line
     std::function<int(const QStringList &arguments, QTextStream &out)> run;
 };

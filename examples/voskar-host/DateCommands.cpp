@@ -50,7 +50,8 @@ int dateRoundTrip(const QStringList &given, QTextStream &out)
         return 2;
     const QString iso = arguments.value(0);
     const QDateTime dateTime = iso.isEmpty() || iso == QLatin1String("now")
-        ? QDateTime::currentDateTime() : QDateTime::fromString(iso, Qt::ISODateWithMs);
+        ? QDateTime::currentDateTime()
+        : QDateTime::fromString(iso, Qt::ISODateWithMs);
     const QString pattern = arguments.value(1, QStringLiteral("EEE yyyy-MM-dd HH:mm:ss.SSS ZZZZZ"));
     if (!iso.isEmpty() && iso != QLatin1String("now") && !dateTime.isValid())
         out << "(\"" << iso << "\" is no ISO 8601 date-time: an invalid one crosses as the current moment)\n";
@@ -112,8 +113,7 @@ int autoreleaseScopes(const QStringList &, QTextStream &out)
 void addDateCommands(CommandTable &table)
 {
     table.push_back({QStringLiteral("date"), QStringLiteral("[--zone Z] [ISO] [PATTERN]"),
-                     QStringLiteral("an ISO 8601 date-time (default now) through CFDate and back"),
-                     dateRoundTrip});
+                     QStringLiteral("an ISO 8601 date-time (default now) through CFDate and back"), dateRoundTrip});
     table.push_back({QStringLiteral("autorelease"), QString(),
                      QStringLiteral("two nested autorelease scopes and what they release"), autoreleaseScopes});
 }

@@ -50,10 +50,7 @@ QString shownList(const QStringList &items)
     return quoted.isEmpty() ? QStringLiteral("none") : quoted.join(QLatin1String(", "));
 }
 
-QString shown(const std::u16string &text)
-{
-    return shown(QString::fromStdU16String(text));
-}
+QString shown(const std::u16string &text) { return shown(QString::fromStdU16String(text)); }
 
 // The allowed types as a host reads them from the native array.
 QString typesText(NSArray *types)
@@ -208,8 +205,7 @@ int openPanel(const QStringList &arguments, QTextStream &out)
 void addDialogCommands(CommandTable &table)
 {
     table.push_back({QStringLiteral("filter"), QStringLiteral("\"FILTER STRING\""),
-                     QStringLiteral("its filters, patterns and allowed types (\\n, \\r, \\t escapes)"),
-                     printFilter});
+                     QStringLiteral("its filters, patterns and allowed types (\\n, \\r, \\t escapes)"), printFilter});
     table.push_back({QStringLiteral("open-panel"), QStringLiteral("[OPTIONS] PATH..."),
                      QStringLiteral("the file panel, the user choosing PATH...; options --folder, --single, "
                                     "--cancel, --result N, --filter F, --caption C, --start DIR"),

@@ -20,10 +20,7 @@ bool takeOption(QStringList &arguments, const QString &name, QString *value)
     return true;
 }
 
-bool takeFlag(QStringList &arguments, const QString &name)
-{
-    return arguments.removeAll(name) > 0;
-}
+bool takeFlag(QStringList &arguments, const QString &name) { return arguments.removeAll(name) > 0; }
 
 void printRecent(CocoaDocumentController *controller, QTextStream &out)
 {

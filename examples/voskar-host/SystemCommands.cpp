@@ -19,7 +19,8 @@ QString unitsText(const QString &text)
 {
     QStringList units;
     for (QChar unit : text)
-        units << QStringLiteral("U+") + QString::number(unit.unicode(), 16).toUpper().rightJustified(4, QLatin1Char('0'));
+        units << QStringLiteral("U+")
+                + QString::number(unit.unicode(), 16).toUpper().rightJustified(4, QLatin1Char('0'));
     return units.join(QLatin1Char(' '));
 }
 
@@ -39,7 +40,8 @@ int printSystem(const QStringList &, QTextStream &out)
 int roundTrip(const QStringList &arguments, QTextStream &out)
 {
     // Default: a text with a surrogate pair (U+1F600) and a NUL unit.
-    const QString text = arguments.isEmpty() ? QString::fromUtf16(u"A\U0001F600B\0C", 6) : arguments.join(QLatin1Char(' '));
+    const QString text
+        = arguments.isEmpty() ? QString::fromUtf16(u"A\U0001F600B\0C", 6) : arguments.join(QLatin1Char(' '));
     CFStringRef native = CocoaString::toCFStringRef(text);
     const QString back = CocoaString::toQString(native);
     CFRelease(native);
@@ -55,8 +57,7 @@ int roundTrip(const QStringList &arguments, QTextStream &out)
 void addSystemCommands(CommandTable &table)
 {
     table.push_back({QStringLiteral("system"), QString(),
-                     QStringLiteral("OS version, Yosemite test, preferred language, a text round trip"),
-                     printSystem});
+                     QStringLiteral("OS version, Yosemite test, preferred language, a text round trip"), printSystem});
     table.push_back({QStringLiteral("string"), QStringLiteral("[TEXT]"),
                      QStringLiteral("round trip of a text through CFString"), roundTrip});
 }

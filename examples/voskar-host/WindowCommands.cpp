@@ -11,15 +11,9 @@
 
 namespace {
 
-QString fromUnits(const std::u16string &units)
-{
-    return QString::fromStdU16String(units);
-}
+QString fromUnits(const std::u16string &units) { return QString::fromStdU16String(units); }
 
-const char *onOff(bool on)
-{
-    return on ? "on" : "off";
-}
+const char *onOff(bool on) { return on ? "on" : "off"; }
 
 // The machine's applications: one with an icon of its own, one without.
 void installApplications()
@@ -132,7 +126,7 @@ int activate(const QStringList &arguments, QTextStream &out)
 class PrintingDelegate : public CocoaFullScreenDelegate
 {
 public:
-    explicit PrintingDelegate(QTextStream &out) : m_out(out) {}
+    explicit PrintingDelegate(QTextStream &out) : m_out(out) { }
 
     void fullScreenChanged(bool isFullScreen) override
     {
@@ -171,8 +165,8 @@ void addWindowCommands(CommandTable &table)
                      writeIcon});
     table.push_back({QStringLiteral("menu"), QStringLiteral("enable|disable"),
                      QStringLiteral("the application menu, then the main menu's state"), setMenu});
-    table.push_back({QStringLiteral("menubar"), QStringLiteral("show|hide"), QStringLiteral("the menu bar"),
-                     setMenuBar});
+    table.push_back(
+        {QStringLiteral("menubar"), QStringLiteral("show|hide"), QStringLiteral("the menu bar"), setMenuBar});
     table.push_back({QStringLiteral("activate"), QStringLiteral("[ignore|polite]"),
                      QStringLiteral("activation while another application is frontmost"), activate});
     table.push_back({QStringLiteral("fullscreen"), QString(),

@@ -41,7 +41,8 @@ bool applyMachineOptions(QStringList &arguments, QTextStream &err)
             CocoaSimulation::removeAppleLanguages();
             continue;
         }
-        if (arguments.isEmpty() || (option != QLatin1String("--kernel-release") && option != QLatin1String("--languages"))) {
+        if (arguments.isEmpty()
+            || (option != QLatin1String("--kernel-release") && option != QLatin1String("--languages"))) {
             err << "voskar-host: unknown or incomplete option " << option << '\n';
             return false;
         }

@@ -21,7 +21,7 @@ class MenuItem;
 class Menu final : public NSMenu
 {
 public:
-    explicit Menu(std::u16string title) : title(std::move(title)) {}
+    explicit Menu(std::u16string title) : title(std::move(title)) { }
 
     const std::u16string title;
     std::vector<MenuItem *> items;
@@ -31,7 +31,7 @@ public:
 class MenuItem final : public NSMenuItem
 {
 public:
-    MenuItem(std::u16string title, Menu *submenu) : title(std::move(title)), submenu(submenu) {}
+    MenuItem(std::u16string title, Menu *submenu) : title(std::move(title)), submenu(submenu) { }
 
     const std::u16string title;
     Menu *const submenu;
@@ -41,7 +41,7 @@ public:
 class Image final : public NSImage
 {
 public:
-    explicit Image(const CocoaSimulation::Icon &icon) : icon(icon) {}
+    explicit Image(const CocoaSimulation::Icon &icon) : icon(icon) { }
 
     const CocoaSimulation::Icon icon;
 };
@@ -106,10 +106,7 @@ std::string tiffDataOf(const CocoaSimulation::Icon &icon)
 
 } // namespace
 
-void sim::resetApplication()
-{
-    s_application = ApplicationState();
-}
+void sim::resetApplication() { s_application = ApplicationState(); }
 
 NSString *NSFileTypeForHFSTypeCode(OSType code)
 {
@@ -134,7 +131,8 @@ void activateIgnoringOtherApps(NSApplication *application, BOOL ignoreOtherApps)
 {
     if (!application)
         return;
-    journal("-[NSApplication activateIgnoringOtherApps:]", {sim::describe(application), sim::boolText(ignoreOtherApps)});
+    journal("-[NSApplication activateIgnoringOtherApps:]",
+            {sim::describe(application), sim::boolText(ignoreOtherApps)});
     if (ignoreOtherApps || !s_application.anotherActive) {
         s_application.active = true;
         s_application.anotherActive = false;
@@ -297,10 +295,7 @@ void setAnotherApplicationActive(bool active)
         s_application.active = false;
 }
 
-bool isApplicationActive()
-{
-    return s_application.active;
-}
+bool isApplicationActive() { return s_application.active; }
 
 NSMenu *createMenu(const std::u16string &title)
 {
@@ -320,15 +315,9 @@ NSMenuItem *addMenuItem(NSMenu *menu, const std::u16string &title, NSMenu *subme
     return item;
 }
 
-void setMainMenu(NSMenu *menu)
-{
-    s_application.mainMenu = menuOf(menu);
-}
+void setMainMenu(NSMenu *menu) { s_application.mainMenu = menuOf(menu); }
 
-NSMenu *mainMenu()
-{
-    return s_application.mainMenu;
-}
+NSMenu *mainMenu() { return s_application.mainMenu; }
 
 std::u16string menuTitle(const NSMenu *menu)
 {
@@ -378,19 +367,13 @@ void presetMenuItemEnabled(NSMenuItem *item, bool enabled)
         i->enabled = enabled;
 }
 
-bool isMenuBarVisible()
-{
-    return s_application.menuBarVisible;
-}
+bool isMenuBarVisible() { return s_application.menuBarVisible; }
 
 void installApplication(const std::u16string &name, const std::u16string &path, std::optional<Icon> icon)
 {
     s_application.installed.push_back(InstalledApplication{name, path, icon});
 }
 
-void setGenericApplicationIcon(std::optional<Icon> icon)
-{
-    s_application.genericIcon = icon;
-}
+void setGenericApplicationIcon(std::optional<Icon> icon) { s_application.genericIcon = icon; }
 
 } // namespace CocoaSimulation

@@ -73,10 +73,7 @@ std::optional<Bookmarked> decode(const std::string &bytes)
     return Bookmarked{path, body[kMagic.size()] == '\1'};
 }
 
-std::string slotText(NSError **slot)
-{
-    return slot ? "&" + sim::describe(*slot) : "NULL";
-}
+std::string slotText(NSError **slot) { return slot ? "&" + sim::describe(*slot) : "NULL"; }
 
 // Writes a new autoreleased error into the caller's slot, if it gave one.
 void setError(NSError **error, NSInteger code)
@@ -109,10 +106,7 @@ const sim::URL *requireURL(NSURL *url, const char *selector)
 
 } // namespace
 
-void sim::resetBookmarks()
-{
-    s_bookmarks = BookmarkState();
-}
+void sim::resetBookmarks() { s_bookmarks = BookmarkState(); }
 
 namespace objc {
 
@@ -197,20 +191,11 @@ void stopAccessingSecurityScopedResource(NSURL *url)
 
 namespace CocoaSimulation {
 
-void setBookmarkCreation(BookmarkOutcome outcome)
-{
-    s_bookmarks.creation = outcome;
-}
+void setBookmarkCreation(BookmarkOutcome outcome) { s_bookmarks.creation = outcome; }
 
-void setBookmarkResolution(BookmarkOutcome outcome)
-{
-    s_bookmarks.resolution = outcome;
-}
+void setBookmarkResolution(BookmarkOutcome outcome) { s_bookmarks.resolution = outcome; }
 
-void moveBookmarkedItem(const std::u16string &from, const std::u16string &to)
-{
-    s_bookmarks.moved[from] = to;
-}
+void moveBookmarkedItem(const std::u16string &from, const std::u16string &to) { s_bookmarks.moved[from] = to; }
 
 void setSecurityScopedAccessRefused(const std::u16string &path, bool refused)
 {

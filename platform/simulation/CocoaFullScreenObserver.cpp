@@ -11,15 +11,9 @@ using sim::journal;
 
 namespace {
 
-SEL enterSelector()
-{
-    return sel_registerName("windowDidEnterFullScreen:");
-}
+SEL enterSelector() { return sel_registerName("windowDidEnterFullScreen:"); }
 
-SEL exitSelector()
-{
-    return sel_registerName("windowDidExitFullScreen:");
-}
+SEL exitSelector() { return sel_registerName("windowDidExitFullScreen:"); }
 
 class Observer final : public CocoaFullScreenObserver, public sim::MessageReceiver
 {

@@ -26,7 +26,7 @@ const double kIntervalSince1970 = 978307200.0;
 class Date final : public NSDate
 {
 public:
-    explicit Date(CFAbsoluteTime at) : at(at) {}
+    explicit Date(CFAbsoluteTime at) : at(at) { }
 
     const CFAbsoluteTime at;
 };
@@ -34,7 +34,7 @@ public:
 class DateFormatter final : public NSDateFormatter
 {
 public:
-    explicit DateFormatter(std::unique_ptr<icu::SimpleDateFormat> format) : format(std::move(format)) {}
+    explicit DateFormatter(std::unique_ptr<icu::SimpleDateFormat> format) : format(std::move(format)) { }
 
     const std::unique_ptr<icu::SimpleDateFormat> format;
 };
@@ -50,15 +50,9 @@ struct HostZone
 
 HostZone s_hostZone;
 
-UDate toUDate(CFAbsoluteTime at)
-{
-    return (at + kIntervalSince1970) * 1000.0;
-}
+UDate toUDate(CFAbsoluteTime at) { return (at + kIntervalSince1970) * 1000.0; }
 
-CFAbsoluteTime fromUDate(UDate milliseconds)
-{
-    return milliseconds / 1000.0 - kIntervalSince1970;
-}
+CFAbsoluteTime fromUDate(UDate milliseconds) { return milliseconds / 1000.0 - kIntervalSince1970; }
 
 std::string timeText(CFAbsoluteTime at)
 {
@@ -189,10 +183,7 @@ void saveHostZone()
 
 } // namespace
 
-void sim::resetDates()
-{
-    CocoaSimulation::restoreHostTimeZone();
-}
+void sim::resetDates() { CocoaSimulation::restoreHostTimeZone(); }
 
 CFAbsoluteTime CFAbsoluteTimeGetCurrent()
 {
@@ -281,10 +272,7 @@ CFDateRef CFDateFormatterCreateDateFromString(CFAllocatorRef, CFDateFormatterRef
 
 namespace CocoaSimulation {
 
-CFDateRef createDate(CFAbsoluteTime absoluteTime)
-{
-    return newDate(absoluteTime);
-}
+CFDateRef createDate(CFAbsoluteTime absoluteTime) { return newDate(absoluteTime); }
 
 CFAbsoluteTime absoluteTimeOf(CFDateRef date)
 {

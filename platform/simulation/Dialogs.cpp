@@ -26,7 +26,7 @@ DialogState s_dialogs;
 class OpenPanel final : public NSOpenPanel
 {
 public:
-    explicit OpenPanel(int number) : number(number) {}
+    explicit OpenPanel(int number) : number(number) { }
     ~OpenPanel() override
     {
         for (NSObject *kept : {title, directoryURL, allowedFileTypes}) {
@@ -86,10 +86,7 @@ void setFlag(NSOpenPanel *receiver, const char *selector, BOOL flag, bool CocoaS
 
 } // namespace
 
-void sim::resetDialogs()
-{
-    s_dialogs = DialogState();
-}
+void sim::resetDialogs() { s_dialogs = DialogState(); }
 
 namespace objc {
 
@@ -245,24 +242,12 @@ void setOpenPanelResponse(NSInteger result, const std::vector<std::u16string> &p
     s_dialogs.response = Response{result, paths};
 }
 
-void confirmOpenPanel(const std::vector<std::u16string> &paths)
-{
-    setOpenPanelResponse(1, paths);
-}
+void confirmOpenPanel(const std::vector<std::u16string> &paths) { setOpenPanelResponse(1, paths); }
 
-void cancelOpenPanel()
-{
-    setOpenPanelResponse(0);
-}
+void cancelOpenPanel() { setOpenPanelResponse(0); }
 
-int openPanelsMade()
-{
-    return s_dialogs.panelsMade;
-}
+int openPanelsMade() { return s_dialogs.panelsMade; }
 
-OpenPanelSettings lastOpenPanel()
-{
-    return s_dialogs.last;
-}
+OpenPanelSettings lastOpenPanel() { return s_dialogs.last; }
 
 } // namespace CocoaSimulation

@@ -67,15 +67,9 @@ bool sim::initDocumentController(NSDocumentController *controller)
     return true;
 }
 
-bool sim::documentControllerWillBeShared()
-{
-    return !s_documents.shared;
-}
+bool sim::documentControllerWillBeShared() { return !s_documents.shared; }
 
-NSUInteger sim::platformMaximumRecentDocumentCount()
-{
-    return s_documents.defaultMaximum;
-}
+NSUInteger sim::platformMaximumRecentDocumentCount() { return s_documents.defaultMaximum; }
 
 namespace objc {
 
@@ -143,19 +137,10 @@ NSUInteger maximumRecentDocumentCount(NSDocumentController *controller)
 
 namespace CocoaSimulation {
 
-std::vector<RecentDocument> recentDocumentList()
-{
-    return s_documents.recent;
-}
+std::vector<RecentDocument> recentDocumentList() { return s_documents.recent; }
 
-void setDefaultMaximumRecentDocumentCount(NSUInteger count)
-{
-    s_documents.defaultMaximum = count;
-}
+void setDefaultMaximumRecentDocumentCount(NSUInteger count) { s_documents.defaultMaximum = count; }
 
-void setDocumentControllerInitFails(bool fails)
-{
-    s_documents.initFails = fails;
-}
+void setDocumentControllerInitFails(bool fails) { s_documents.initFails = fails; }
 
 } // namespace CocoaSimulation

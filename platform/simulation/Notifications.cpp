@@ -53,8 +53,7 @@ struct Entry
 
     bool operator==(const Entry &other) const
     {
-        return observer == other.observer && selector == other.selector && name == other.name
-            && object == other.object;
+        return observer == other.observer && selector == other.selector && name == other.name && object == other.object;
     }
 };
 
@@ -108,10 +107,7 @@ SEL sel_registerName(const char *name)
     return selector.get();
 }
 
-const char *sel_getName(SEL selector)
-{
-    return selector ? selector->name.c_str() : "<null selector>";
-}
+const char *sel_getName(SEL selector) { return selector ? selector->name.c_str() : "<null selector>"; }
 
 void sim::postNotification(NSString *name, NSObject *object)
 {
@@ -126,10 +122,7 @@ void sim::postNotification(NSString *name, NSObject *object)
     dropReference(notification);
 }
 
-void sim::resetNotifications()
-{
-    s_notifications = NotificationState();
-}
+void sim::resetNotifications() { s_notifications = NotificationState(); }
 
 namespace objc {
 

@@ -26,17 +26,11 @@ public:
     }
 };
 
-std::string parentText(const CocoaDocumentController *parent)
-{
-    return parent ? "CocoaDocumentController" : "NULL";
-}
+std::string parentText(const CocoaDocumentController *parent) { return parent ? "CocoaDocumentController" : "NULL"; }
 
 } // namespace
 
-void sim::resetOSXDocumentControllers()
-{
-    s_instances.clear();
-}
+void sim::resetOSXDocumentControllers() { s_instances.clear(); }
 
 NSUInteger sim::overriddenMaximumRecentDocumentCount(OSXDocumentController *controller)
 {

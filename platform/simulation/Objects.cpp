@@ -25,7 +25,7 @@ Data::Data(std::string bytes, CocoaSimulation::Storage storage, CFIndex reported
 {
 }
 
-Array::Array(std::vector<NSObject *> elements) : elements(std::move(elements)) {}
+Array::Array(std::vector<NSObject *> elements) : elements(std::move(elements)) { }
 
 Array::~Array()
 {
@@ -40,10 +40,7 @@ String *newString(std::u16string units)
     return string;
 }
 
-String *autoreleasedString(std::u16string units)
-{
-    return autoreleased(newString(std::move(units)));
-}
+String *autoreleasedString(std::u16string units) { return autoreleased(newString(std::move(units))); }
 
 Array *autoreleasedArray(std::vector<NSObject *> elements)
 {
@@ -101,24 +98,15 @@ std::string toUtf8(const std::u16string &units)
     return out;
 }
 
-CocoaSimulation::Storage currentStorage()
-{
-    return s_storage;
-}
+CocoaSimulation::Storage currentStorage() { return s_storage; }
 
 } // namespace sim
 
 namespace CocoaSimulation {
 
-void setStorage(Storage storage)
-{
-    sim::s_storage = storage;
-}
+void setStorage(Storage storage) { sim::s_storage = storage; }
 
-bool isArray(const NSObject *object)
-{
-    return sim::arrayOf(object) != nullptr;
-}
+bool isArray(const NSObject *object) { return sim::arrayOf(object) != nullptr; }
 
 std::vector<std::u16string> stringsOf(NSArray *array)
 {

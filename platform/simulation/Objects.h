@@ -47,7 +47,7 @@ public:
 class CharacterSet final : public NSCharacterSet
 {
 public:
-    explicit CharacterSet(const icu::UnicodeSet &members) : members(members) {}
+    explicit CharacterSet(const icu::UnicodeSet &members) : members(members) { }
 
     const icu::UnicodeSet members;
 };
@@ -56,7 +56,7 @@ public:
 class URL final : public NSURL
 {
 public:
-    URL(std::u16string path, bool isDirectory) : path(std::move(path)), isDirectory(isDirectory) {}
+    URL(std::u16string path, bool isDirectory) : path(std::move(path)), isDirectory(isDirectory) { }
 
     const std::u16string path;
     const bool isDirectory; // the flag it was made with

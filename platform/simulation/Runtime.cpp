@@ -223,10 +223,7 @@ std::string quoted(const std::u16string &text)
     return out + "\"";
 }
 
-std::string boolText(BOOL value)
-{
-    return value ? "YES" : "NO";
-}
+std::string boolText(BOOL value) { return value ? "YES" : "NO"; }
 
 } // namespace sim
 
@@ -372,10 +369,7 @@ void clearJournal()
     sim::process().journal.clear();
 }
 
-int liveObjectCount()
-{
-    return int(liveObjects().size());
-}
+int liveObjectCount() { return int(liveObjects().size()); }
 
 std::vector<std::string> liveObjects()
 {
@@ -400,10 +394,7 @@ void failNextCreations(int count)
     sim::process().pendingCreationFailures = count;
 }
 
-void drainEventLoopPool()
-{
-    sim::drain(sim::t_eventLoopPool);
-}
+void drainEventLoopPool() { sim::drain(sim::t_eventLoopPool); }
 
 int retainCount(const NSObject *object)
 {

@@ -12,16 +12,16 @@
 namespace sim {
 
 enum class Lifetime {
-    Counted,  // an ordinary object: retain count, live until its last release
+    Counted, // an ordinary object: retain count, live until its last release
     Immortal, // a singleton or an object of the platform's own state; gone at reset
-    Constant  // a compile-time constant string; survives reset
+    Constant // a compile-time constant string; survives reset
 };
 
 // Registers a new object with a retain count of 1. Immortal and constant
 // objects ignore retain and release and are not counted as live.
 void registerObject(NSObject *object, const char *className, Lifetime lifetime = Lifetime::Counted);
 
-template <typename T, typename... Args>
+template<typename T, typename... Args>
 T *create(const char *className, Args &&...args)
 {
     T *object = new T(std::forward<Args>(args)...);
@@ -29,7 +29,7 @@ T *create(const char *className, Args &&...args)
     return object;
 }
 
-template <typename T, typename... Args>
+template<typename T, typename... Args>
 T *createImmortal(const char *className, Args &&...args)
 {
     T *object = new T(std::forward<Args>(args)...);
@@ -70,14 +70,14 @@ void resetWindows();
 void resetApplication();
 void resetDates();
 
-template <typename T>
+template<typename T>
 T *autoreleased(T *object)
 {
     addToInnermostPool(object);
     return object;
 }
 
-template <typename T, typename... Args>
+template<typename T, typename... Args>
 T *createAutoreleased(const char *className, Args &&...args)
 {
     return autoreleased(create<T>(className, std::forward<Args>(args)...));

@@ -21,9 +21,9 @@ VOSKARCOCOA_EXPORT void cancelOpenPanel();
 // What an open panel was given, starting from the platform's defaults.
 struct OpenPanelSettings
 {
-    std::optional<std::u16string> title;                        // unset: never given one
-    std::optional<std::u16string> directory;                    // the folder URL's path
-    bool directoryURLIsDirectory = false;                       // the flag that URL was made with
+    std::optional<std::u16string> title; // unset: never given one
+    std::optional<std::u16string> directory; // the folder URL's path
+    bool directoryURLIsDirectory = false; // the flag that URL was made with
     std::optional<std::vector<std::u16string>> allowedFileTypes; // unset: no restriction
     bool allowsMultipleSelection = false;
     bool canChooseDirectories = false;

@@ -11,7 +11,7 @@ namespace CocoaSimulation {
 
 // How the platform stores a string or data object it is asked to make.
 enum class Storage {
-    Direct,  // contiguous: CFStringGetCharactersPtr / CFDataGetBytePtr answer it
+    Direct, // contiguous: CFStringGetCharactersPtr / CFDataGetBytePtr answer it
     Indirect // not directly accessible: those answer null and callers must copy
 };
 

@@ -47,21 +47,18 @@ NSArray *languagesArray()
 
 } // namespace
 
-void sim::resetSystem()
-{
-    s_system = SystemState();
-}
+void sim::resetSystem() { s_system = SystemState(); }
 
 int sysctlbyname(const char *name, void *oldValue, std::size_t *oldLength, void *newValue, std::size_t newLength)
 {
-    journal("sysctlbyname", {name ? sim::quoted(sim::toU16(name)) : "NULL", oldValue ? "buffer" : "NULL",
-                             oldLength ? std::to_string(*oldLength) : "NULL", newValue ? "value" : "NULL",
-                             std::to_string(newLength)});
+    journal("sysctlbyname",
+            {name ? sim::quoted(sim::toU16(name)) : "NULL", oldValue ? "buffer" : "NULL",
+             oldLength ? std::to_string(*oldLength) : "NULL", newValue ? "value" : "NULL", std::to_string(newLength)});
     if (!name || std::strcmp(name, "kern.osrelease") != 0 || s_system.kernelQueryFails || !oldLength)
         return -1;
     const std::string &text = s_system.kernelRelease;
-    const std::size_t size =
-        s_system.kernelReportedSize >= 0 ? std::size_t(s_system.kernelReportedSize) : text.size() + 1;
+    const std::size_t size
+        = s_system.kernelReportedSize >= 0 ? std::size_t(s_system.kernelReportedSize) : text.size() + 1;
     if (!oldValue) {
         *oldLength = size;
         return 0;
@@ -101,25 +98,13 @@ NSObject *objectForKey(NSUserDefaults *defaults, NSString *key)
 
 namespace CocoaSimulation {
 
-void setKernelRelease(const std::string &text)
-{
-    s_system.kernelRelease = text;
-}
+void setKernelRelease(const std::string &text) { s_system.kernelRelease = text; }
 
-void setKernelReleaseQueryFails(bool fails)
-{
-    s_system.kernelQueryFails = fails;
-}
+void setKernelReleaseQueryFails(bool fails) { s_system.kernelQueryFails = fails; }
 
-void setKernelReleaseReportedSize(long size)
-{
-    s_system.kernelReportedSize = size;
-}
+void setKernelReleaseReportedSize(long size) { s_system.kernelReportedSize = size; }
 
-void setKernelReleaseReadWritesNothing(bool writesNothing)
-{
-    s_system.kernelReadWritesNothing = writesNothing;
-}
+void setKernelReleaseReadWritesNothing(bool writesNothing) { s_system.kernelReadWritesNothing = writesNothing; }
 
 void setAppleLanguages(const std::vector<std::u16string> &languages)
 {
@@ -133,9 +118,6 @@ void removeAppleLanguages()
     s_system.languagesArray = nullptr;
 }
 
-int appleLanguagesReads()
-{
-    return s_system.appleLanguagesReads;
-}
+int appleLanguagesReads() { return s_system.appleLanguagesReads; }
 
 } // namespace CocoaSimulation

@@ -27,10 +27,10 @@ NSCharacterSet *s_punctuation = nullptr;
 const char *converterFor(NSStringEncoding encoding)
 {
     switch (encoding) {
-    case 1: return "US-ASCII";     // NSASCIIStringEncoding
-    case 4: return "UTF-8";        // NSUTF8StringEncoding
-    case 5: return "ISO-8859-1";   // NSISOLatin1StringEncoding
-    case 30: return "macintosh";   // NSMacOSRomanStringEncoding
+    case 1: return "US-ASCII"; // NSASCIIStringEncoding
+    case 4: return "UTF-8"; // NSUTF8StringEncoding
+    case 5: return "ISO-8859-1"; // NSISOLatin1StringEncoding
+    case 30: return "macintosh"; // NSMacOSRomanStringEncoding
     default: return nullptr;
     }
 }
@@ -389,14 +389,8 @@ std::string bytesOf(CFDataRef data)
     return d ? d->bytes : std::string();
 }
 
-long long copiedUnits()
-{
-    return s_copiedUnits;
-}
+long long copiedUnits() { return s_copiedUnits; }
 
-long long copiedBytes()
-{
-    return s_copiedBytes;
-}
+long long copiedBytes() { return s_copiedBytes; }
 
 } // namespace CocoaSimulation

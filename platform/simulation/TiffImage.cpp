@@ -16,15 +16,9 @@ struct MemoryFile
     std::uint64_t position = 0;
 };
 
-MemoryFile *fileOf(thandle_t handle)
-{
-    return static_cast<MemoryFile *>(handle);
-}
+MemoryFile *fileOf(thandle_t handle) { return static_cast<MemoryFile *>(handle); }
 
-tmsize_t readNothing(thandle_t, void *, tmsize_t)
-{
-    return 0;
-}
+tmsize_t readNothing(thandle_t, void *, tmsize_t) { return 0; }
 
 tmsize_t writeBytes(thandle_t handle, void *buffer, tmsize_t size)
 {
@@ -45,24 +39,13 @@ toff_t seekTo(thandle_t handle, toff_t offset, int whence)
     return file->position;
 }
 
-int closeFile(thandle_t)
-{
-    return 0;
-}
+int closeFile(thandle_t) { return 0; }
 
-toff_t sizeOf(thandle_t handle)
-{
-    return fileOf(handle)->bytes.size();
-}
+toff_t sizeOf(thandle_t handle) { return fileOf(handle)->bytes.size(); }
 
-int mapNothing(thandle_t, void **, toff_t *)
-{
-    return 0;
-}
+int mapNothing(thandle_t, void **, toff_t *) { return 0; }
 
-void unmapNothing(thandle_t, void *, toff_t)
-{
-}
+void unmapNothing(thandle_t, void *, toff_t) { }
 
 } // namespace
 
@@ -86,8 +69,8 @@ std::string tiffImage(int width, int height, std::uint32_t argb)
     TIFFSetField(tiff, TIFFTAG_COMPRESSION, COMPRESSION_LZW);
     TIFFSetField(tiff, TIFFTAG_ROWSPERSTRIP, std::uint32_t(height));
 
-    const std::uint8_t pixel[] = {std::uint8_t(argb >> 16), std::uint8_t(argb >> 8), std::uint8_t(argb),
-                                  std::uint8_t(argb >> 24)};
+    const std::uint8_t pixel[]
+        = {std::uint8_t(argb >> 16), std::uint8_t(argb >> 8), std::uint8_t(argb), std::uint8_t(argb >> 24)};
     std::vector<std::uint8_t> row(std::size_t(width) * 4);
     for (std::size_t x = 0; x < std::size_t(width); ++x)
         std::copy(pixel, pixel + 4, row.begin() + std::ptrdiff_t(x * 4));

@@ -9,8 +9,7 @@
 
 using sim::journal;
 
-NSString *const NSWindowDidEnterFullScreenNotification =
-    objc::bridge(CFSTR("NSWindowDidEnterFullScreenNotification"));
+NSString *const NSWindowDidEnterFullScreenNotification = objc::bridge(CFSTR("NSWindowDidEnterFullScreenNotification"));
 NSString *const NSWindowDidExitFullScreenNotification = objc::bridge(CFSTR("NSWindowDidExitFullScreenNotification"));
 
 namespace {
@@ -25,7 +24,7 @@ public:
 class View final : public NSView
 {
 public:
-    explicit View(Window *window) : window(window) {}
+    explicit View(Window *window) : window(window) { }
 
     Window *const window;
 };
@@ -33,7 +32,7 @@ public:
 struct WindowsState
 {
     std::map<std::uintptr_t, View *> views; // by toolkit window id
-    Window *otherWindow = nullptr;          // the platform's own, behind no toolkit window
+    Window *otherWindow = nullptr; // the platform's own, behind no toolkit window
 };
 
 WindowsState s_windows;
@@ -54,9 +53,8 @@ Window *requireWindow(const char *operation, NSWindow *window)
 
 void postFullScreenChange(Window *window)
 {
-    sim::postNotification(window->fullScreen ? NSWindowDidEnterFullScreenNotification
-                                             : NSWindowDidExitFullScreenNotification,
-                          window);
+    sim::postNotification(
+        window->fullScreen ? NSWindowDidEnterFullScreenNotification : NSWindowDidExitFullScreenNotification, window);
 }
 
 } // namespace
