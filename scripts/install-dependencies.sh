@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-    cmake g++ make pkg-config
+    cmake g++ make pkg-config binutils
     qtbase5-dev            # QtCore, QtGui, QtWidgets
     qt5-image-formats-plugins # the TIFF reader QPixmap uses for application icons
     libicu-dev             # Unicode behaviour of the simulated platform

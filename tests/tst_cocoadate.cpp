@@ -76,7 +76,7 @@ TEST_F(CocoaDateTest, ConversionToTheDateUsesOneStrictFormatterOverTheWholeText)
     CFRelease(native);
 }
 
-// The same moment, 12:07:09.850 UTC, held in every kind of time spec.
+// The same moment, 12:07:09.850 UTC, held as local time, UTC, fixed offsets and another zone.
 struct HeldMoment
 {
     const char *name;
