@@ -20,12 +20,9 @@ CocoaDocumentController *CocoaDocumentController::instance()
 
 void CocoaDocumentController::registerInstance(CocoaDocumentController *controller)
 {
-    // The slot names its new owner before the old controller goes, so that
-    // nothing run by the old one's destructor finds it still registered.
-    CocoaDocumentController *previous = s_instance;
+    if (s_instance && s_instance != controller)
+        delete s_instance;
     s_instance = controller;
-    if (previous && previous != controller)
-        delete previous;
 }
 
 CocoaDocumentController::CocoaDocumentController() : m_maximumRecentDocumentCount(10)
