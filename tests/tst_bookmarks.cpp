@@ -5,7 +5,7 @@
 #include "CocoaRuntime.h"
 #include "CocoaText.h"
 #include "CocoaURL.h"
-#include "SimulatedPlatformTest.h"
+#include "DocumentsTest.h"
 
 #include <QtCore/QRegularExpression>
 
@@ -50,15 +50,9 @@ int platformStops(const QString &path) { return CocoaSimulation::securityScopeCo
 
 } // namespace
 
-class BookmarksTest : public SimulatedPlatformTest
+class BookmarksTest : public DocumentsTest
 {
 protected:
-    void TearDown() override
-    {
-        CocoaDocumentController::registerInstance(nullptr);
-        SimulatedPlatformTest::TearDown();
-    }
-
     // Registers a bookmark for the path as a later launch would, and lets the
     // event loop drain what the resolution autoreleased.
     static void registerBookmark(const QString &path)

@@ -2,7 +2,7 @@
 
 #include "CocoaDocuments.h"
 #include "OSXDocumentController.h"
-#include "SimulatedPlatformTest.h"
+#include "DocumentsTest.h"
 
 #include <climits>
 
@@ -32,21 +32,13 @@ OSXDocumentController *sharedNativeController()
 
 } // namespace
 
-// The registration outlives a simulated process: clear it while the process
-// that made its native objects is still there.
-class DocumentControllerTest : public SimulatedPlatformTest
+class DocumentControllerTest : public DocumentsTest
 {
 protected:
     void SetUp() override
     {
-        SimulatedPlatformTest::SetUp();
+        DocumentsTest::SetUp();
         TrackedController::s_destroyed.clear();
-    }
-
-    void TearDown() override
-    {
-        CocoaDocumentController::registerInstance(nullptr);
-        SimulatedPlatformTest::TearDown();
     }
 };
 

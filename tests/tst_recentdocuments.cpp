@@ -1,7 +1,7 @@
 #include "CocoaDocumentController.h"
 
 #include "CocoaDocuments.h"
-#include "SimulatedPlatformTest.h"
+#include "DocumentsTest.h"
 
 #include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryFile>
@@ -26,15 +26,9 @@ QStringList newestFirst(QStringList paths)
 
 } // namespace
 
-class RecentDocumentsTest : public SimulatedPlatformTest
+class RecentDocumentsTest : public DocumentsTest
 {
 protected:
-    void TearDown() override
-    {
-        CocoaDocumentController::registerInstance(nullptr);
-        SimulatedPlatformTest::TearDown();
-    }
-
     static void note(const QStringList &paths)
     {
         for (const QString &path : paths)

@@ -279,9 +279,7 @@ NSUInteger length(NSData *data)
         return 0;
     journal("-[NSData length]", {sim::describe(data)});
     const sim::Data *d = sim::dataOf(data);
-    if (!d)
-        return 0;
-    return d->reportedLength >= 0 ? NSUInteger(d->reportedLength) : d->bytes.size();
+    return d ? NSUInteger(d->length()) : 0;
 }
 
 } // namespace objc

@@ -18,6 +18,9 @@ class String final : public NSString
 public:
     String(std::u16string units, CocoaSimulation::Storage storage, CFIndex reportedLength = -1);
 
+    // What the platform reports as the length, in units.
+    CFIndex length() const { return reportedLength >= 0 ? reportedLength : CFIndex(units.size()); }
+
     const std::u16string units;
     const CocoaSimulation::Storage storage;
     const CFIndex reportedLength;
@@ -28,6 +31,9 @@ class Data final : public NSData
 {
 public:
     Data(std::string bytes, CocoaSimulation::Storage storage, CFIndex reportedLength = -1);
+
+    // What the platform reports as the length, in bytes.
+    CFIndex length() const { return reportedLength >= 0 ? reportedLength : CFIndex(bytes.size()); }
 
     const std::string bytes;
     const CocoaSimulation::Storage storage;

@@ -37,16 +37,6 @@ const char *converterFor(NSStringEncoding encoding)
 
 const NSStringEncoding kMacOSRomanEncoding = 30;
 
-CFIndex lengthOf(const sim::String *string)
-{
-    return string->reportedLength >= 0 ? string->reportedLength : CFIndex(string->units.size());
-}
-
-CFIndex lengthOf(const sim::Data *data)
-{
-    return data->reportedLength >= 0 ? data->reportedLength : CFIndex(data->bytes.size());
-}
-
 const sim::Data *requireData(const char *operation, CFDataRef data)
 {
     const sim::Data *d = sim::dataOf(data);
@@ -106,7 +96,7 @@ CFIndex CFStringGetLength(CFStringRef string)
 {
     journal("CFStringGetLength", {sim::describe(string)});
     const sim::String *s = sim::requireString("CFStringGetLength", string);
-    return s ? lengthOf(s) : 0;
+    return s ? s->length() : 0;
 }
 
 const UniChar *CFStringGetCharactersPtr(CFStringRef string)
@@ -147,7 +137,7 @@ CFIndex CFDataGetLength(CFDataRef data)
 {
     journal("CFDataGetLength", {sim::describe(data)});
     const sim::Data *d = requireData("CFDataGetLength", data);
-    return d ? lengthOf(d) : 0;
+    return d ? d->length() : 0;
 }
 
 const UInt8 *CFDataGetBytePtr(CFDataRef data)
