@@ -32,7 +32,13 @@ struct VOSKARCOCOA_EXPORT Call
 // and the fault list emptied, the next serial number 1.
 VOSKARCOCOA_EXPORT void reset();
 
-// The calls made since the last reset or clearJournal(), oldest first.
+// Whether calls are journaled. Off after reset(), so that a host test that
+// never reads the journal pays nothing for it.
+VOSKARCOCOA_EXPORT void setJournalEnabled(bool enabled);
+VOSKARCOCOA_EXPORT bool isJournalEnabled();
+
+// The calls made since the last reset or clearJournal(), oldest first, while
+// the journal was enabled.
 VOSKARCOCOA_EXPORT std::vector<Call> journal();
 // Only the names of those calls, for tests that look at order alone.
 VOSKARCOCOA_EXPORT std::vector<std::string> journalNames();

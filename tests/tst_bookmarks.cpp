@@ -132,7 +132,7 @@ TEST_F(BookmarksTest, HostSequenceAcrossLaunches)
     const QString text = controller()->createAppScopedBoookmark(path);
     CocoaDocumentController::registerInstance(nullptr);
 
-    CocoaSimulation::reset(); // the later launch
+    resetPlatform(); // the later launch
     CocoaDocumentController::registerInstance(new CocoaDocumentController);
     ASSERT_TRUE(controller()->resolveAppScopedBoookmark(path, text));
     const auto resolved = argumentsOf(kResolve);

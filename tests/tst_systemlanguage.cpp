@@ -45,7 +45,7 @@ protected:
         EXPECT_EXIT(
             {
                 setenv("LC_ALL", locale, 1);
-                CocoaSimulation::reset();
+                resetPlatform();
                 body();
                 std::exit(::testing::Test::HasFailure() ? 1 : 0);
             },

@@ -46,6 +46,7 @@ struct Process
     std::vector<std::string> faults;
     int pendingCreationFailures = 0;
     bool tearingDown = false;
+    bool journalEnabled = false;
 };
 
 Process &process()
@@ -188,7 +189,7 @@ void addToInnermostPool(NSObject *object)
 void journal(std::string call, std::vector<std::string> arguments)
 {
     std::lock_guard<std::recursive_mutex> lock(process().mutex);
-    if (!process().tearingDown)
+    if (process().journalEnabled && !process().tearingDown)
         process().journal.push_back(CocoaSimulation::Call{std::move(call), std::move(arguments)});
 }
 
@@ -345,8 +346,21 @@ void reset()
     p.journal.clear();
     p.faults.clear();
     p.pendingCreationFailures = 0;
+    p.journalEnabled = false;
     p.nextSerial = 1;
     sim::renumberConstants();
+}
+
+void setJournalEnabled(bool enabled)
+{
+    std::lock_guard<std::recursive_mutex> lock(sim::process().mutex);
+    sim::process().journalEnabled = enabled;
+}
+
+bool isJournalEnabled()
+{
+    std::lock_guard<std::recursive_mutex> lock(sim::process().mutex);
+    return sim::process().journalEnabled;
 }
 
 std::vector<Call> journal()

@@ -15,7 +15,14 @@
 class SimulatedPlatformTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { CocoaSimulation::reset(); }
+    void SetUp() override { resetPlatform(); }
+
+    // A fresh simulated process whose calls are journaled.
+    static void resetPlatform()
+    {
+        CocoaSimulation::reset();
+        CocoaSimulation::setJournalEnabled(true);
+    }
 
     void TearDown() override
     {
