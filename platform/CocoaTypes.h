@@ -73,6 +73,7 @@ VOSKARCOCOA_NATIVE_CLASS(NSDocumentController, NSObject);
 VOSKARCOCOA_NATIVE_CLASS(NSSavePanel, NSObject);
 VOSKARCOCOA_NATIVE_CLASS(NSOpenPanel, NSSavePanel);
 VOSKARCOCOA_NATIVE_CLASS(NSDateFormatter, NSObject);
+VOSKARCOCOA_NATIVE_CLASS(NSTimeZone, NSObject);
 
 #undef VOSKARCOCOA_NATIVE_CLASS
 
@@ -83,6 +84,7 @@ typedef const NSString *CFStringRef;
 typedef const NSData *CFDataRef;
 typedef const NSDate *CFDateRef;
 typedef NSDateFormatter *CFDateFormatterRef;
+typedef const NSTimeZone *CFTimeZoneRef;
 typedef NSUInteger NSStringEncoding;
 
 #endif // COCOATYPES_H

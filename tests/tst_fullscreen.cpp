@@ -5,6 +5,7 @@
 #include "CocoaRuntime.h"
 #include "SimulatedPlatformTest.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtWidgets/QMainWindow>
 
 #include <memory>
@@ -44,6 +45,9 @@ protected:
         return winId;
     }
 
+    // The platform posts full-screen notifications from its event loop.
+    static void processEvents() { QCoreApplication::processEvents(); }
+
     QMainWindow window;
     Log log;
 };
@@ -79,6 +83,7 @@ TEST_P(WithoutNativeWindow, NothingHappens)
         CocoaFullScreen::setupWindow(target);
     else
         CocoaFullScreen::toggleFullScreen(target);
+    processEvents();
 
     EXPECT_EQ(CocoaSimulation::journalNames(), missing.calls);
     EXPECT_EQ(log, Log());
@@ -120,10 +125,13 @@ class EveryDelegateHears : public FullScreenTest, public ::testing::WithParamInt
 protected:
     void switchOnce(bool entering)
     {
+        const Log before = log;
         if (GetParam() == Source::AnotherWindow)
             CocoaSimulation::postFullScreenNotification(entering);
         else
             CocoaFullScreen::toggleFullScreen(&window);
+        EXPECT_EQ(log, before) << "nothing is heard before the event loop runs";
+        processEvents();
     }
 };
 
@@ -173,9 +181,12 @@ TEST_F(FullScreenTest, DestroyedDelegateHearsNothingAndTheOthersGoOn)
     RecordingDelegate last(log, "last");
 
     CocoaFullScreen::toggleFullScreen(&window);
+    processEvents();
     middle.reset();
     CocoaFullScreen::toggleFullScreen(&window);
+    processEvents();
     CocoaFullScreen::toggleFullScreen(&window);
+    processEvents();
 
     EXPECT_EQ(log,
               (Log{"first entered", "middle entered", "last entered", "first left", "last left", "first entered",
@@ -215,6 +226,7 @@ TEST_F(FullScreenTest, ObserverWithoutDelegateIgnoresBothNotifications)
 
     CocoaSimulation::postFullScreenNotification(true);
     CocoaSimulation::postFullScreenNotification(false);
+    processEvents();
     objc::windowDidEnterFullScreen(observer, nullptr);
     objc::windowDidExitFullScreen(observer, nullptr);
 
@@ -233,6 +245,32 @@ TEST_F(FullScreenTest, DelegateWhoseObserverCannotBeMadeHearsNothing)
         EXPECT_TRUE(CocoaSimulation::subscriptions().empty());
         EXPECT_EQ(CocoaSimulation::liveObjectCount(), 0) << "the failed observer is given back";
         CocoaFullScreen::toggleFullScreen(&window);
+        processEvents();
     }
     EXPECT_EQ(log, Log());
+}
+
+TEST_F(FullScreenTest, ChangeIsHeardFromTheEventLoopAfterTheToggleHasReturned)
+{
+    const std::uintptr_t winId = attachNativeWindow(window);
+    RecordingDelegate delegate(log, "delegate");
+    CocoaFullScreen::toggleFullScreen(&window);
+    CocoaFullScreen::toggleFullScreen(&window);
+    EXPECT_FALSE(CocoaSimulation::isFullScreen(winId)) << "the window itself changes at once";
+    EXPECT_EQ(log, Log());
+    processEvents();
+    EXPECT_EQ(log, (Log{"delegate entered", "delegate left"})) << "each change in order";
+    processEvents();
+    EXPECT_EQ(log, (Log{"delegate entered", "delegate left"})) << "each change once";
+}
+
+TEST_F(FullScreenTest, DelegateDestroyedBeforeTheEventLoopRunsHearsNothing)
+{
+    attachNativeWindow(window);
+    auto delegate = std::make_unique<RecordingDelegate>(log, "delegate");
+    CocoaFullScreen::toggleFullScreen(&window);
+    delegate.reset();
+    processEvents();
+    EXPECT_EQ(log, Log());
+    EXPECT_EQ(callsNamed("-[CocoaFullScreenObserver windowDidEnterFullScreen:]"), 0);
 }

@@ -4,6 +4,7 @@
 #include "Objects.h"
 #include "TiffImage.h"
 
+using sim::Arguments;
 using sim::journal;
 
 namespace {
@@ -81,9 +82,7 @@ MenuItem *itemOf(const NSObject *object)
 
 NSImage *autoreleasedImage(const CocoaSimulation::Icon &icon)
 {
-    Image *image = sim::createAutoreleased<Image>("NSImage", icon);
-    sim::setDescription(image, std::to_string(icon.width) + "x" + std::to_string(icon.height));
-    return image;
+    return sim::createAutoreleased<Image>("NSImage", icon);
 }
 
 const InstalledApplication *installedWith(std::u16string InstalledApplication::*field, const sim::String *value)
@@ -110,7 +109,7 @@ void sim::resetApplication() { s_application = ApplicationState(); }
 
 NSString *NSFileTypeForHFSTypeCode(OSType code)
 {
-    journal("NSFileTypeForHFSTypeCode", {std::to_string(code)});
+    journal("NSFileTypeForHFSTypeCode", [code] { return Arguments{std::to_string(code)}; });
     std::u16string text = u"'";
     for (int shift = 24; shift >= 0; shift -= 8)
         text += char16_t((code >> shift) & 0xff);
@@ -123,7 +122,7 @@ NSApplication *NSApplication_sharedApplication()
 {
     journal("+[NSApplication sharedApplication]");
     if (!s_application.application)
-        s_application.application = sim::createImmortal<Application>("NSApplication");
+        s_application.application = sim::createPlatformOwned<Application>("NSApplication");
     return s_application.application;
 }
 
@@ -131,8 +130,11 @@ void activateIgnoringOtherApps(NSApplication *application, BOOL ignoreOtherApps)
 {
     if (!application)
         return;
-    journal("-[NSApplication activateIgnoringOtherApps:]",
-            {sim::describe(application), sim::boolText(ignoreOtherApps)});
+    journal("-[NSApplication activateIgnoringOtherApps:]", [=] {
+        return Arguments{sim::describe(application), sim::boolText(ignoreOtherApps)};
+    });
+    if (!sim::receiverAs<Application>("-[NSApplication activateIgnoringOtherApps:]", application))
+        return;
     if (ignoreOtherApps || !s_application.anotherActive) {
         s_application.active = true;
         s_application.anotherActive = false;
@@ -143,13 +145,15 @@ NSMenu *mainMenu(NSApplication *application)
 {
     if (!application)
         return nullptr;
-    journal("-[NSApplication mainMenu]", {sim::describe(application)});
+    journal("-[NSApplication mainMenu]", [=] { return Arguments{sim::describe(application)}; });
+    if (!sim::receiverAs<Application>("-[NSApplication mainMenu]", application))
+        return nullptr;
     return s_application.mainMenu;
 }
 
 void NSMenu_setMenuBarVisible(BOOL visible)
 {
-    journal("+[NSMenu setMenuBarVisible:]", {sim::boolText(visible)});
+    journal("+[NSMenu setMenuBarVisible:]", [=] { return Arguments{sim::boolText(visible)}; });
     s_application.menuBarVisible = visible;
 }
 
@@ -157,8 +161,8 @@ NSInteger numberOfItems(NSMenu *menu)
 {
     if (!menu)
         return 0;
-    journal("-[NSMenu numberOfItems]", {sim::describe(menu)});
-    const Menu *m = menuOf(menu);
+    journal("-[NSMenu numberOfItems]", [=] { return Arguments{sim::describe(menu)}; });
+    const Menu *m = sim::receiverAs<Menu>("-[NSMenu numberOfItems]", menu);
     return m ? NSInteger(m->items.size()) : 0;
 }
 
@@ -166,9 +170,11 @@ NSMenuItem *itemAtIndex(NSMenu *menu, NSInteger index)
 {
     if (!menu)
         return nullptr;
-    journal("-[NSMenu itemAtIndex:]", {sim::describe(menu), std::to_string(index)});
-    const Menu *m = menuOf(menu);
-    if (!m || index < 0 || std::size_t(index) >= m->items.size()) {
+    journal("-[NSMenu itemAtIndex:]", [=] { return Arguments{sim::describe(menu), std::to_string(index)}; });
+    const Menu *m = sim::receiverAs<Menu>("-[NSMenu itemAtIndex:]", menu);
+    if (!m)
+        return nullptr;
+    if (index < 0 || std::size_t(index) >= m->items.size()) {
         sim::fault("-[NSMenu itemAtIndex:]: index (" + std::to_string(index) + ") beyond bounds (NSRangeException)");
         return nullptr;
     }
@@ -179,10 +185,12 @@ NSArray *itemArray(NSMenu *menu)
 {
     if (!menu)
         return nullptr;
-    journal("-[NSMenu itemArray]", {sim::describe(menu)});
-    const Menu *m = menuOf(menu);
+    journal("-[NSMenu itemArray]", [=] { return Arguments{sim::describe(menu)}; });
+    const Menu *m = sim::receiverAs<Menu>("-[NSMenu itemArray]", menu);
     if (!m)
         return nullptr;
+    for (MenuItem *item : m->items)
+        sim::addReference(item); // the array's own
     return sim::autoreleasedArray(std::vector<NSObject *>(m->items.begin(), m->items.end()));
 }
 
@@ -190,8 +198,10 @@ void setAutoenablesItems(NSMenu *menu, BOOL autoenables)
 {
     if (!menu)
         return;
-    journal("-[NSMenu setAutoenablesItems:]", {sim::describe(menu), sim::boolText(autoenables)});
-    if (Menu *m = menuOf(menu))
+    journal("-[NSMenu setAutoenablesItems:]", [=] {
+        return Arguments{sim::describe(menu), sim::boolText(autoenables)};
+    });
+    if (Menu *m = sim::receiverAs<Menu>("-[NSMenu setAutoenablesItems:]", menu))
         m->autoenables = autoenables;
 }
 
@@ -199,8 +209,8 @@ NSMenu *submenu(NSMenuItem *item)
 {
     if (!item)
         return nullptr;
-    journal("-[NSMenuItem submenu]", {sim::describe(item)});
-    const MenuItem *i = itemOf(item);
+    journal("-[NSMenuItem submenu]", [=] { return Arguments{sim::describe(item)}; });
+    const MenuItem *i = sim::receiverAs<MenuItem>("-[NSMenuItem submenu]", item);
     return i ? i->submenu : nullptr;
 }
 
@@ -208,8 +218,8 @@ void setEnabled(NSMenuItem *item, BOOL enabled)
 {
     if (!item)
         return;
-    journal("-[NSMenuItem setEnabled:]", {sim::describe(item), sim::boolText(enabled)});
-    if (MenuItem *i = itemOf(item))
+    journal("-[NSMenuItem setEnabled:]", [=] { return Arguments{sim::describe(item), sim::boolText(enabled)}; });
+    if (MenuItem *i = sim::receiverAs<MenuItem>("-[NSMenuItem setEnabled:]", item))
         i->enabled = enabled;
 }
 
@@ -217,7 +227,7 @@ NSWorkspace *NSWorkspace_sharedWorkspace()
 {
     journal("+[NSWorkspace sharedWorkspace]");
     if (!s_application.workspace)
-        s_application.workspace = sim::createImmortal<Workspace>("NSWorkspace");
+        s_application.workspace = sim::createPlatformOwned<Workspace>("NSWorkspace");
     return s_application.workspace;
 }
 
@@ -225,7 +235,11 @@ NSString *fullPathForApplication(NSWorkspace *workspace, NSString *name)
 {
     if (!workspace)
         return nullptr;
-    journal("-[NSWorkspace fullPathForApplication:]", {sim::describe(workspace), sim::describe(name)});
+    journal("-[NSWorkspace fullPathForApplication:]", [=] {
+        return Arguments{sim::describe(workspace), sim::describe(name)};
+    });
+    if (!sim::receiverAs<Workspace>("-[NSWorkspace fullPathForApplication:]", workspace))
+        return nullptr;
     const InstalledApplication *found = installedWith(&InstalledApplication::name, sim::stringOf(name));
     return found ? sim::autoreleasedString(found->path) : nullptr;
 }
@@ -234,7 +248,9 @@ NSImage *iconForFile(NSWorkspace *workspace, NSString *path)
 {
     if (!workspace)
         return nullptr;
-    journal("-[NSWorkspace iconForFile:]", {sim::describe(workspace), sim::describe(path)});
+    journal("-[NSWorkspace iconForFile:]", [=] { return Arguments{sim::describe(workspace), sim::describe(path)}; });
+    if (!sim::receiverAs<Workspace>("-[NSWorkspace iconForFile:]", workspace))
+        return nullptr;
     const InstalledApplication *found = installedWith(&InstalledApplication::path, sim::stringOf(path));
     return found && found->icon ? autoreleasedImage(*found->icon) : nullptr;
 }
@@ -243,7 +259,11 @@ NSImage *iconForFileType(NSWorkspace *workspace, NSString *fileType)
 {
     if (!workspace)
         return nullptr;
-    journal("-[NSWorkspace iconForFileType:]", {sim::describe(workspace), sim::describe(fileType)});
+    journal("-[NSWorkspace iconForFileType:]", [=] {
+        return Arguments{sim::describe(workspace), sim::describe(fileType)};
+    });
+    if (!sim::receiverAs<Workspace>("-[NSWorkspace iconForFileType:]", workspace))
+        return nullptr;
     const sim::String *type = sim::stringOf(fileType);
     const bool application = type && type->units == sim::toU16(kApplicationFileType);
     return application && s_application.genericIcon ? autoreleasedImage(*s_application.genericIcon) : nullptr;
@@ -253,23 +273,21 @@ NSData *TIFFRepresentation(NSImage *image)
 {
     if (!image)
         return nullptr;
-    journal("-[NSImage TIFFRepresentation]", {sim::describe(image)});
-    const Image *i = sim::isLive(image) ? dynamic_cast<const Image *>(image) : nullptr;
+    journal("-[NSImage TIFFRepresentation]", [=] { return Arguments{sim::describe(image)}; });
+    const Image *i = sim::receiverAs<Image>("-[NSImage TIFFRepresentation]", image);
     if (!i)
         return nullptr;
     const std::string tiff = tiffDataOf(i->icon);
     const CFIndex reported = i->icon.excessLength ? CFIndex(tiff.size() + i->icon.excessLength) : -1;
-    sim::Data *data = sim::createAutoreleased<sim::Data>("NSData", tiff, CocoaSimulation::Storage::Direct, reported);
-    sim::setDescription(data, std::to_string(tiff.size()) + " bytes of TIFF");
-    return data;
+    return sim::createAutoreleased<sim::Data>("NSData", tiff, CocoaSimulation::Storage::Direct, reported);
 }
 
 const void *bytes(NSData *data)
 {
     if (!data)
         return nullptr;
-    journal("-[NSData bytes]", {sim::describe(data)});
-    const sim::Data *d = sim::dataOf(data);
+    journal("-[NSData bytes]", [=] { return Arguments{sim::describe(data)}; });
+    const auto *d = sim::receiverAs<const sim::Data>("-[NSData bytes]", data);
     return d ? d->bytes.data() : nullptr;
 }
 
@@ -277,8 +295,8 @@ NSUInteger length(NSData *data)
 {
     if (!data)
         return 0;
-    journal("-[NSData length]", {sim::describe(data)});
-    const sim::Data *d = sim::dataOf(data);
+    journal("-[NSData length]", [=] { return Arguments{sim::describe(data)}; });
+    const auto *d = sim::receiverAs<const sim::Data>("-[NSData length]", data);
     return d ? NSUInteger(d->length()) : 0;
 }
 
@@ -295,20 +313,14 @@ void setAnotherApplicationActive(bool active)
 
 bool isApplicationActive() { return s_application.active; }
 
-NSMenu *createMenu(const std::u16string &title)
-{
-    Menu *menu = sim::createImmortal<Menu>("NSMenu", title);
-    sim::setDescription(menu, sim::quoted(title));
-    return menu;
-}
+NSMenu *createMenu(const std::u16string &title) { return sim::createPlatformOwned<Menu>("NSMenu", title); }
 
 NSMenuItem *addMenuItem(NSMenu *menu, const std::u16string &title, NSMenu *submenu)
 {
     Menu *m = menuOf(menu);
     if (!m)
         return nullptr;
-    MenuItem *item = sim::createImmortal<MenuItem>("NSMenuItem", title, menuOf(submenu));
-    sim::setDescription(item, sim::quoted(title));
+    MenuItem *item = sim::createPlatformOwned<MenuItem>("NSMenuItem", title, menuOf(submenu));
     m->items.push_back(item);
     return item;
 }

@@ -21,6 +21,10 @@ const NSInteger kCorruptFileError = 259; // NSFileReadCorruptFileError
 
 class Error final : public NSError
 {
+public:
+    explicit Error(NSInteger code) : code(code) { }
+
+    const NSInteger code; // in NSCocoaErrorDomain
 };
 
 struct BookmarkState
@@ -80,9 +84,7 @@ void setError(NSError **error, NSInteger code)
 {
     if (!error)
         return;
-    Error *made = sim::createAutoreleased<Error>("NSError");
-    sim::setDescription(made, "NSCocoaErrorDomain " + std::to_string(code));
-    *error = made;
+    *error = sim::createAutoreleased<Error>("NSError", code);
 }
 
 bool succeeds(BookmarkOutcome outcome)
@@ -98,10 +100,7 @@ void reportFailure(BookmarkOutcome outcome, NSError **error, NSInteger code)
 
 const sim::URL *requireURL(NSURL *url, const char *selector)
 {
-    const sim::URL *u = sim::urlOf(url);
-    if (!u)
-        sim::fault(std::string("-[NSURL ") + selector + "] sent to a dead or foreign object");
-    return u;
+    return sim::receiverAs<const sim::URL>(std::string("-[NSURL ") + selector + "]", url);
 }
 
 } // namespace
@@ -116,18 +115,17 @@ NSData *bookmarkDataWithOptions_includingResourceValuesForKeys_relativeToURL_err
 {
     if (!url)
         return nullptr;
-    journal("-[NSURL bookmarkDataWithOptions:includingResourceValuesForKeys:relativeToURL:error:]",
-            {sim::describe(url), std::to_string(options), sim::describe(keys), sim::describe(relativeURL),
-             slotText(error)});
+    journal("-[NSURL bookmarkDataWithOptions:includingResourceValuesForKeys:relativeToURL:error:]", [=] {
+        return sim::Arguments{sim::describe(url), std::to_string(options), sim::describe(keys),
+                              sim::describe(relativeURL), slotText(error)};
+    });
     const sim::URL *u = requireURL(url, "bookmarkDataWithOptions:includingResourceValuesForKeys:relativeToURL:error:");
     const BookmarkOutcome outcome = s_bookmarks.creation;
     reportFailure(outcome, error, kNoSuchFileError);
     if (!u || !succeeds(outcome))
         return nullptr;
     const std::string bytes = encode(*u);
-    sim::Data *data = sim::createAutoreleased<sim::Data>("NSData", bytes, sim::currentStorage());
-    sim::setDescription(data, std::to_string(bytes.size()) + " bytes");
-    return data;
+    return sim::createAutoreleased<sim::Data>("NSData", bytes, sim::currentStorage());
 }
 
 NSURL *NSURL_URLByResolvingBookmarkData_options_relativeToURL_bookmarkDataIsStale_error(NSData *data,
@@ -135,9 +133,10 @@ NSURL *NSURL_URLByResolvingBookmarkData_options_relativeToURL_bookmarkDataIsStal
                                                                                         NSURL *relativeURL,
                                                                                         BOOL *isStale, NSError **error)
 {
-    journal("+[NSURL URLByResolvingBookmarkData:options:relativeToURL:bookmarkDataIsStale:error:]",
-            {sim::describe(data), std::to_string(options), sim::describe(relativeURL), isStale ? "&stale" : "NULL",
-             slotText(error)});
+    journal("+[NSURL URLByResolvingBookmarkData:options:relativeToURL:bookmarkDataIsStale:error:]", [=] {
+        return sim::Arguments{sim::describe(data), std::to_string(options), sim::describe(relativeURL),
+                              isStale ? "&stale" : "NULL", slotText(error)};
+    });
     const sim::Data *d = sim::dataOf(data);
     if (!d) {
         // The platform raises NSInvalidArgumentException for nil data.
@@ -165,7 +164,7 @@ BOOL startAccessingSecurityScopedResource(NSURL *url)
 {
     if (!url)
         return NO;
-    journal("-[NSURL startAccessingSecurityScopedResource]", {sim::describe(url)});
+    journal("-[NSURL startAccessingSecurityScopedResource]", [=] { return sim::Arguments{sim::describe(url)}; });
     const sim::URL *u = requireURL(url, "startAccessingSecurityScopedResource");
     if (!u)
         return NO;
@@ -182,7 +181,7 @@ void stopAccessingSecurityScopedResource(NSURL *url)
 {
     if (!url)
         return;
-    journal("-[NSURL stopAccessingSecurityScopedResource]", {sim::describe(url)});
+    journal("-[NSURL stopAccessingSecurityScopedResource]", [=] { return sim::Arguments{sim::describe(url)}; });
     if (const sim::URL *u = requireURL(url, "stopAccessingSecurityScopedResource"))
         ++s_bookmarks.access[u->path].stops;
 }

@@ -33,15 +33,12 @@ private:
 
 Observer *observerOf(const char *method, NSObject *object)
 {
-    auto *observer = sim::isLive(object) ? dynamic_cast<Observer *>(object) : nullptr;
-    if (!observer)
-        sim::fault(std::string("-[CocoaFullScreenObserver ") + method + "] sent to a dead or foreign object");
-    return observer;
+    return sim::receiverAs<Observer>(std::string("-[CocoaFullScreenObserver ") + method + "]", object);
 }
 
 bool Observer::superInit()
 {
-    journal("-[NSObject init]", {sim::describe(this)});
+    journal("-[NSObject init]", [this] { return sim::Arguments{sim::describe(this)}; });
     if (!sim::creationRefused())
         return true;
     // A failing init gives its object back before it answers nil.
@@ -106,7 +103,9 @@ CocoaFullScreenObserver *initWithDelegate(CocoaFullScreenObserver *observer, Coc
 {
     if (!observer)
         return nullptr;
-    journal("-[CocoaFullScreenObserver initWithDelegate:]", {sim::describe(observer), delegate ? "delegate" : "NULL"});
+    journal("-[CocoaFullScreenObserver initWithDelegate:]", [=] {
+        return sim::Arguments{sim::describe(observer), delegate ? "delegate" : "NULL"};
+    });
     Observer *self = observerOf("initWithDelegate:", observer);
     return self ? self->initWithDelegate(delegate) : nullptr;
 }
@@ -115,8 +114,9 @@ void windowDidEnterFullScreen(CocoaFullScreenObserver *observer, NSNotification 
 {
     if (!observer)
         return;
-    journal("-[CocoaFullScreenObserver windowDidEnterFullScreen:]",
-            {sim::describe(observer), sim::describe(notification)});
+    journal("-[CocoaFullScreenObserver windowDidEnterFullScreen:]", [=] {
+        return sim::Arguments{sim::describe(observer), sim::describe(notification)};
+    });
     if (Observer *self = observerOf("windowDidEnterFullScreen:", observer))
         self->windowDidEnterFullScreen();
 }
@@ -125,8 +125,9 @@ void windowDidExitFullScreen(CocoaFullScreenObserver *observer, NSNotification *
 {
     if (!observer)
         return;
-    journal("-[CocoaFullScreenObserver windowDidExitFullScreen:]",
-            {sim::describe(observer), sim::describe(notification)});
+    journal("-[CocoaFullScreenObserver windowDidExitFullScreen:]", [=] {
+        return sim::Arguments{sim::describe(observer), sim::describe(notification)};
+    });
     if (Observer *self = observerOf("windowDidExitFullScreen:", observer))
         self->windowDidExitFullScreen();
 }

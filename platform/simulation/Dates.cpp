@@ -2,20 +2,24 @@
 // platform's own do: the root locale stands for the system's, and ICU's
 // default time zone for the platform's default zone.
 #include "CocoaDates.h"
+#include "CocoaText.h"
 #include "Objects.h"
 
 #include <unicode/calendar.h>
 #include <unicode/locid.h>
+#include <unicode/simpletz.h>
 #include <unicode/smpdtfmt.h>
 #include <unicode/timezone.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <limits>
 #include <memory>
 
+using sim::Arguments;
 using sim::journal;
 
 namespace {
@@ -23,10 +27,18 @@ namespace {
 // Seconds from 1970-01-01 to 2001-01-01, both UTC.
 const double kIntervalSince1970 = 978307200.0;
 
+std::string timeText(CFAbsoluteTime at)
+{
+    char text[40];
+    std::snprintf(text, sizeof text, "%.3f", at);
+    return text;
+}
+
 class Date final : public NSDate
 {
 public:
     explicit Date(CFAbsoluteTime at) : at(at) { }
+    std::string content() const { return timeText(at); }
 
     const CFAbsoluteTime at;
 };
@@ -37,6 +49,14 @@ public:
     explicit DateFormatter(std::unique_ptr<icu::SimpleDateFormat> format) : format(std::move(format)) { }
 
     const std::unique_ptr<icu::SimpleDateFormat> format;
+};
+
+class TimeZone final : public NSTimeZone
+{
+public:
+    explicit TimeZone(CFTimeInterval secondsFromGMT) : secondsFromGMT(secondsFromGMT) { }
+
+    const CFTimeInterval secondsFromGMT;
 };
 
 // The zone the process started with, kept while a test has set another.
@@ -54,13 +74,6 @@ UDate toUDate(CFAbsoluteTime at) { return (at + kIntervalSince1970) * 1000.0; }
 
 CFAbsoluteTime fromUDate(UDate milliseconds) { return milliseconds / 1000.0 - kIntervalSince1970; }
 
-std::string timeText(CFAbsoluteTime at)
-{
-    char text[40];
-    std::snprintf(text, sizeof text, "%.3f", at);
-    return text;
-}
-
 icu::UnicodeString unicodeOf(const std::u16string &units)
 {
     return icu::UnicodeString(units.data(), int32_t(units.size()));
@@ -72,27 +85,33 @@ const Date *dateOf(const void *object)
 }
 
 // Null, with a fault, when the argument is not what the platform would accept.
-const Date *requireDate(const char *operation, CFDateRef date)
+template<typename T>
+T *require(const char *operation, const void *object)
 {
-    const Date *d = dateOf(date);
-    if (!d)
-        sim::fault(std::string(operation) + " with " + (date ? "a dead or foreign date" : "NULL"));
-    return d;
+    if (!object) {
+        sim::fault(std::string(operation) + " with NULL");
+        return nullptr;
+    }
+    return sim::receiverAs<T>(operation, object);
 }
+
+const Date *requireDate(const char *operation, CFDateRef date) { return require<const Date>(operation, date); }
 
 DateFormatter *requireFormatter(const char *operation, CFDateFormatterRef formatter)
 {
-    DateFormatter *f = sim::isLive(formatter) ? dynamic_cast<DateFormatter *>(formatter) : nullptr;
-    if (!f)
-        sim::fault(std::string(operation) + " with " + (formatter ? "a dead or foreign formatter" : "NULL"));
-    return f;
+    return require<DateFormatter>(operation, formatter);
 }
 
-Date *newDate(CFAbsoluteTime at)
+Date *newDate(CFAbsoluteTime at) { return sim::create<Date>("NSDate", at); }
+
+// ICU's zone for a fixed offset, named as the platform names it ("GMT+0100").
+icu::TimeZone *icuZoneOf(const TimeZone &zone)
 {
-    Date *date = sim::create<Date>("NSDate", at);
-    sim::setDescription(date, timeText(at));
-    return date;
+    const long long seconds = std::llround(zone.secondsFromGMT);
+    char name[32];
+    std::snprintf(name, sizeof name, "GMT%c%02lld%02lld", seconds < 0 ? '-' : '+', std::llabs(seconds) / 3600,
+                  std::llabs(seconds) / 60 % 60);
+    return new icu::SimpleTimeZone(int32_t(seconds * 1000), icu::UnicodeString(name, -1, US_INV));
 }
 
 const char *styleName(CFDateFormatterStyle style)
@@ -146,13 +165,6 @@ std::unique_ptr<icu::SimpleDateFormat> newFormat(CFDateFormatterStyle dateStyle,
     return format;
 }
 
-std::u16string patternOf(const icu::SimpleDateFormat &format)
-{
-    icu::UnicodeString pattern;
-    format.toPattern(pattern);
-    return std::u16string(pattern.getBuffer(), std::size_t(pattern.length()));
-}
-
 // The number of units read, 0 when the text cannot be read. Fields the
 // pattern leaves out keep their value at absolute time 0, the platform's
 // default date.
@@ -194,7 +206,7 @@ CFAbsoluteTime CFAbsoluteTimeGetCurrent()
 
 CFDateRef CFDateCreate(CFAllocatorRef, CFAbsoluteTime at)
 {
-    journal("CFDateCreate", {timeText(at)});
+    journal("CFDateCreate", [at] { return Arguments{timeText(at)}; });
     if (sim::creationRefused())
         return nullptr;
     return newDate(at);
@@ -203,7 +215,9 @@ CFDateRef CFDateCreate(CFAllocatorRef, CFAbsoluteTime at)
 CFDateFormatterRef CFDateFormatterCreate(CFAllocatorRef, CFLocaleRef locale, CFDateFormatterStyle dateStyle,
                                          CFDateFormatterStyle timeStyle)
 {
-    journal("CFDateFormatterCreate", {locale ? "a locale" : "NULL", styleName(dateStyle), styleName(timeStyle)});
+    journal("CFDateFormatterCreate", [=] {
+        return Arguments{locale ? "a locale" : "NULL", styleName(dateStyle), styleName(timeStyle)};
+    });
     if (locale) {
         sim::fault("CFDateFormatterCreate with a foreign locale (the simulation has only the system's)");
         return nullptr;
@@ -217,26 +231,51 @@ CFDateFormatterRef CFDateFormatterCreate(CFAllocatorRef, CFLocaleRef locale, CFD
     std::unique_ptr<icu::SimpleDateFormat> format = newFormat(dateStyle, timeStyle);
     if (!format)
         return nullptr;
-    const std::u16string pattern = patternOf(*format);
-    auto *formatter = sim::create<DateFormatter>("CFDateFormatter", std::move(format));
-    sim::setDescription(formatter, sim::quoted(pattern));
-    return formatter;
+    return sim::create<DateFormatter>("CFDateFormatter", std::move(format));
 }
 
 void CFDateFormatterSetFormat(CFDateFormatterRef formatter, CFStringRef formatString)
 {
-    journal("CFDateFormatterSetFormat", {sim::describe(formatter), sim::describe(formatString)});
+    journal("CFDateFormatterSetFormat", [=] {
+        return Arguments{sim::describe(formatter), sim::describe(formatString)};
+    });
     DateFormatter *f = requireFormatter("CFDateFormatterSetFormat", formatter);
     const sim::String *pattern = sim::requireString("CFDateFormatterSetFormat", formatString);
     if (!f || !pattern)
         return;
     f->format->applyPattern(unicodeOf(pattern->units));
-    sim::setDescription(f, sim::quoted(pattern->units));
+}
+
+const CFStringRef kCFDateFormatterTimeZone = CFSTR("kCFDateFormatterTimeZoneKey");
+
+CFTimeZoneRef CFTimeZoneCreateWithTimeIntervalFromGMT(CFAllocatorRef, CFTimeInterval interval)
+{
+    journal("CFTimeZoneCreateWithTimeIntervalFromGMT", [=] { return Arguments{timeText(interval)}; });
+    // The platform answers null beyond eighteen hours either way.
+    if (!(std::fabs(interval) <= 18 * 3600.0) || sim::creationRefused())
+        return nullptr;
+    return sim::create<TimeZone>("NSTimeZone", interval);
+}
+
+void CFDateFormatterSetProperty(CFDateFormatterRef formatter, CFStringRef key, CFTypeRef value)
+{
+    journal("CFDateFormatterSetProperty", [=] {
+        return Arguments{sim::describe(formatter), sim::describe(key), sim::describe(value)};
+    });
+    DateFormatter *f = requireFormatter("CFDateFormatterSetProperty", formatter);
+    const sim::String *name = sim::requireString("CFDateFormatterSetProperty", key);
+    const sim::String *zoneKey = sim::stringOf(kCFDateFormatterTimeZone);
+    if (!f || !name || name->units != zoneKey->units)
+        return; // the simulation knows no other property
+    if (const TimeZone *zone = require<const TimeZone>("CFDateFormatterSetProperty", value))
+        f->format->adoptTimeZone(icuZoneOf(*zone));
 }
 
 CFStringRef CFDateFormatterCreateStringWithDate(CFAllocatorRef, CFDateFormatterRef formatter, CFDateRef date)
 {
-    journal("CFDateFormatterCreateStringWithDate", {sim::describe(formatter), sim::describe(date)});
+    journal("CFDateFormatterCreateStringWithDate", [=] {
+        return Arguments{sim::describe(formatter), sim::describe(date)};
+    });
     DateFormatter *f = requireFormatter("CFDateFormatterCreateStringWithDate", formatter);
     const Date *d = requireDate("CFDateFormatterCreateStringWithDate", date);
     if (!f || !d || sim::creationRefused())
@@ -249,8 +288,9 @@ CFStringRef CFDateFormatterCreateStringWithDate(CFAllocatorRef, CFDateFormatterR
 CFDateRef CFDateFormatterCreateDateFromString(CFAllocatorRef, CFDateFormatterRef formatter, CFStringRef string,
                                               CFRange *rangep)
 {
-    journal("CFDateFormatterCreateDateFromString",
-            {sim::describe(formatter), sim::describe(string), rangep ? sim::rangeText(*rangep) : "NULL"});
+    journal("CFDateFormatterCreateDateFromString", [=] {
+        return Arguments{sim::describe(formatter), sim::describe(string), rangep ? sim::rangeText(*rangep) : "NULL"};
+    });
     DateFormatter *f = requireFormatter("CFDateFormatterCreateDateFromString", formatter);
     const sim::String *s = sim::requireString("CFDateFormatterCreateDateFromString", string);
     if (!f || !s)

@@ -52,18 +52,12 @@ public:
     CocoaSimulation::OpenPanelSettings settings;
 };
 
-std::string messageName(const NSObject *panel, const char *selector)
-{
-    return std::string("-[") + sim::classNameOf(panel) + " " + selector + "]";
-}
+using sim::messageName;
 
 // The panel behind a receiver, or null (and a fault) for anything else.
 OpenPanel *panelOf(NSObject *receiver, const char *selector)
 {
-    auto *panel = sim::isLive(receiver) ? dynamic_cast<OpenPanel *>(receiver) : nullptr;
-    if (!panel)
-        sim::fault(messageName(receiver, selector) + " sent to a dead or foreign object");
-    return panel;
+    return sim::receiverAs<OpenPanel>(messageName(receiver, selector), receiver);
 }
 
 // Publishes a panel's settings when it is the newest one.
@@ -77,7 +71,9 @@ void setFlag(NSOpenPanel *receiver, const char *selector, BOOL flag, bool CocoaS
 {
     if (!receiver)
         return;
-    journal(messageName(receiver, selector), {sim::describe(receiver), sim::boolText(flag)});
+    sim::journalMessage(receiver, selector, [=] {
+        return sim::Arguments{sim::describe(receiver), sim::boolText(flag)};
+    });
     if (OpenPanel *panel = panelOf(receiver, selector)) {
         panel->settings.*field = flag != NO;
         changed(panel);
@@ -102,7 +98,9 @@ void setTitle(NSSavePanel *receiver, NSString *title)
 {
     if (!receiver)
         return;
-    journal(messageName(receiver, "setTitle:"), {sim::describe(receiver), sim::describe(title)});
+    sim::journalMessage(receiver, "setTitle:", [=] {
+        return sim::Arguments{sim::describe(receiver), sim::describe(title)};
+    });
     OpenPanel *panel = panelOf(receiver, "setTitle:");
     const sim::String *text = sim::stringOf(title);
     if (!panel)
@@ -121,7 +119,9 @@ void setDirectoryURL(NSSavePanel *receiver, NSURL *url)
 {
     if (!receiver)
         return;
-    journal(messageName(receiver, "setDirectoryURL:"), {sim::describe(receiver), sim::describe(url)});
+    sim::journalMessage(receiver, "setDirectoryURL:", [=] {
+        return sim::Arguments{sim::describe(receiver), sim::describe(url)};
+    });
     OpenPanel *panel = panelOf(receiver, "setDirectoryURL:");
     const sim::URL *u = sim::urlOf(url);
     if (!panel)
@@ -141,7 +141,9 @@ void setAllowedFileTypes(NSSavePanel *receiver, NSArray *types)
 {
     if (!receiver)
         return;
-    journal(messageName(receiver, "setAllowedFileTypes:"), {sim::describe(receiver), sim::describe(types)});
+    sim::journalMessage(receiver, "setAllowedFileTypes:", [=] {
+        return sim::Arguments{sim::describe(receiver), sim::describe(types)};
+    });
     OpenPanel *panel = panelOf(receiver, "setAllowedFileTypes:");
     const sim::Array *array = sim::arrayOf(types);
     if (!panel)
@@ -191,7 +193,7 @@ NSInteger runModal(NSSavePanel *receiver)
 {
     if (!receiver)
         return 0;
-    journal(messageName(receiver, "runModal"), {sim::describe(receiver)});
+    sim::journalMessage(receiver, "runModal", [=] { return sim::Arguments{sim::describe(receiver)}; });
     OpenPanel *panel = panelOf(receiver, "runModal");
     if (!panel)
         return 0;
@@ -205,7 +207,7 @@ NSArray *URLs(NSOpenPanel *receiver)
 {
     if (!receiver)
         return nullptr;
-    journal(messageName(receiver, "URLs"), {sim::describe(receiver)});
+    sim::journalMessage(receiver, "URLs", [=] { return sim::Arguments{sim::describe(receiver)}; });
     OpenPanel *panel = panelOf(receiver, "URLs");
     if (!panel)
         return nullptr;
@@ -226,7 +228,9 @@ void orderOut(NSSavePanel *receiver, id sender)
 {
     if (!receiver)
         return;
-    journal(messageName(receiver, "orderOut:"), {sim::describe(receiver), sim::describe(sender)});
+    sim::journalMessage(receiver, "orderOut:", [=] {
+        return sim::Arguments{sim::describe(receiver), sim::describe(sender)};
+    });
     if (OpenPanel *panel = panelOf(receiver, "orderOut:")) {
         panel->settings.orderedOut = true;
         changed(panel);

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 
+using sim::Arguments;
 using sim::journal;
 
 namespace {
@@ -27,11 +28,6 @@ struct DocumentsState
 };
 
 DocumentsState s_documents;
-
-std::string messageName(const NSObject *receiver, const char *selector)
-{
-    return std::string("-[") + sim::classNameOf(receiver) + " " + selector + "]";
-}
 
 // What the receiver's class answers: a subclass's override if it has one.
 NSUInteger maximumOf(NSDocumentController *controller)
@@ -62,12 +58,14 @@ bool sim::initDocumentController(NSDocumentController *controller)
 {
     if (s_documents.initFails)
         return false;
-    if (!s_documents.shared)
+    if (!s_documents.shared) {
+        // The caller's reference becomes the platform's: it keeps its shared
+        // controller for the life of the process.
         s_documents.shared = controller;
+        keepForPlatform(controller);
+    }
     return true;
 }
-
-bool sim::documentControllerWillBeShared() { return !s_documents.shared; }
 
 NSUInteger sim::platformMaximumRecentDocumentCount() { return s_documents.defaultMaximum; }
 
@@ -77,7 +75,7 @@ NSDocumentController *NSDocumentController_sharedDocumentController()
 {
     journal("+[NSDocumentController sharedDocumentController]");
     if (!s_documents.shared)
-        s_documents.shared = sim::createImmortal<DocumentController>("NSDocumentController");
+        s_documents.shared = sim::createPlatformOwned<DocumentController>("NSDocumentController");
     return s_documents.shared;
 }
 
@@ -85,7 +83,9 @@ NSArray *recentDocumentURLs(NSDocumentController *controller)
 {
     if (!controller)
         return nullptr;
-    journal(messageName(controller, "recentDocumentURLs"), {sim::describe(controller)});
+    sim::journalMessage(controller, "recentDocumentURLs", [=] { return Arguments{sim::describe(controller)}; });
+    if (!sim::receiverAs<NSDocumentController>(sim::messageName(controller, "recentDocumentURLs"), controller))
+        return nullptr;
     std::vector<NSObject *> urls;
     trimRecent(controller);
     for (const CocoaSimulation::RecentDocument &entry : s_documents.recent) {
@@ -100,10 +100,15 @@ void noteNewRecentDocumentURL(NSDocumentController *controller, NSURL *url)
 {
     if (!controller)
         return;
-    journal(messageName(controller, "noteNewRecentDocumentURL:"), {sim::describe(controller), sim::describe(url)});
+    sim::journalMessage(controller, "noteNewRecentDocumentURL:", [=] {
+        return Arguments{sim::describe(controller), sim::describe(url)};
+    });
+    const std::string message = sim::messageName(controller, "noteNewRecentDocumentURL:");
+    if (!sim::receiverAs<NSDocumentController>(message, controller))
+        return;
     const sim::URL *u = sim::urlOf(url);
     if (url && !u)
-        sim::fault(messageName(controller, "noteNewRecentDocumentURL:") + " with a dead or foreign object");
+        sim::fault(message + " with a dead or foreign object");
     if (!u)
         return;
     auto &recent = s_documents.recent;
@@ -121,7 +126,11 @@ void clearRecentDocuments(NSDocumentController *controller, id sender)
 {
     if (!controller)
         return;
-    journal(messageName(controller, "clearRecentDocuments:"), {sim::describe(controller), sim::describe(sender)});
+    sim::journalMessage(controller, "clearRecentDocuments:", [=] {
+        return Arguments{sim::describe(controller), sim::describe(sender)};
+    });
+    if (!sim::receiverAs<NSDocumentController>(sim::messageName(controller, "clearRecentDocuments:"), controller))
+        return;
     s_documents.recent.clear();
 }
 
@@ -129,7 +138,9 @@ NSUInteger maximumRecentDocumentCount(NSDocumentController *controller)
 {
     if (!controller)
         return 0;
-    journal(messageName(controller, "maximumRecentDocumentCount"), {sim::describe(controller)});
+    sim::journalMessage(controller, "maximumRecentDocumentCount", [=] { return Arguments{sim::describe(controller)}; });
+    if (!sim::receiverAs<NSDocumentController>(sim::messageName(controller, "maximumRecentDocumentCount"), controller))
+        return 0;
     return maximumOf(controller);
 }
 

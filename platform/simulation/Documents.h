@@ -9,11 +9,9 @@ class OSXDocumentController;
 namespace sim {
 
 // -[NSDocumentController init] as the platform implements it: false when it
-// fails; otherwise the first controller to get here becomes the shared one.
+// fails; otherwise the first controller to get here becomes the shared one,
+// and the caller's reference to it the platform's own.
 bool initDocumentController(NSDocumentController *controller);
-// A document controller allocated now will be the shared one, so the platform
-// keeps it from the start.
-bool documentControllerWillBeShared();
 
 // -[NSDocumentController maximumRecentDocumentCount] as the platform implements it.
 NSUInteger platformMaximumRecentDocumentCount();

@@ -1,7 +1,7 @@
-// Simulated selectors and the default notification center. Delivery is
-// synchronous; the center holds no reference to its observers, so one that
-// is deallocated while still subscribed is a fault at the next delivery, as
-// it would be a crash on the platform.
+// Simulated selectors and the default notification center. A post delivers
+// at once to every subscription; the center holds no reference to its
+// observers, so one that is deallocated while still subscribed is a fault at
+// the next delivery, as it would be a crash on the platform.
 #include "Notifications.h"
 
 #include "Objects.h"
@@ -85,14 +85,10 @@ bool stillSubscribed(const Entry &entry)
 
 void deliver(const Entry &entry, Notification *notification)
 {
-    if (!sim::isLive(entry.observer)) {
-        sim::fault(std::string("notification sent to a deallocated observer (") + sel_getName(entry.selector) + ")");
-        return;
-    }
-    auto *receiver = dynamic_cast<sim::MessageReceiver *>(entry.observer);
-    if (!receiver || !receiver->receive(entry.selector, notification))
-        sim::fault(std::string("-[") + sim::classNameOf(entry.observer) + " " + sel_getName(entry.selector)
-                   + "]: unrecognized selector sent to instance (NSInvalidArgumentException)");
+    const std::string message = std::string("notification ") + sel_getName(entry.selector);
+    auto *receiver = sim::receiverAs<sim::MessageReceiver>(message, entry.observer);
+    if (receiver && !receiver->receive(entry.selector, notification))
+        sim::messageFault(message, entry.observer);
 }
 
 } // namespace
@@ -112,7 +108,6 @@ const char *sel_getName(SEL selector) { return selector ? selector->name.c_str()
 void sim::postNotification(NSString *name, NSObject *object)
 {
     auto *notification = create<Notification>("NSNotification", name, object);
-    setDescription(notification, describe(name));
     // Observers may end subscriptions, their own or others', while it is delivered.
     const std::vector<Entry> snapshot = s_notifications.entries;
     for (const Entry &entry : snapshot) {
@@ -130,7 +125,7 @@ NSNotificationCenter *NSNotificationCenter_defaultCenter()
 {
     journal("+[NSNotificationCenter defaultCenter]");
     if (!s_notifications.center)
-        s_notifications.center = sim::createImmortal<NotificationCenter>("NSNotificationCenter");
+        s_notifications.center = sim::createPlatformOwned<NotificationCenter>("NSNotificationCenter");
     return s_notifications.center;
 }
 
@@ -139,9 +134,12 @@ void addObserver_selector_name_object(NSNotificationCenter *center, NSObject *ob
 {
     if (!center)
         return;
-    journal("-[NSNotificationCenter addObserver:selector:name:object:]",
-            {sim::describe(center), sim::describe(observer), selector ? sel_getName(selector) : "NULL",
-             sim::describe(name), sim::describe(object)});
+    journal("-[NSNotificationCenter addObserver:selector:name:object:]", [=] {
+        return sim::Arguments{sim::describe(center), sim::describe(observer), selector ? sel_getName(selector) : "NULL",
+                              sim::describe(name), sim::describe(object)};
+    });
+    if (!sim::receiverAs<NotificationCenter>("-[NSNotificationCenter addObserver:selector:name:object:]", center))
+        return;
     if (!observer || !selector) {
         sim::fault("-[NSNotificationCenter addObserver:selector:name:object:] without an observer or a selector");
         return;
@@ -153,7 +151,11 @@ void removeObserver(NSNotificationCenter *center, NSObject *observer)
 {
     if (!center)
         return;
-    journal("-[NSNotificationCenter removeObserver:]", {sim::describe(center), sim::describe(observer)});
+    journal("-[NSNotificationCenter removeObserver:]", [=] {
+        return sim::Arguments{sim::describe(center), sim::describe(observer)};
+    });
+    if (!sim::receiverAs<NotificationCenter>("-[NSNotificationCenter removeObserver:]", center))
+        return;
     std::vector<Entry> &entries = s_notifications.entries;
     entries.erase(std::remove_if(entries.begin(), entries.end(),
                                  [observer](const Entry &entry) { return entry.observer == observer; }),

@@ -45,10 +45,6 @@ namespace objc {
 OSXDocumentController *OSXDocumentController_alloc()
 {
     journal("+[OSXDocumentController alloc]");
-    // The platform keeps its shared controller for the life of the process;
-    // live-object accounting counts it among the platform's own.
-    if (sim::documentControllerWillBeShared())
-        return sim::createImmortal<SimOSXDocumentController>("OSXDocumentController");
     return sim::create<SimOSXDocumentController>("OSXDocumentController");
 }
 
@@ -56,7 +52,11 @@ OSXDocumentController *initWithParent(OSXDocumentController *controller, CocoaDo
 {
     if (!controller)
         return nullptr;
-    journal("-[OSXDocumentController initWithParent:]", {sim::describe(controller), parentText(parent)});
+    journal("-[OSXDocumentController initWithParent:]", [=] {
+        return sim::Arguments{sim::describe(controller), parentText(parent)};
+    });
+    if (!sim::receiverAs<SimOSXDocumentController>("-[OSXDocumentController initWithParent:]", controller))
+        return nullptr;
     if (!sim::initDocumentController(controller)) {
         sim::dropReference(controller); // a failing init frees the object
         return nullptr;
@@ -68,7 +68,7 @@ OSXDocumentController *initWithParent(OSXDocumentController *controller, CocoaDo
 
 void OSXDocumentController_forgetParent(CocoaDocumentController *parent)
 {
-    journal("+[OSXDocumentController forgetParent:]", {parentText(parent)});
+    journal("+[OSXDocumentController forgetParent:]", [=] { return sim::Arguments{parentText(parent)}; });
     for (SimOSXDocumentController *controller : s_instances) {
         if (controller->m_parent == parent)
             controller->m_parent = nullptr;

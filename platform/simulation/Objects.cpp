@@ -13,6 +13,13 @@ std::string shortQuoted(const std::u16string &units)
     return units.size() <= shown ? quoted(units) : quoted(units.substr(0, shown)) + "...";
 }
 
+const void *requireObject(const char *operation, const void *object)
+{
+    if (!object)
+        fault(std::string(operation) + " with NULL");
+    return object;
+}
+
 } // namespace
 
 String::String(std::u16string units, CocoaSimulation::Storage storage, CFIndex reportedLength)
@@ -33,23 +40,22 @@ Array::~Array()
         dropReference(element);
 }
 
-String *newString(std::u16string units)
+std::string String::content() const { return shortQuoted(units); }
+
+std::string URL::content() const { return "file://" + toUtf8(path) + (isDirectory && path != u"/" ? "/" : ""); }
+
+String *newString(std::u16string units) { return create<String>("NSString", std::move(units), s_storage); }
+
+String *newStringFromCString(std::u16string units)
 {
-    String *string = create<String>("NSString", std::move(units), s_storage);
-    setDescription(string, shortQuoted(string->units));
-    return string;
+    return create<String>("NSString", std::move(units), CocoaSimulation::Storage::Indirect);
 }
 
 String *autoreleasedString(std::u16string units) { return autoreleased(newString(std::move(units))); }
 
 Array *autoreleasedArray(std::vector<NSObject *> elements)
 {
-    std::string description = "[";
-    for (NSObject *element : elements)
-        description += (description.size() > 1 ? ", " : "") + describe(element);
-    Array *array = createAutoreleased<Array>("NSArray", std::move(elements));
-    setDescription(array, description + "]");
-    return array;
+    return createAutoreleased<Array>("NSArray", std::move(elements));
 }
 
 const String *stringOf(const void *object)
@@ -69,10 +75,12 @@ const Array *arrayOf(const void *object)
 
 const String *requireString(const char *operation, CFStringRef string)
 {
-    const String *s = stringOf(string);
-    if (!s)
-        fault(std::string(operation) + " with " + (string ? "a dead or foreign object" : "NULL"));
-    return s;
+    return receiverAs<const String>(operation, requireObject(operation, string));
+}
+
+const Data *requireData(const char *operation, CFDataRef data)
+{
+    return receiverAs<const Data>(operation, requireObject(operation, data));
 }
 
 std::string rangeText(CFRange range)

@@ -20,6 +20,8 @@ public:
 
     // What the platform reports as the length, in units.
     CFIndex length() const { return reportedLength >= 0 ? reportedLength : CFIndex(units.size()); }
+    // The start of the text, quoted, for the journal.
+    std::string content() const;
 
     const std::u16string units;
     const CocoaSimulation::Storage storage;
@@ -63,6 +65,8 @@ class URL final : public NSURL
 {
 public:
     URL(std::u16string path, bool isDirectory) : path(std::move(path)), isDirectory(isDirectory) { }
+    // "file:///a/b/" for the journal.
+    std::string content() const;
 
     const std::u16string path;
     const bool isDirectory; // the flag it was made with
@@ -73,6 +77,9 @@ CocoaSimulation::Storage currentStorage();
 
 // A new string with a retain count of 1, in the storage currently set.
 String *newString(std::u16string units);
+// A new string as the platform makes one from 8-bit text: not held as UTF-16,
+// so that its direct pointer is null.
+String *newStringFromCString(std::u16string units);
 // A new string put into the innermost pool, as the platform's convenience
 // constructors give them.
 String *autoreleasedString(std::u16string units);
@@ -88,8 +95,11 @@ const URL *urlOf(const void *object);
 const Data *dataOf(const void *object);
 const Array *arrayOf(const void *object);
 
-// A live string, or null with a fault: the platform would crash on anything else.
+// A live string, or null with a fault: the platform would crash on anything
+// else (a null string too).
 const String *requireString(const char *operation, CFStringRef string);
+// The same for data.
+const Data *requireData(const char *operation, CFDataRef data);
 
 std::string rangeText(CFRange range);
 // Whether a range lies inside a value of `size` units.

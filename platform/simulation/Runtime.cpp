@@ -4,10 +4,11 @@
 #include "CocoaSimulation.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
-#include <map>
+#include <cstdio>
 #include <mutex>
-#include <sstream>
+#include <unordered_map>
 
 NSObject::~NSObject() = default;
 
@@ -25,8 +26,9 @@ struct Record
 {
     std::uint64_t serial;
     const char *className;
-    std::string description;
+    ContentDescriber describer;
     int retainCount;
+    int platformReferences; // the part of retainCount that is the platform's own
     Lifetime lifetime;
 };
 
@@ -40,13 +42,13 @@ public:
 struct Process
 {
     std::recursive_mutex mutex;
-    std::map<const void *, Record> objects;
+    std::unordered_map<const void *, Record> objects;
     std::uint64_t nextSerial = 1;
     std::vector<CocoaSimulation::Call> journal;
     std::vector<std::string> faults;
-    int pendingCreationFailures = 0;
-    bool tearingDown = false;
-    bool journalEnabled = false;
+    std::atomic<int> pendingCreationFailures{0};
+    std::atomic<bool> tearingDown{false};
+    std::atomic<bool> journalEnabled{false};
 };
 
 Process &process()
@@ -76,12 +78,7 @@ void drain(std::vector<NSObject *> &objects)
 
 void destroy(NSObject *object)
 {
-    {
-        std::lock_guard<std::recursive_mutex> lock(process().mutex);
-        Record *record = recordOf(object);
-        if (!process().tearingDown)
-            journal(std::string("-[") + record->className + " dealloc]", {describe(object)});
-    }
+    journalMessage(object, "dealloc", [object] { return Arguments{describe(object)}; });
     NSObjectDeleter::destroy(object);
     std::lock_guard<std::recursive_mutex> lock(process().mutex);
     process().objects.erase(object);
@@ -98,6 +95,29 @@ SimAutoreleasePool::~SimAutoreleasePool()
     drain(objects);
     if (self != t_pools.end())
         t_pools.erase(self);
+}
+
+// Destroys every object but the constants, newest first. A destructor may
+// release others or make new ones, so this goes on until none is left.
+void destroyAllMortal(Process &p)
+{
+    for (;;) {
+        std::vector<std::pair<std::uint64_t, const void *>> mortal;
+        for (const auto &entry : p.objects) {
+            if (entry.second.lifetime != Lifetime::Constant)
+                mortal.emplace_back(entry.second.serial, entry.first);
+        }
+        if (mortal.empty())
+            return;
+        std::sort(mortal.rbegin(), mortal.rend());
+        for (const auto &[serial, address] : mortal) {
+            const Record *record = recordOf(address);
+            if (!record || record->serial != serial)
+                continue; // already gone with an object destroyed before it
+            p.objects.erase(address);
+            NSObjectDeleter::destroy(static_cast<NSObject *>(const_cast<void *>(address)));
+        }
+    }
 }
 
 } // namespace
@@ -122,18 +142,31 @@ void dropReference(NSObject *object)
             fault("release of a deallocated object");
             return;
         }
-        if (record->lifetime == Lifetime::Counted)
-            last = --record->retainCount == 0;
+        if (record->lifetime == Lifetime::Constant)
+            return;
+        if (record->retainCount <= record->platformReferences) {
+            fault(std::string("release of ") + record->className + "#" + std::to_string(record->serial)
+                  + " below the platform's own reference");
+            return;
+        }
+        last = --record->retainCount == 0;
     }
     if (last)
         destroy(object);
 }
 
-void registerObject(NSObject *object, const char *className, Lifetime lifetime)
+void keepForPlatform(NSObject *object)
+{
+    std::lock_guard<std::recursive_mutex> lock(process().mutex);
+    if (Record *record = recordOf(object))
+        record->platformReferences = std::min(record->platformReferences + 1, record->retainCount);
+}
+
+void registerObject(NSObject *object, const char *className, Lifetime lifetime, ContentDescriber describer)
 {
     std::lock_guard<std::recursive_mutex> lock(process().mutex);
     Process &p = process();
-    p.objects[object] = Record{p.nextSerial++, className, std::string(), 1, lifetime};
+    p.objects[object] = Record{p.nextSerial++, className, describer, 1, 0, lifetime};
 }
 
 void renumberConstants()
@@ -159,8 +192,8 @@ std::string describe(const void *object)
     if (!record)
         return "<dead object>";
     std::string text = std::string(record->className) + "#" + std::to_string(record->serial);
-    if (!record->description.empty())
-        text += " " + record->description;
+    if (record->describer)
+        text += " " + record->describer(static_cast<const NSObject *>(object));
     return text;
 }
 
@@ -171,11 +204,18 @@ const char *classNameOf(const void *object)
     return record ? record->className : "nil";
 }
 
-void setDescription(const NSObject *object, std::string description)
+void messageFault(const std::string &message, const void *receiver)
 {
-    std::lock_guard<std::recursive_mutex> lock(process().mutex);
-    if (Record *record = recordOf(object))
-        record->description = std::move(description);
+    const Record *record;
+    {
+        std::lock_guard<std::recursive_mutex> lock(process().mutex);
+        record = recordOf(receiver);
+    }
+    if (record)
+        fault(message + " sent to an instance of " + record->className
+              + ": unrecognized selector (NSInvalidArgumentException)");
+    else
+        fault(message + " sent to a deallocated object");
 }
 
 void addToInnermostPool(NSObject *object)
@@ -186,11 +226,21 @@ void addToInnermostPool(NSObject *object)
         t_pools.back()->objects.push_back(object);
 }
 
-void journal(std::string call, std::vector<std::string> arguments)
+bool journaling()
+{
+    const Process &p = process();
+    return p.journalEnabled.load(std::memory_order_relaxed) && !p.tearingDown.load(std::memory_order_relaxed);
+}
+
+void record(std::string name, std::vector<std::string> arguments)
 {
     std::lock_guard<std::recursive_mutex> lock(process().mutex);
-    if (process().journalEnabled && !process().tearingDown)
-        process().journal.push_back(CocoaSimulation::Call{std::move(call), std::move(arguments)});
+    process().journal.push_back(CocoaSimulation::Call{std::move(name), std::move(arguments)});
+}
+
+std::string messageName(const void *receiver, const char *selector)
+{
+    return std::string("-[") + classNameOf(receiver) + " " + selector + "]";
 }
 
 void fault(std::string what)
@@ -202,11 +252,12 @@ void fault(std::string what)
 
 bool creationRefused()
 {
-    std::lock_guard<std::recursive_mutex> lock(process().mutex);
-    if (process().pendingCreationFailures <= 0)
-        return false;
-    --process().pendingCreationFailures;
-    return true;
+    std::atomic<int> &pending = process().pendingCreationFailures;
+    for (int left = pending.load(); left > 0;) {
+        if (pending.compare_exchange_weak(left, left - 1))
+            return true;
+    }
+    return false;
 }
 
 std::string quoted(const std::u16string &text)
@@ -228,11 +279,12 @@ std::string boolText(BOOL value) { return value ? "YES" : "NO"; }
 
 } // namespace sim
 
+using sim::Arguments;
 using sim::journal;
 
 CFTypeRef CFRetain(CFTypeRef object)
 {
-    journal("CFRetain", {sim::describe(object)});
+    journal("CFRetain", [object] { return Arguments{sim::describe(object)}; });
     if (!object) {
         sim::fault("CFRetain(NULL)");
         return nullptr;
@@ -243,7 +295,7 @@ CFTypeRef CFRetain(CFTypeRef object)
 
 void CFRelease(CFTypeRef object)
 {
-    journal("CFRelease", {sim::describe(object)});
+    journal("CFRelease", [object] { return Arguments{sim::describe(object)}; });
     if (!object) {
         sim::fault("CFRelease(NULL)");
         return;
@@ -263,7 +315,7 @@ NSObject *retain(NSObject *object)
 {
     if (!object)
         return nullptr;
-    journal(std::string("-[") + sim::classNameOf(object) + " retain]", {sim::describe(object)});
+    sim::journalMessage(object, "retain", [object] { return Arguments{sim::describe(object)}; });
     sim::addReference(object);
     return object;
 }
@@ -272,7 +324,7 @@ void release(NSObject *object)
 {
     if (!object)
         return;
-    journal(std::string("-[") + sim::classNameOf(object) + " release]", {sim::describe(object)});
+    sim::journalMessage(object, "release", [object] { return Arguments{sim::describe(object)}; });
     sim::dropReference(object);
 }
 
@@ -280,7 +332,11 @@ NSObject *autorelease(NSObject *object)
 {
     if (!object)
         return nullptr;
-    journal(std::string("-[") + sim::classNameOf(object) + " autorelease]", {sim::describe(object)});
+    sim::journalMessage(object, "autorelease", [object] { return Arguments{sim::describe(object)}; });
+    if (!sim::isLive(object)) {
+        sim::messageFault("-autorelease", object);
+        return object;
+    }
     sim::addToInnermostPool(object);
     return object;
 }
@@ -295,9 +351,11 @@ NSAutoreleasePool *init(NSAutoreleasePool *pool)
 {
     if (!pool)
         return nullptr;
-    journal("-[NSAutoreleasePool init]", {sim::describe(pool)});
-    sim::t_pools.push_back(static_cast<sim::SimAutoreleasePool *>(pool));
-    return pool;
+    journal("-[NSAutoreleasePool init]", [pool] { return Arguments{sim::describe(pool)}; });
+    auto *p = sim::receiverAs<sim::SimAutoreleasePool>("-[NSAutoreleasePool init]", pool);
+    if (p)
+        sim::t_pools.push_back(p);
+    return p;
 }
 
 } // namespace objc
@@ -327,21 +385,7 @@ void reset()
     p.tearingDown = true;
     sim::t_pools.clear();
     sim::t_eventLoopPool.clear();
-    // Newest first; a destructor may make objects again, so go until none is left.
-    auto newestMortal = [&p] {
-        auto newest = p.objects.end();
-        for (auto it = p.objects.begin(); it != p.objects.end(); ++it) {
-            if (it->second.lifetime != sim::Lifetime::Constant
-                && (newest == p.objects.end() || it->second.serial > newest->second.serial))
-                newest = it;
-        }
-        return newest;
-    };
-    for (auto newest = newestMortal(); newest != p.objects.end(); newest = newestMortal()) {
-        NSObject *object = static_cast<NSObject *>(const_cast<void *>(newest->first));
-        p.objects.erase(newest);
-        NSObjectDeleter::destroy(object);
-    }
+    sim::destroyAllMortal(p);
     p.tearingDown = false;
     p.journal.clear();
     p.faults.clear();
@@ -351,17 +395,9 @@ void reset()
     sim::renumberConstants();
 }
 
-void setJournalEnabled(bool enabled)
-{
-    std::lock_guard<std::recursive_mutex> lock(sim::process().mutex);
-    sim::process().journalEnabled = enabled;
-}
+void setJournalEnabled(bool enabled) { sim::process().journalEnabled = enabled; }
 
-bool isJournalEnabled()
-{
-    std::lock_guard<std::recursive_mutex> lock(sim::process().mutex);
-    return sim::process().journalEnabled;
-}
+bool isJournalEnabled() { return sim::process().journalEnabled; }
 
 std::vector<Call> journal()
 {
@@ -388,12 +424,17 @@ int liveObjectCount() { return int(liveObjects().size()); }
 std::vector<std::string> liveObjects()
 {
     std::lock_guard<std::recursive_mutex> lock(sim::process().mutex);
-    std::vector<std::string> live;
+    std::vector<std::pair<std::uint64_t, const void *>> live;
     for (const auto &entry : sim::process().objects) {
-        if (entry.second.lifetime == sim::Lifetime::Counted)
-            live.push_back(sim::describe(entry.first));
+        const sim::Record &record = entry.second;
+        if (record.lifetime == sim::Lifetime::Counted && record.retainCount > record.platformReferences)
+            live.emplace_back(record.serial, entry.first);
     }
-    return live;
+    std::sort(live.begin(), live.end());
+    std::vector<std::string> descriptions;
+    for (const auto &entry : live)
+        descriptions.push_back(sim::describe(entry.second));
+    return descriptions;
 }
 
 std::vector<std::string> faults()
@@ -402,11 +443,7 @@ std::vector<std::string> faults()
     return sim::process().faults;
 }
 
-void failNextCreations(int count)
-{
-    std::lock_guard<std::recursive_mutex> lock(sim::process().mutex);
-    sim::process().pendingCreationFailures = count;
-}
+void failNextCreations(int count) { sim::process().pendingCreationFailures = count; }
 
 void drainEventLoopPool() { sim::drain(sim::t_eventLoopPool); }
 

@@ -6,34 +6,65 @@
 #include "CocoaTypes.h"
 
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 namespace sim {
 
 enum class Lifetime {
-    Counted, // an ordinary object: retain count, live until its last release
-    Immortal, // a singleton or an object of the platform's own state; gone at reset
-    Constant // a compile-time constant string; survives reset
+    Counted, // retain count, live until its last release
+    Constant // a compile-time constant string: ignores retain and release, survives reset
 };
 
-// Registers a new object with a retain count of 1. Immortal and constant
-// objects ignore retain and release and are not counted as live.
-void registerObject(NSObject *object, const char *className, Lifetime lifetime = Lifetime::Counted);
+// What a journal entry shows of an object after "Class#serial": nothing for
+// most objects, the text of a string or the path of a URL. Run only while the
+// journal is on.
+typedef std::string (*ContentDescriber)(const NSObject *object);
+
+// Objects whose class has `std::string content() const` show it.
+template<typename T, typename = void>
+struct HasContent : std::false_type
+{
+};
+template<typename T>
+struct HasContent<T, std::void_t<decltype(std::declval<const T &>().content())>> : std::true_type
+{
+};
+
+template<typename T>
+ContentDescriber contentDescriber()
+{
+    if constexpr (HasContent<T>::value)
+        return [](const NSObject *object) { return static_cast<const T *>(object)->content(); };
+    else
+        return nullptr;
+}
+
+// Registers a new object with a retain count of 1.
+void registerObject(NSObject *object, const char *className, Lifetime lifetime = Lifetime::Counted,
+                    ContentDescriber describer = nullptr);
 
 template<typename T, typename... Args>
 T *create(const char *className, Args &&...args)
 {
     T *object = new T(std::forward<Args>(args)...);
-    registerObject(object, className, Lifetime::Counted);
+    registerObject(object, className, Lifetime::Counted, contentDescriber<T>());
     return object;
 }
 
+// The platform takes one reference of the caller's as its own: the object is
+// no longer counted as live, and a release that would take it below that
+// reference is a fault. It lives until reset.
+void keepForPlatform(NSObject *object);
+
+// A new object whose one reference is the platform's (a singleton, or a part
+// of the platform's own state).
 template<typename T, typename... Args>
-T *createImmortal(const char *className, Args &&...args)
+T *createPlatformOwned(const char *className, Args &&...args)
 {
-    T *object = new T(std::forward<Args>(args)...);
-    registerObject(object, className, Lifetime::Immortal);
+    T *object = create<T>(className, std::forward<Args>(args)...);
+    keepForPlatform(object);
     return object;
 }
 
@@ -42,16 +73,59 @@ bool isLive(const void *object);
 std::string describe(const void *object);
 // The object's class name, or "nil".
 const char *classNameOf(const void *object);
-void setDescription(const NSObject *object, std::string description);
 // Reference counting without a journal entry, for the journaled entry points.
 void addReference(NSObject *object);
 void dropReference(NSObject *object);
 
+// The one check of every message and of every function that takes an
+// object: the receiver as an object of class T, or null with a fault when it
+// is dead or of another class, where the platform would crash or raise.
+// A null receiver gives null and no fault (messages to nil do nothing).
+void messageFault(const std::string &message, const void *receiver);
+template<typename T>
+T *receiverAs(const std::string &message, const void *receiver)
+{
+    if (!receiver)
+        return nullptr;
+    T *object = isLive(receiver) ? dynamic_cast<T *>(static_cast<NSObject *>(const_cast<void *>(receiver))) : nullptr;
+    if (!object)
+        messageFault(message, receiver);
+    return object;
+}
+
 // Puts an object into the current thread's innermost pool, as autorelease does.
 void addToInnermostPool(NSObject *object);
 
-// Journal and faults.
-void journal(std::string call, std::vector<std::string> arguments = {});
+// Journal. Nothing is built while it is off: the arguments come from a
+// callable that answers a std::vector<std::string>, run only while it is on.
+bool journaling();
+void record(std::string name, std::vector<std::string> arguments);
+
+inline void journal(const char *name)
+{
+    if (journaling())
+        record(name, {});
+}
+
+template<typename Arguments>
+void journal(const char *name, Arguments &&arguments)
+{
+    if (journaling())
+        record(name, arguments());
+}
+
+// "-[Class selector]" with the receiver's own class.
+std::string messageName(const void *receiver, const char *selector);
+
+template<typename Arguments>
+void journalMessage(const void *receiver, const char *selector, Arguments &&arguments)
+{
+    if (journaling())
+        record(messageName(receiver, selector), arguments());
+}
+
+typedef std::vector<std::string> Arguments;
+
 void fault(std::string what);
 
 // Consumes one pending creation failure, if any.

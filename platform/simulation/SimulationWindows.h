@@ -26,10 +26,18 @@ VOSKARCOCOA_EXPORT void presetCollectionBehavior(std::uintptr_t winId, NSUIntege
 // Whether that window is in full screen (false after attachView).
 VOSKARCOCOA_EXPORT bool isFullScreen(std::uintptr_t winId);
 
-// A window of the platform's own, behind no toolkit window, posts
-// NSWindowDidEnterFullScreenNotification (entered) or NSWindowDidExitFullScreenNotification.
-// Notifications are delivered at once, as toggleFullScreen: delivers its own.
+// A window of the platform's own, behind no toolkit window, enters (entered)
+// or leaves full screen and posts NSWindowDidEnterFullScreenNotification or
+// NSWindowDidExitFullScreenNotification.
+//
+// As on the platform, full-screen notifications, these and those of
+// toggleFullScreen:, are posted from the event loop after the call that
+// caused them has returned: a queued call on the toolkit application's
+// thread, so that processing the toolkit's events (QCoreApplication::
+// processEvents) delivers them. Without a toolkit application they wait for
+// deliverPendingNotifications(); reset() drops them.
 VOSKARCOCOA_EXPORT void postFullScreenNotification(bool entered);
+VOSKARCOCOA_EXPORT void deliverPendingNotifications();
 
 // One subscription at the default notification center. A null name or
 // object stands for "any".

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <optional>
 
+using sim::Arguments;
 using sim::journal;
 
 namespace {
@@ -35,12 +36,12 @@ NSArray *languagesArray()
         return nullptr;
     if (!s_system.languagesArray) {
         std::vector<NSObject *> entries;
+        // The array's references to its entries are the platform's too.
         for (const std::u16string &language : *s_system.appleLanguages) {
-            auto *entry = sim::createImmortal<sim::String>("NSString", language, CocoaSimulation::Storage::Direct);
-            sim::setDescription(entry, sim::quoted(language));
-            entries.push_back(entry);
+            entries.push_back(
+                sim::createPlatformOwned<sim::String>("NSString", language, CocoaSimulation::Storage::Direct));
         }
-        s_system.languagesArray = sim::createImmortal<sim::Array>("NSArray", entries);
+        s_system.languagesArray = sim::createPlatformOwned<sim::Array>("NSArray", entries);
     }
     return s_system.languagesArray;
 }
@@ -51,9 +52,11 @@ void sim::resetSystem() { s_system = SystemState(); }
 
 int sysctlbyname(const char *name, void *oldValue, std::size_t *oldLength, void *newValue, std::size_t newLength)
 {
-    journal("sysctlbyname",
-            {name ? sim::quoted(sim::toU16(name)) : "NULL", oldValue ? "buffer" : "NULL",
-             oldLength ? std::to_string(*oldLength) : "NULL", newValue ? "value" : "NULL", std::to_string(newLength)});
+    journal("sysctlbyname", [=] {
+        return Arguments{name ? sim::quoted(sim::toU16(name)) : "NULL", oldValue ? "buffer" : "NULL",
+                         oldLength ? std::to_string(*oldLength) : "NULL", newValue ? "value" : "NULL",
+                         std::to_string(newLength)};
+    });
     if (!name || std::strcmp(name, "kern.osrelease") != 0 || s_system.kernelQueryFails || !oldLength)
         return -1;
     const std::string &text = s_system.kernelRelease;
@@ -78,7 +81,7 @@ NSUserDefaults *NSUserDefaults_standardUserDefaults()
 {
     journal("+[NSUserDefaults standardUserDefaults]");
     if (!s_system.defaults)
-        s_system.defaults = sim::createImmortal<UserDefaults>("NSUserDefaults");
+        s_system.defaults = sim::createPlatformOwned<UserDefaults>("NSUserDefaults");
     return s_system.defaults;
 }
 
@@ -86,7 +89,11 @@ NSObject *objectForKey(NSUserDefaults *defaults, NSString *key)
 {
     if (!defaults)
         return nullptr;
-    journal("-[NSUserDefaults objectForKey:]", {sim::describe(defaults), sim::describe(key)});
+    journal("-[NSUserDefaults objectForKey:]", [defaults, key] {
+        return Arguments{sim::describe(defaults), sim::describe(key)};
+    });
+    if (!sim::receiverAs<UserDefaults>("-[NSUserDefaults objectForKey:]", defaults))
+        return nullptr;
     const sim::String *k = sim::stringOf(key);
     if (!k || k->units != u"AppleLanguages")
         return nullptr;
@@ -109,7 +116,7 @@ void setKernelReleaseReadWritesNothing(bool writesNothing) { s_system.kernelRead
 void setAppleLanguages(const std::vector<std::u16string> &languages)
 {
     s_system.appleLanguages = languages;
-    s_system.languagesArray = nullptr; // the old one goes with the process
+    s_system.languagesArray = nullptr; // the old one is kept until reset
 }
 
 void removeAppleLanguages()

@@ -15,6 +15,7 @@
 #include <map>
 #include <memory>
 
+using sim::Arguments;
 using sim::journal;
 
 namespace {
@@ -36,14 +37,6 @@ const char *converterFor(NSStringEncoding encoding)
 }
 
 const NSStringEncoding kMacOSRomanEncoding = 30;
-
-const sim::Data *requireData(const char *operation, CFDataRef data)
-{
-    const sim::Data *d = sim::dataOf(data);
-    if (!d)
-        sim::fault(std::string(operation) + " with " + (data ? "a dead or foreign object" : "NULL"));
-    return d;
-}
 
 NSString *stringFromUnicode(const icu::UnicodeString &text)
 {
@@ -73,15 +66,37 @@ bool decode(const char *converterName, const char *bytes, std::u16string *out)
     return true;
 }
 
+// The decimal value of the text as integerValue reads it: leading white
+// space, an optional sign, then the digits 0-9; clamped to the NSInteger range.
+NSInteger decimalValue(const std::u16string &u)
+{
+    std::size_t i = 0;
+    while (i < u.size() && u_isUWhiteSpace(u[i]))
+        ++i;
+    bool negative = false;
+    if (i < u.size() && (u[i] == u'+' || u[i] == u'-'))
+        negative = u[i++] == u'-';
+    const unsigned long long limit = negative ? 1ULL + LONG_MAX : LONG_MAX;
+    unsigned long long magnitude = 0;
+    for (; i < u.size() && u[i] >= u'0' && u[i] <= u'9'; ++i) {
+        const unsigned digit = unsigned(u[i] - u'0');
+        // Clamp before the step that would pass the limit, not after it wraps.
+        magnitude = magnitude > (limit - digit) / 10 ? limit : magnitude * 10 + digit;
+    }
+    return negative ? NSInteger(0 - magnitude) : NSInteger(magnitude);
+}
+
 } // namespace
 
 CFStringRef CFStringCreateWithCharacters(CFAllocatorRef, const UniChar *characters, CFIndex length)
 {
-    std::u16string units(reinterpret_cast<const char16_t *>(characters), std::size_t(length));
-    journal("CFStringCreateWithCharacters", {std::to_string(length), sim::quoted(units)});
+    journal("CFStringCreateWithCharacters", [characters, length] {
+        const std::u16string units(reinterpret_cast<const char16_t *>(characters), std::size_t(length));
+        return Arguments{std::to_string(length), sim::quoted(units)};
+    });
     if (sim::creationRefused())
         return nullptr;
-    return sim::newString(std::move(units));
+    return sim::newString(std::u16string(reinterpret_cast<const char16_t *>(characters), std::size_t(length)));
 }
 
 void sim::resetText()
@@ -94,14 +109,14 @@ void sim::resetText()
 
 CFIndex CFStringGetLength(CFStringRef string)
 {
-    journal("CFStringGetLength", {sim::describe(string)});
+    journal("CFStringGetLength", [string] { return Arguments{sim::describe(string)}; });
     const sim::String *s = sim::requireString("CFStringGetLength", string);
     return s ? s->length() : 0;
 }
 
 const UniChar *CFStringGetCharactersPtr(CFStringRef string)
 {
-    journal("CFStringGetCharactersPtr", {sim::describe(string)});
+    journal("CFStringGetCharactersPtr", [string] { return Arguments{sim::describe(string)}; });
     const sim::String *s = sim::requireString("CFStringGetCharactersPtr", string);
     if (!s || s->storage != CocoaSimulation::Storage::Direct)
         return nullptr;
@@ -110,7 +125,9 @@ const UniChar *CFStringGetCharactersPtr(CFStringRef string)
 
 void CFStringGetCharacters(CFStringRef string, CFRange range, UniChar *buffer)
 {
-    journal("CFStringGetCharacters", {sim::describe(string), sim::rangeText(range)});
+    journal("CFStringGetCharacters", [string, range] {
+        return Arguments{sim::describe(string), sim::rangeText(range)};
+    });
     const sim::String *s = sim::requireString("CFStringGetCharacters", string);
     if (!s)
         return;
@@ -124,26 +141,24 @@ void CFStringGetCharacters(CFStringRef string, CFRange range, UniChar *buffer)
 
 CFDataRef CFDataCreate(CFAllocatorRef, const UInt8 *bytes, CFIndex length)
 {
-    std::string content(reinterpret_cast<const char *>(bytes), std::size_t(length));
-    journal("CFDataCreate", {std::to_string(length)});
+    journal("CFDataCreate", [length] { return Arguments{std::to_string(length)}; });
     if (sim::creationRefused())
         return nullptr;
-    sim::Data *data = sim::create<sim::Data>("NSData", std::move(content), sim::currentStorage());
-    sim::setDescription(data, std::to_string(length) + " bytes");
-    return data;
+    std::string content(reinterpret_cast<const char *>(bytes), std::size_t(length));
+    return sim::create<sim::Data>("NSData", std::move(content), sim::currentStorage());
 }
 
 CFIndex CFDataGetLength(CFDataRef data)
 {
-    journal("CFDataGetLength", {sim::describe(data)});
-    const sim::Data *d = requireData("CFDataGetLength", data);
+    journal("CFDataGetLength", [data] { return Arguments{sim::describe(data)}; });
+    const sim::Data *d = sim::requireData("CFDataGetLength", data);
     return d ? d->length() : 0;
 }
 
 const UInt8 *CFDataGetBytePtr(CFDataRef data)
 {
-    journal("CFDataGetBytePtr", {sim::describe(data)});
-    const sim::Data *d = requireData("CFDataGetBytePtr", data);
+    journal("CFDataGetBytePtr", [data] { return Arguments{sim::describe(data)}; });
+    const sim::Data *d = sim::requireData("CFDataGetBytePtr", data);
     if (!d || d->storage != CocoaSimulation::Storage::Direct)
         return nullptr;
     return reinterpret_cast<const UInt8 *>(d->bytes.data());
@@ -151,8 +166,8 @@ const UInt8 *CFDataGetBytePtr(CFDataRef data)
 
 void CFDataGetBytes(CFDataRef data, CFRange range, UInt8 *buffer)
 {
-    journal("CFDataGetBytes", {sim::describe(data), sim::rangeText(range)});
-    const sim::Data *d = requireData("CFDataGetBytes", data);
+    journal("CFDataGetBytes", [data, range] { return Arguments{sim::describe(data), sim::rangeText(range)}; });
+    const sim::Data *d = sim::requireData("CFDataGetBytes", data);
     if (!d)
         return;
     if (!sim::rangeFits(range, d->bytes.size())) {
@@ -169,9 +184,9 @@ CFStringRef __CFStringMakeConstantString(const char *text)
     auto it = constants->find(text);
     if (it != constants->end())
         return it->second;
-    auto *constant = new sim::String(sim::toU16(text), CocoaSimulation::Storage::Direct);
-    sim::registerObject(constant, "NSString", sim::Lifetime::Constant);
-    sim::setDescription(constant, sim::quoted(constant->units));
+    // Compiled in as 8-bit text, so not held as UTF-16.
+    auto *constant = new sim::String(sim::toU16(text), CocoaSimulation::Storage::Indirect);
+    sim::registerObject(constant, "NSString", sim::Lifetime::Constant, sim::contentDescriber<sim::String>());
     constants->emplace(text, constant);
     return constant;
 }
@@ -180,13 +195,14 @@ namespace objc {
 
 NSString *NSString_stringWithCString_encoding(const char *text, NSStringEncoding encoding)
 {
-    journal("+[NSString stringWithCString:encoding:]",
-            {text ? sim::quoted(sim::toU16(text)) : "NULL", std::to_string(encoding)});
+    journal("+[NSString stringWithCString:encoding:]", [text, encoding] {
+        return Arguments{text ? sim::quoted(sim::toU16(text)) : "NULL", std::to_string(encoding)};
+    });
     const char *converter = converterFor(encoding);
     std::u16string units;
     if (!text || !converter || !decode(converter, text, &units))
         return nullptr;
-    return sim::autoreleasedString(std::move(units));
+    return sim::autoreleased(sim::newStringFromCString(std::move(units)));
 }
 
 NSStringEncoding NSString_defaultCStringEncoding()
@@ -199,8 +215,8 @@ const char *UTF8String(NSString *string)
 {
     if (!string)
         return nullptr;
-    journal("-[NSString UTF8String]", {sim::describe(string)});
-    auto *s = const_cast<sim::String *>(sim::stringOf(string));
+    journal("-[NSString UTF8String]", [string] { return Arguments{sim::describe(string)}; });
+    auto *s = sim::receiverAs<sim::String>("-[NSString UTF8String]", string);
     if (!s)
         return nullptr;
     if (s->utf8.empty())
@@ -212,8 +228,8 @@ NSString *lowercaseString(NSString *string)
 {
     if (!string)
         return nullptr;
-    journal("-[NSString lowercaseString]", {sim::describe(string)});
-    const sim::String *s = sim::stringOf(string);
+    journal("-[NSString lowercaseString]", [string] { return Arguments{sim::describe(string)}; });
+    const auto *s = sim::receiverAs<const sim::String>("-[NSString lowercaseString]", string);
     return s ? stringFromUnicode(unicodeOf(s).toLower(icu::Locale::getRoot())) : nullptr;
 }
 
@@ -221,34 +237,24 @@ NSInteger integerValue(NSString *string)
 {
     if (!string)
         return 0;
-    journal("-[NSString integerValue]", {sim::describe(string)});
-    const sim::String *s = sim::stringOf(string);
-    if (!s)
-        return 0;
-    // Leading white space, an optional sign, then decimal digits 0-9; clamped.
-    const std::u16string &u = s->units;
-    std::size_t i = 0;
-    while (i < u.size() && u_isUWhiteSpace(u[i]))
-        ++i;
-    bool negative = false;
-    if (i < u.size() && (u[i] == u'+' || u[i] == u'-'))
-        negative = u[i++] == u'-';
-    unsigned long long magnitude = 0;
-    const unsigned long long limit = negative ? 1ULL + LONG_MAX : LONG_MAX;
-    for (; i < u.size() && u[i] >= u'0' && u[i] <= u'9'; ++i)
-        magnitude = std::min(limit, magnitude * 10 + unsigned(u[i] - u'0'));
-    return negative ? NSInteger(0 - magnitude) : NSInteger(magnitude);
+    journal("-[NSString integerValue]", [string] { return Arguments{sim::describe(string)}; });
+    const auto *s = sim::receiverAs<const sim::String>("-[NSString integerValue]", string);
+    return s ? decimalValue(s->units) : 0;
 }
 
 NSArray *componentsSeparatedByCharactersInSet(NSString *string, NSCharacterSet *separators)
 {
     if (!string)
         return nullptr;
-    journal("-[NSString componentsSeparatedByCharactersInSet:]", {sim::describe(string), sim::describe(separators)});
-    const sim::String *s = sim::stringOf(string);
-    const auto *set = dynamic_cast<const sim::CharacterSet *>(separators);
-    if (!s || !set) {
-        sim::fault("componentsSeparatedByCharactersInSet: with a missing set");
+    journal("-[NSString componentsSeparatedByCharactersInSet:]", [string, separators] {
+        return Arguments{sim::describe(string), sim::describe(separators)};
+    });
+    const auto *s = sim::receiverAs<const sim::String>("-[NSString componentsSeparatedByCharactersInSet:]", string);
+    if (!s)
+        return nullptr;
+    const auto *set = sim::isLive(separators) ? dynamic_cast<const sim::CharacterSet *>(separators) : nullptr;
+    if (!set) {
+        sim::fault("-[NSString componentsSeparatedByCharactersInSet:] without a live character set");
         return nullptr;
     }
     std::vector<NSObject *> parts;
@@ -272,8 +278,8 @@ NSArray *pathComponents(NSString *string)
 {
     if (!string)
         return nullptr;
-    journal("-[NSString pathComponents]", {sim::describe(string)});
-    const sim::String *s = sim::stringOf(string);
+    journal("-[NSString pathComponents]", [string] { return Arguments{sim::describe(string)}; });
+    const auto *s = sim::receiverAs<const sim::String>("-[NSString pathComponents]", string);
     if (!s)
         return nullptr;
     // A leading "/" is a component of its own, and so is a trailing one after
@@ -307,8 +313,7 @@ NSCharacterSet *NSCharacterSet_punctuationCharacterSet()
         UErrorCode status = U_ZERO_ERROR;
         // General categories Pc, Pd, Ps, Pe, Pi, Pf and Po.
         icu::UnicodeSet members(icu::UnicodeString(u"[:P:]"), status);
-        s_punctuation = sim::createImmortal<sim::CharacterSet>("NSCharacterSet", members);
-        sim::setDescription(s_punctuation, "punctuation");
+        s_punctuation = sim::createPlatformOwned<sim::CharacterSet>("NSCharacterSet", members);
     }
     return s_punctuation;
 }
@@ -317,8 +322,8 @@ NSUInteger count(NSArray *array)
 {
     if (!array)
         return 0;
-    journal("-[NSArray count]", {sim::describe(array)});
-    const sim::Array *a = sim::arrayOf(array);
+    journal("-[NSArray count]", [array] { return Arguments{sim::describe(array)}; });
+    const auto *a = sim::receiverAs<const sim::Array>("-[NSArray count]", array);
     return a ? a->elements.size() : 0;
 }
 
@@ -326,9 +331,13 @@ NSObject *objectAtIndex(NSArray *array, NSUInteger index)
 {
     if (!array)
         return nullptr;
-    journal("-[NSArray objectAtIndex:]", {sim::describe(array), std::to_string(index)});
-    const sim::Array *a = sim::arrayOf(array);
-    if (!a || index >= a->elements.size()) {
+    journal("-[NSArray objectAtIndex:]", [array, index] {
+        return Arguments{sim::describe(array), std::to_string(index)};
+    });
+    const auto *a = sim::receiverAs<const sim::Array>("-[NSArray objectAtIndex:]", array);
+    if (!a)
+        return nullptr;
+    if (index >= a->elements.size()) {
         sim::fault("-[NSArray objectAtIndex:]: index " + std::to_string(index) + " beyond bounds (NSRangeException)");
         return nullptr;
     }
@@ -341,30 +350,22 @@ namespace CocoaSimulation {
 
 CFStringRef createString(const std::u16string &units, Storage storage)
 {
-    auto *string = sim::create<sim::String>("NSString", units, storage);
-    sim::setDescription(string, sim::quoted(units.substr(0, 48)));
-    return string;
+    return sim::create<sim::String>("NSString", units, storage);
 }
 
 CFDataRef createData(const std::string &bytes, Storage storage)
 {
-    auto *data = sim::create<sim::Data>("NSData", bytes, storage);
-    sim::setDescription(data, std::to_string(bytes.size()) + " bytes");
-    return data;
+    return sim::create<sim::Data>("NSData", bytes, storage);
 }
 
 CFStringRef createStringReportingLength(const std::u16string &units, CFIndex reportedLength)
 {
-    auto *string = sim::create<sim::String>("NSString", units, Storage::Indirect, reportedLength);
-    sim::setDescription(string, "reporting " + std::to_string(reportedLength) + " units");
-    return string;
+    return sim::create<sim::String>("NSString", units, Storage::Indirect, reportedLength);
 }
 
 CFDataRef createDataReportingLength(const std::string &bytes, CFIndex reportedLength)
 {
-    auto *data = sim::create<sim::Data>("NSData", bytes, Storage::Indirect, reportedLength);
-    sim::setDescription(data, "reporting " + std::to_string(reportedLength) + " bytes");
-    return data;
+    return sim::create<sim::Data>("NSData", bytes, Storage::Indirect, reportedLength);
 }
 
 std::u16string unitsOf(CFStringRef string)

@@ -26,9 +26,7 @@ std::u16string absolutePath(std::u16string path)
 
 URL *autoreleasedFileURL(const std::u16string &path, bool isDirectory)
 {
-    URL *url = createAutoreleased<URL>("NSURL", absolutePath(path), isDirectory);
-    setDescription(url, "file://" + toUtf8(url->path) + (isDirectory && url->path != u"/" ? "/" : ""));
-    return url;
+    return createAutoreleased<URL>("NSURL", absolutePath(path), isDirectory);
 }
 
 const URL *urlOf(const void *object)
@@ -42,7 +40,9 @@ namespace objc {
 
 NSURL *NSURL_fileURLWithPath_isDirectory(NSString *path, BOOL isDirectory)
 {
-    sim::journal("+[NSURL fileURLWithPath:isDirectory:]", {sim::describe(path), sim::boolText(isDirectory)});
+    sim::journal("+[NSURL fileURLWithPath:isDirectory:]", [=] {
+        return sim::Arguments{sim::describe(path), sim::boolText(isDirectory)};
+    });
     const sim::String *p = sim::stringOf(path);
     if (!p) {
         // The platform raises NSInvalidArgumentException for a nil path.
@@ -56,8 +56,8 @@ NSString *path(NSURL *url)
 {
     if (!url)
         return nullptr;
-    sim::journal("-[NSURL path]", {sim::describe(url)});
-    const sim::URL *u = sim::urlOf(url);
+    sim::journal("-[NSURL path]", [=] { return sim::Arguments{sim::describe(url)}; });
+    const auto *u = sim::receiverAs<const sim::URL>("-[NSURL path]", url);
     return u ? sim::autoreleasedString(u->path) : nullptr;
 }
 

@@ -5,6 +5,10 @@
 #include "Notifications.h"
 #include "Objects.h"
 
+#include <QtCore/QCoreApplication>
+#include <QtCore/QMetaObject>
+
+#include <deque>
 #include <map>
 
 using sim::journal;
@@ -33,6 +37,7 @@ struct WindowsState
 {
     std::map<std::uintptr_t, View *> views; // by toolkit window id
     Window *otherWindow = nullptr; // the platform's own, behind no toolkit window
+    std::deque<std::pair<Window *, bool>> pendingChanges; // window, entered
 };
 
 WindowsState s_windows;
@@ -43,18 +48,25 @@ Window *windowOf(std::uintptr_t winId)
     return it == s_windows.views.end() ? nullptr : it->second->window;
 }
 
-Window *requireWindow(const char *operation, NSWindow *window)
+void postPendingChanges()
 {
-    auto *w = sim::isLive(window) ? dynamic_cast<Window *>(window) : nullptr;
-    if (!w)
-        sim::fault(std::string(operation) + " sent to a dead or foreign object");
-    return w;
+    // Observers may change full screen again while they hear of a change.
+    while (!s_windows.pendingChanges.empty()) {
+        const auto [window, entered] = s_windows.pendingChanges.front();
+        s_windows.pendingChanges.pop_front();
+        sim::postNotification(entered ? NSWindowDidEnterFullScreenNotification : NSWindowDidExitFullScreenNotification,
+                              window);
+    }
 }
 
-void postFullScreenChange(Window *window)
+// The platform posts a window's change from its event loop, after the call
+// that caused it has returned. The toolkit's loop stands in for it; without
+// a toolkit application the change waits for deliverPendingNotifications().
+void postFullScreenChangeLater(Window *window)
 {
-    sim::postNotification(
-        window->fullScreen ? NSWindowDidEnterFullScreenNotification : NSWindowDidExitFullScreenNotification, window);
+    s_windows.pendingChanges.emplace_back(window, window->fullScreen);
+    if (QCoreApplication *application = QCoreApplication::instance())
+        QMetaObject::invokeMethod(application, postPendingChanges, Qt::QueuedConnection);
 }
 
 } // namespace
@@ -77,8 +89,8 @@ NSWindow *window(NSView *view)
 {
     if (!view)
         return nullptr;
-    journal("-[NSView window]", {sim::describe(view)});
-    auto *v = sim::isLive(view) ? dynamic_cast<View *>(view) : nullptr;
+    journal("-[NSView window]", [=] { return sim::Arguments{sim::describe(view)}; });
+    auto *v = sim::receiverAs<View>("-[NSView window]", view);
     return v ? v->window : nullptr;
 }
 
@@ -86,8 +98,10 @@ void setCollectionBehavior(NSWindow *window, NSUInteger behavior)
 {
     if (!window)
         return;
-    journal("-[NSWindow setCollectionBehavior:]", {sim::describe(window), std::to_string(behavior)});
-    if (Window *w = requireWindow("-[NSWindow setCollectionBehavior:]", window))
+    journal("-[NSWindow setCollectionBehavior:]", [=] {
+        return sim::Arguments{sim::describe(window), std::to_string(behavior)};
+    });
+    if (Window *w = sim::receiverAs<Window>("-[NSWindow setCollectionBehavior:]", window))
         w->collectionBehavior = behavior;
 }
 
@@ -95,13 +109,15 @@ void toggleFullScreen(NSWindow *window, NSObject *sender)
 {
     if (!window)
         return;
-    journal("-[NSWindow toggleFullScreen:]", {sim::describe(window), sim::describe(sender)});
-    Window *w = requireWindow("-[NSWindow toggleFullScreen:]", window);
+    journal("-[NSWindow toggleFullScreen:]", [=] {
+        return sim::Arguments{sim::describe(window), sim::describe(sender)};
+    });
+    Window *w = sim::receiverAs<Window>("-[NSWindow toggleFullScreen:]", window);
     if (!w)
         return;
     // The platform animates first and posts afterwards; here the change is at once.
     w->fullScreen = !w->fullScreen;
-    postFullScreenChange(w);
+    postFullScreenChangeLater(w);
 }
 
 } // namespace objc
@@ -111,12 +127,9 @@ namespace CocoaSimulation {
 void attachView(std::uintptr_t winId, bool withWindow)
 {
     Window *window = nullptr;
-    if (withWindow) {
-        window = sim::createImmortal<Window>("NSWindow");
-        sim::setDescription(window, "of view " + std::to_string(winId));
-    }
-    View *view = sim::createImmortal<View>("NSView", window);
-    sim::setDescription(view, "winId " + std::to_string(winId));
+    if (withWindow)
+        window = sim::createPlatformOwned<Window>("NSWindow");
+    View *view = sim::createPlatformOwned<View>("NSView", window);
     s_windows.views[winId] = view;
 }
 
@@ -140,12 +153,12 @@ bool isFullScreen(std::uintptr_t winId)
 
 void postFullScreenNotification(bool entered)
 {
-    if (!s_windows.otherWindow) {
-        s_windows.otherWindow = sim::createImmortal<Window>("NSWindow");
-        sim::setDescription(s_windows.otherWindow, "of the platform");
-    }
+    if (!s_windows.otherWindow)
+        s_windows.otherWindow = sim::createPlatformOwned<Window>("NSWindow");
     s_windows.otherWindow->fullScreen = entered;
-    postFullScreenChange(s_windows.otherWindow);
+    postFullScreenChangeLater(s_windows.otherWindow);
 }
+
+void deliverPendingNotifications() { postPendingChanges(); }
 
 } // namespace CocoaSimulation
