@@ -5,6 +5,7 @@
 
 #include "CocoaRuntime.h"
 #include "CopyBuffer.h"
+#include "ToolkitCompat.h"
 
 #include <climits>
 
@@ -21,17 +22,22 @@ struct NativeValue
     Result (*build)(const Unit *, int);
 };
 
-template<typename Ref, typename Unit, typename Result>
+// Values of up to this many units or bytes are copied through the buffer's
+// inline storage; longer ones take a heap block from Allocator.
+constexpr int kInlineCopyLength = 256;
+
+template<typename Allocator = ToolkitAllocator, typename Ref, typename Unit, typename Result>
 Result copyToToolkit(Ref ref, const NativeValue<Ref, Unit, Result> &value)
 {
     if (!ref)
         return Result();
     const CFIndex n = value.length(ref);
-    if (n < 0 || n > INT_MAX)
-        return Result(); // more than the toolkit can hold
+    // Refused before anything is allocated: more than the toolkit can hold.
+    if (n < 0 || n > Toolkit::maxLength<Result>())
+        return Result();
     if (const Unit *direct = value.directPointer(ref))
         return value.build(direct, int(n));
-    CopyBuffer<Unit, 256> buffer{int(n)};
+    CopyBuffer<Unit, kInlineCopyLength, Allocator> buffer{int(n)};
     value.copy(ref, CFRangeMake(0, n), buffer.data());
     return value.build(buffer.data(), int(n));
 }

@@ -7,8 +7,10 @@
 #define TOOLKITCOMPAT_H
 
 #include <QtCore/qglobal.h>
+#include <QtCore/QByteArray>
 #include <QtCore/QString>
 
+#include <climits>
 #include <cstddef>
 
 namespace Toolkit {
@@ -23,6 +25,31 @@ constexpr QString::SplitBehavior KeepEmptyParts = QString::KeepEmptyParts;
 constexpr QString::SplitBehavior SkipEmptyParts = QString::SkipEmptyParts;
 
 QT_WARNING_POP
+
+// The most units a QString, and bytes a QByteArray, can hold. Qt 5 keeps the
+// value with its header and a terminator in one block of at most INT_MAX
+// bytes. Qt 6 holds more than an int counts, so there the framework's int
+// lengths are the limit.
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+constexpr qint64 maxStringLength = (qint64(INT_MAX) - qint64(sizeof(QArrayData))) / qint64(sizeof(QChar)) - 1;
+constexpr qint64 maxByteArrayLength = qint64(INT_MAX) - qint64(sizeof(QArrayData)) - 1;
+#else
+constexpr qint64 maxStringLength = INT_MAX;
+constexpr qint64 maxByteArrayLength = INT_MAX;
+#endif
+
+template<typename Value>
+constexpr qint64 maxLength();
+template<>
+constexpr qint64 maxLength<QString>()
+{
+    return maxStringLength;
+}
+template<>
+constexpr qint64 maxLength<QByteArray>()
+{
+    return maxByteArrayLength;
+}
 
 } // namespace Toolkit
 

@@ -46,8 +46,14 @@ QStringList CocoaFileDialog::createFileTypesList(const QString &filter)
 {
     if (filter.isEmpty())
         return QStringList();
-    QRegExp expression(QString::fromLatin1(RegEx_SplitFileFiler), Qt::CaseSensitive, QRegExp::RegExp);
-    const QString patterns = expression.indexIn(filter, 0) != -1 ? expression.cap(2) : filter;
+    // No expression at all is read as one that does not compile: it matches
+    // nothing, and the filter is taken whole.
+    QString patterns = filter;
+    if (RegEx_SplitFileFiler) {
+        QRegExp expression(QString::fromLatin1(RegEx_SplitFileFiler), Qt::CaseSensitive, QRegExp::RegExp);
+        if (expression.indexIn(filter, 0) != -1)
+            patterns = expression.cap(2);
+    }
     return patterns.split(QLatin1Char(' '), Toolkit::SkipEmptyParts, Qt::CaseSensitive);
 }
 

@@ -19,8 +19,9 @@ public:
     // A null reference gives a null QByteArray, empty native data an empty one
     // that is not null. The bytes are copied; the native object is neither
     // retained nor released. Native data longer than a QByteArray can hold
-    // (2^31 - 1 bytes) is refused with a null QByteArray, and nothing is
-    // copied. Throws std::bad_alloc when the copy buffer cannot be had.
+    // is refused before anything is allocated, with a null QByteArray: at
+    // most 2,147,483,622 bytes under Qt 5, 2^31 - 1 under Qt 6. Throws
+    // std::bad_alloc when the copy buffer cannot be had.
     static QByteArray toQByteArray(CFDataRef data);
 
     // Ownership as for CocoaString: the wrapper holds one reference to its

@@ -22,8 +22,10 @@ public:
     // A null reference gives a null QString, an empty native string an empty
     // one that is not null. The units are copied: the result outlives the
     // native string, which is neither retained nor released.
-    // A native string longer than a QString can hold (2^31 - 1 units) is
-    // refused: the result is a null QString, and nothing is copied.
+    // A native string longer than a QString can hold is refused before
+    // anything is allocated: the result is a null QString and nothing is
+    // copied. The limit is 1,073,741,810 units (just under 2^30) under Qt 5
+    // and 2^31 - 1 units, the most an int counts, under Qt 6.
     // Throws std::bad_alloc when the copy buffer cannot be had.
     static QString toQString(CFStringRef string);
 

@@ -3,6 +3,9 @@
 #include "CocoaRuntime.h"
 #include "CocoaText.h"
 #include "SimulatedPlatformTest.h"
+#include "ToolkitCompat.h"
+
+#include <climits>
 
 using CocoaSimulation::Storage;
 
@@ -38,13 +41,22 @@ TEST_F(CocoaDataTest, EmptyNativeDataGivesEmptyNotNull)
     }
 }
 
-TEST_F(CocoaDataTest, TooLongForTheToolkitIsRefusedWithoutCopying)
+// Lengths past what a QByteArray holds: refused before any buffer is had.
+class CocoaDataTooLong : public SimulatedPlatformTest, public ::testing::WithParamInterface<CFIndex>
 {
-    CFDataRef native = CocoaSimulation::createDataReportingLength("abc", CFIndex(1) << 31);
+};
+
+TEST_P(CocoaDataTooLong, IsRefusedWithoutCopying)
+{
+    CFDataRef native = CocoaSimulation::createDataReportingLength("abc", GetParam());
     EXPECT_TRUE(CocoaData::toQByteArray(native).isNull());
     EXPECT_EQ(callsNamed("CFDataGetBytes") + callsNamed("CFDataGetBytePtr"), 0);
     CFRelease(native);
 }
+
+INSTANTIATE_TEST_SUITE_P(Lengths, CocoaDataTooLong,
+                         ::testing::Values(CFIndex(Toolkit::maxByteArrayLength) + 1, CFIndex(INT_MAX),
+                                           CFIndex(1) << 31));
 
 struct Bytes
 {

@@ -3,6 +3,9 @@
 #include "CocoaRuntime.h"
 #include "CocoaText.h"
 #include "SimulatedPlatformTest.h"
+#include "ToolkitCompat.h"
+
+#include <climits>
 
 using CocoaSimulation::Storage;
 
@@ -114,13 +117,21 @@ TEST_F(CocoaStringTest, CopyPathCopiesTheWholeRange)
     CFRelease(native);
 }
 
-TEST_F(CocoaStringTest, TooLongForTheToolkitIsRefusedWithoutCopying)
+// Lengths past what a QString holds: refused before any buffer is had.
+class CocoaStringTooLong : public SimulatedPlatformTest, public ::testing::WithParamInterface<CFIndex>
 {
-    CFStringRef native = CocoaSimulation::createStringReportingLength(u"abc", CFIndex(1) << 31);
+};
+
+TEST_P(CocoaStringTooLong, IsRefusedWithoutCopying)
+{
+    CFStringRef native = CocoaSimulation::createStringReportingLength(u"abc", GetParam());
     EXPECT_TRUE(CocoaString::toQString(native).isNull());
     EXPECT_EQ(callsNamed("CFStringGetCharacters") + callsNamed("CFStringGetCharactersPtr"), 0);
     CFRelease(native);
 }
+
+INSTANTIATE_TEST_SUITE_P(Lengths, CocoaStringTooLong,
+                         ::testing::Values(CFIndex(Toolkit::maxStringLength) + 1, CFIndex(INT_MAX), CFIndex(1) << 31));
 
 // The wrapper's caches.
 class CocoaStringWrapperTest : public SimulatedPlatformTest

@@ -136,17 +136,20 @@ TEST_F(FileFilterHostExpression, IsReadAtEveryParse)
     EXPECT_EQ(allowed("Images (*.png)"), Types({u"png"}));
 }
 
-TEST_F(FileFilterHostExpression, ThatDoesNotCompileTakesEveryFilterWhole)
+// An expression that does not compile, and none at all, match nothing: every
+// filter is taken whole.
+class FileFilterUnusableExpression : public FileFilterHostExpression, public ::testing::WithParamInterface<const char *>
 {
-    RegEx_SplitFileFiler = R"(^(.*)\(([a-z]*\)$)";
+};
+
+TEST_P(FileFilterUnusableExpression, TakesEveryFilterWhole)
+{
+    RegEx_SplitFileFiler = GetParam();
     EXPECT_EQ(m_dialog.createFileTypesList(QStringLiteral("Images (*.png)")),
               QStringList({QStringLiteral("Images"), QStringLiteral("(*.png)")}));
     EXPECT_EQ(allowed("Images (*.png)"), kNoRestriction);
     EXPECT_EQ(allowed("*.png *.jpg;;*.txt"), Types({u"png", u"jpg", u"txt"}));
 }
 
-TEST_F(FileFilterHostExpression, ThatIsNullMatchesEveryFilterWithoutPatterns)
-{
-    RegEx_SplitFileFiler = nullptr;
-    EXPECT_EQ(allowed("Images (*.png)"), Types(std::vector<std::u16string>{}));
-}
+INSTANTIATE_TEST_SUITE_P(Expressions, FileFilterUnusableExpression, ::testing::Values(R"(^(.*)\(([a-z]*\)$)", nullptr),
+                         [](const auto &info) { return info.param ? "DoesNotCompile" : "Null"; });

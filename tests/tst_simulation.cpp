@@ -1,6 +1,11 @@
 // The simulated platform's own behaviour, where the framework relies on it.
+#include "CocoaApplication.h"
+#include "CocoaDocuments.h"
+#include "CocoaFullScreenObserver.h"
 #include "CocoaRuntime.h"
+#include "CocoaSystem.h"
 #include "CocoaText.h"
+#include "CocoaWindows.h"
 #include "SimulatedPlatformTest.h"
 
 #include <climits>
@@ -52,6 +57,17 @@ TEST_F(SimulationTest, AutoreleasedObjectsLiveUntilTheirPoolEnds)
     EXPECT_EQ(CocoaSimulation::liveObjectCount(), 1);
     CocoaSimulation::drainEventLoopPool();
     EXPECT_EQ(CocoaSimulation::liveObjectCount(), 0);
+}
+
+// Strings the platform makes from 8-bit text are not held as UTF-16.
+TEST_F(SimulationTest, StringsFromCStringsHaveNoDirectPointer)
+{
+    NSString *made = objc::NSString_stringWithCString_encoding("14.5.0", objc::NSString_defaultCStringEncoding());
+    for (CFStringRef string : {CFStringRef(made), CFSTR("constant")}) {
+        EXPECT_EQ(CFStringGetCharactersPtr(string), nullptr);
+        EXPECT_GT(CFStringGetLength(string), 0);
+    }
+    EXPECT_EQ(CocoaSimulation::unitsOf(made), u"14.5.0");
 }
 
 TEST_F(SimulationTest, ConstantStringsAreNotCountedAndSurviveReset)
@@ -114,11 +130,13 @@ TEST_P(IntegerValue, ReadsLeadingDecimalDigits)
     CFRelease(text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, IntegerValue,
-                         ::testing::Values(Integer{u"14", 14}, Integer{u"", 0}, Integer{u"  7x", 7}, Integer{u"-3", -3},
-                                           Integer{u"+5", 5}, Integer{u"abc", 0},
-                                           Integer{u"99999999999999999999", LONG_MAX},
-                                           Integer{u"\u20037", 7})); // em space
+INSTANTIATE_TEST_SUITE_P(
+    Texts, IntegerValue,
+    ::testing::Values(Integer{u"14", 14}, Integer{u"", 0}, Integer{u"  7x", 7}, Integer{u"-3", -3}, Integer{u"+5", 5},
+                      Integer{u"abc", 0}, Integer{u"99999999999999999999", LONG_MAX},
+                      Integer{u"-99999999999999999999", LONG_MIN}, Integer{u"9223372036854775807", LONG_MAX},
+                      Integer{u"9223372036854775808", LONG_MAX}, Integer{u"-9223372036854775808", LONG_MIN},
+                      Integer{u"-9223372036854775809", LONG_MIN}, Integer{u"\u20037", 7})); // em space
 
 struct PathSplit
 {
@@ -145,3 +163,140 @@ INSTANTIATE_TEST_SUITE_P(Paths, PathComponents,
                                            PathSplit{u"a//b", {u"a", u"b"}}, PathSplit{u"a/", {u"a", u"/"}},
                                            PathSplit{u"/a/", {u"/", u"a", u"/"}}, PathSplit{u"/", {u"/"}},
                                            PathSplit{u"//", {u"/"}}));
+
+// A message to an object that is gone, or that is not of the receiving class,
+// crashes or raises on the platform: every one is a fault here.
+TEST_F(SimulationTest, MessageToADeadObjectOrOneOfAnotherClassIsAFault)
+{
+    // Memory the platform does not know (or no longer knows) as an object.
+    alignas(std::max_align_t) static char gone[64];
+    auto *deadString = reinterpret_cast<NSString *>(gone);
+    CFStringRef text = CocoaSimulation::createString(u"text");
+    auto *notAnArray = reinterpret_cast<NSArray *>(objc::bridge(text));
+    auto *notAMenu = reinterpret_cast<NSMenu *>(objc::bridge(text));
+
+    EXPECT_EQ(objc::integerValue(deadString), 0);
+    EXPECT_EQ(objc::lowercaseString(deadString), nullptr);
+    EXPECT_EQ(objc::UTF8String(deadString), nullptr);
+    EXPECT_EQ(CFStringGetLength(deadString), 0);
+    EXPECT_EQ(objc::count(notAnArray), 0u);
+    EXPECT_EQ(objc::numberOfItems(notAMenu), 0);
+    EXPECT_EQ(objc::itemArray(notAMenu), nullptr);
+    objc::setAutoenablesItems(notAMenu, NO);
+    EXPECT_EQ(objc::submenu(reinterpret_cast<NSMenuItem *>(notAMenu)), nullptr);
+    objc::setEnabled(reinterpret_cast<NSMenuItem *>(notAMenu), NO);
+    EXPECT_EQ(objc::TIFFRepresentation(reinterpret_cast<NSImage *>(notAMenu)), nullptr);
+    EXPECT_EQ(objc::bytes(reinterpret_cast<NSData *>(notAMenu)), nullptr);
+    EXPECT_EQ(objc::length(reinterpret_cast<NSData *>(notAMenu)), 0u);
+    EXPECT_EQ(CocoaSimulation::faults().size(), 13u);
+    CFRelease(text);
+    CocoaSimulation::reset(); // the faults were the point of this test
+}
+
+// The platform's singletons and its own state hold the platform's reference.
+struct PlatformObject
+{
+    const char *name;
+    NSObject *(*get)();
+};
+
+void PrintTo(const PlatformObject &object, std::ostream *os) { *os << object.name; }
+
+NSArray *appleLanguages()
+{
+    return static_cast<NSArray *>(
+        objc::objectForKey(objc::NSUserDefaults_standardUserDefaults(), objc::bridge(CFSTR("AppleLanguages"))));
+}
+
+class PlatformReferences : public SimulatedPlatformTest, public ::testing::WithParamInterface<PlatformObject>
+{
+};
+
+TEST_P(PlatformReferences, AreNeitherLiveNorReleasable)
+{
+    NSObject *object = GetParam().get();
+    ASSERT_NE(object, nullptr);
+    EXPECT_EQ(CocoaSimulation::liveObjects(), std::vector<std::string>());
+    objc::retain(object);
+    EXPECT_EQ(CocoaSimulation::liveObjectCount(), 1) << "a retain without its release";
+    objc::release(object);
+    EXPECT_EQ(CocoaSimulation::liveObjectCount(), 0);
+    EXPECT_TRUE(CocoaSimulation::faults().empty());
+    objc::release(object);
+    EXPECT_EQ(CocoaSimulation::faults().size(), 1u) << "below the platform's own reference";
+    EXPECT_EQ(CocoaSimulation::retainCount(object), 1) << "and still there";
+    CocoaSimulation::reset(); // the fault was the point of this test
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Objects, PlatformReferences,
+    ::testing::Values(
+        PlatformObject{"SharedApplication",
+                       [] { return static_cast<NSObject *>(objc::NSApplication_sharedApplication()); }},
+        PlatformObject{"SharedWorkspace", [] { return static_cast<NSObject *>(objc::NSWorkspace_sharedWorkspace()); }},
+        PlatformObject{"UserDefaults",
+                       [] { return static_cast<NSObject *>(objc::NSUserDefaults_standardUserDefaults()); }},
+        PlatformObject{"AppleLanguages", [] { return static_cast<NSObject *>(appleLanguages()); }},
+        PlatformObject{"AppleLanguagesEntry", [] { return objc::objectAtIndex(appleLanguages(), 0); }},
+        PlatformObject{"PunctuationSet",
+                       [] { return static_cast<NSObject *>(objc::NSCharacterSet_punctuationCharacterSet()); }},
+        PlatformObject{"Menu", [] { return static_cast<NSObject *>(CocoaSimulation::createMenu(u"App")); }},
+        PlatformObject{"MenuItem",
+                       [] {
+                           return static_cast<NSObject *>(
+                               CocoaSimulation::addMenuItem(CocoaSimulation::createMenu(u"App"), u"About"));
+                       }},
+        PlatformObject{"SharedDocumentController",
+                       [] { return static_cast<NSObject *>(objc::NSDocumentController_sharedDocumentController()); }}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(PlatformReferences, SharedDocumentControllerSurvivesReleasesAsFaults)
+{
+    NSDocumentController *shared = objc::NSDocumentController_sharedDocumentController();
+    for (int i = 0; i < 3; ++i)
+        objc::release(shared);
+    EXPECT_EQ(CocoaSimulation::faults().size(), 3u);
+    EXPECT_EQ(objc::maximumRecentDocumentCount(shared), 10u) << "still answers";
+    CocoaSimulation::reset();
+}
+
+// Objects are journaled by class and serial; only strings and URLs show
+// what they hold, and arrays never list their elements.
+TEST_F(SimulationTest, JournalDescribesObjectsByClassAndSerial)
+{
+    CFStringRef text = CocoaSimulation::createString(u"a/b");
+    NSArray *parts = objc::pathComponents(objc::bridge(text));
+    objc::count(parts);
+    const auto counts = argumentsOf("-[NSArray count]");
+    ASSERT_EQ(counts.size(), 1u);
+    EXPECT_EQ(counts[0], std::vector<std::string>{"NSArray#4"});
+    EXPECT_EQ(argumentsOf("-[NSString pathComponents]")[0], std::vector<std::string>{"NSString#1 \"a/b\""});
+    CFRelease(text);
+}
+
+TEST_F(SimulationTest, JournalOffRecordsNothing)
+{
+    CocoaSimulation::setJournalEnabled(false);
+    CFStringRef text = CocoaSimulation::createString(u"x");
+    CFStringGetLength(text);
+    CFRelease(text);
+    EXPECT_TRUE(CocoaSimulation::journal().empty());
+    CocoaSimulation::reset();
+    EXPECT_FALSE(CocoaSimulation::isJournalEnabled()) << "off after reset";
+}
+
+// Without a toolkit application there is no event loop to post from.
+TEST_F(SimulationTest, FullScreenChangesWaitForDeliveryWithoutAToolkitApplication)
+{
+    CocoaSimulation::attachView(42);
+    NSWindow *window = objc::window(objc::viewForWinId(42));
+    CocoaFullScreenObserver *observer = objc::initWithDelegate(objc::CocoaFullScreenObserver_alloc(), nullptr);
+    objc::toggleFullScreen(window, nullptr);
+    CocoaSimulation::postFullScreenNotification(false);
+    EXPECT_TRUE(CocoaSimulation::isFullScreen(42));
+    EXPECT_EQ(callsNamed("-[CocoaFullScreenObserver windowDidEnterFullScreen:]"), 0);
+    CocoaSimulation::deliverPendingNotifications();
+    EXPECT_EQ(callsNamed("-[CocoaFullScreenObserver windowDidEnterFullScreen:]"), 1);
+    EXPECT_EQ(callsNamed("-[CocoaFullScreenObserver windowDidExitFullScreen:]"), 1);
+    objc::release(observer);
+}

@@ -85,9 +85,8 @@ bool CocoaUtils::isYosemiteOrLater()
 const QString &CocoaUtils::systemLanguage()
 {
     static QString code;
-    if (code.isEmpty())
-        code = SystemRules::languageCode(firstPreferredLanguage(), QLocale::system().name());
-    return code;
+    return SystemRules::keptLanguageCode(
+        code, [] { return SystemRules::languageCode(firstPreferredLanguage(), QLocale::system().name()); });
 }
 
 void CocoaUtils::applyOSXDefaultStylesheets()

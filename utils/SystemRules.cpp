@@ -1,6 +1,23 @@
 #include "SystemRules.h"
 
+#include <algorithm>
+#include <climits>
+
 namespace SystemRules {
+namespace {
+
+int clampedToInt(qint64 value) { return int(std::clamp<qint64>(value, INT_MIN, INT_MAX)); }
+
+// The first two units of a text, or only the first when the second begins a
+// surrogate pair: a pair is never split.
+QString firstTwoCharacters(const QString &text)
+{
+    if (text.size() >= 2 && text.at(1).isHighSurrogate())
+        return text.left(1);
+    return text.left(2);
+}
+
+} // namespace
 
 QList<int> versionList(const std::optional<ReleaseParts> &release)
 {
@@ -8,8 +25,9 @@ QList<int> versionList(const std::optional<ReleaseParts> &release)
     if (!release || release->count < 2)
         return version;
     // Kernel release 14 is 10.10: the second number runs four behind it.
-    version[1] = int(release->first - 4);
-    version[2] = int(release->second);
+    // Values past the int range are clamped to it, never wrapped.
+    version[1] = clampedToInt(qint64(clampedToInt(release->first)) - 4);
+    version[2] = clampedToInt(release->second);
     return version;
 }
 
@@ -17,9 +35,9 @@ QString languageCode(const QString &firstLanguage, const QString &localeName)
 {
     QString code = firstLanguage;
     if (!code.isEmpty())
-        code = code == QLatin1String("zh-hans") ? QStringLiteral("zh_CN") : code.left(2);
+        code = code == QLatin1String("zh-hans") ? QStringLiteral("zh_CN") : firstTwoCharacters(code);
     if (code.isEmpty())
-        code = localeName.left(2);
+        code = firstTwoCharacters(localeName);
     return code;
 }
 

@@ -25,6 +25,16 @@ QList<int> versionList(const std::optional<ReleaseParts> &release);
 // (a null string when there is none), and the system locale's name.
 QString languageCode(const QString &firstLanguage, const QString &localeName);
 
+// The code kept for the rest of the process: `find` fills it, and while it is
+// still empty every call asks again.
+template<typename Find>
+const QString &keptLanguageCode(QString &code, Find find)
+{
+    if (code.isEmpty())
+        code = find();
+    return code;
+}
+
 } // namespace SystemRules
 
 #endif // SYSTEMRULES_H
