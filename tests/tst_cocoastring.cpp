@@ -3,6 +3,7 @@
 #include "CocoaRuntime.h"
 #include "CocoaText.h"
 #include "SimulatedPlatformTest.h"
+#include "NativeCopy.h"
 #include "ToolkitCompat.h"
 
 #include <climits>
@@ -116,6 +117,48 @@ TEST_F(CocoaStringTest, CopyPathCopiesTheWholeRange)
     EXPECT_EQ(copies[0].at(1), "{0, 257}");
     CFRelease(native);
 }
+
+// The copy path's buffer: inline up to 256 units, above that a heap block of
+// exactly the string's units from the conversion's allocator.
+struct CountingAllocator
+{
+    static inline std::vector<std::size_t> blocks;
+
+    static void *allocate(std::size_t size)
+    {
+        blocks.push_back(size);
+        return Bridge::ToolkitAllocator::allocate(size);
+    }
+    static void release(void *block) { Bridge::ToolkitAllocator::release(block); }
+};
+
+QString build(const UniChar *units, int length) { return QString(reinterpret_cast<const QChar *>(units), length); }
+
+struct BufferCase
+{
+    int units;
+    std::vector<std::size_t> blocks;
+};
+
+class CocoaStringCopyBuffer : public SimulatedPlatformTest, public ::testing::WithParamInterface<BufferCase>
+{
+};
+
+TEST_P(CocoaStringCopyBuffer, IsInlineUpTo256UnitsAndExactlySizedAbove)
+{
+    const std::u16string units(std::size_t(GetParam().units), u'q');
+    CFStringRef native = CocoaSimulation::createString(units, Storage::Indirect);
+    const Bridge::NativeValue<CFStringRef, UniChar, QString> value
+        = {CFStringGetLength, CFStringGetCharactersPtr, CFStringGetCharacters, build};
+    CountingAllocator::blocks.clear();
+    EXPECT_EQ(Bridge::copyToToolkit<CountingAllocator>(native, value), QString::fromStdU16String(units));
+    EXPECT_EQ(CountingAllocator::blocks, GetParam().blocks);
+    CFRelease(native);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, CocoaStringCopyBuffer,
+                         ::testing::Values(BufferCase{16, {}}, BufferCase{17, {}}, BufferCase{256, {}},
+                                           BufferCase{257, {514}}, BufferCase{1000, {2000}}));
 
 // Lengths past what a QString holds: refused before any buffer is had.
 class CocoaStringTooLong : public SimulatedPlatformTest, public ::testing::WithParamInterface<CFIndex>

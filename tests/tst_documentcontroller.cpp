@@ -105,6 +105,52 @@ INSTANTIATE_TEST_SUITE_P(
                       RegistrationCase{"HeldThenRegisterNull", Held::A, Event::RegisterNull, true, After::Nothing}),
     [](const ::testing::TestParamInfo<RegistrationCase> &info) { return std::string(info.param.name); });
 
+// While the registered controller is destroyed by a new registration, the
+// slot still names it: instance() called from its destructor constructs
+// nothing behind the host's back.
+class ControllerAskingForTheInstance : public CocoaDocumentController
+{
+public:
+    ~ControllerAskingForTheInstance() override { answeredWhileDestroyed = instance(); }
+
+    static inline CocoaDocumentController *answeredWhileDestroyed = nullptr;
+};
+
+class RegistrationOrder : public DocumentControllerTest, public ::testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(RegistrationOrder, DestroysThePreviousControllerBeforeStoringTheNewOne)
+{
+    auto *previous = new ControllerAskingForTheInstance;
+    CocoaDocumentController::registerInstance(previous);
+    CocoaDocumentController *next = GetParam() ? new CocoaDocumentController : nullptr;
+    CocoaSimulation::clearJournal();
+
+    CocoaDocumentController::registerInstance(next);
+    EXPECT_EQ(ControllerAskingForTheInstance::answeredWhileDestroyed, previous);
+    EXPECT_EQ(callsNamed(kAlloc), 0) << "nothing constructed while the previous one was destroyed";
+    if (next)
+        EXPECT_EQ(CocoaDocumentController::instance(), next);
+}
+
+INSTANTIATE_TEST_SUITE_P(DocumentController, RegistrationOrder, ::testing::Bool(),
+                         [](const auto &info) { return info.param ? "ByAnother" : "ByNull"; });
+
+// The platform keeps the first native controller as its shared one, with the
+// reference that init gave: the constructor must leave it alone.
+TEST_F(DocumentControllerTest, FirstNativeControllerIsLeftToThePlatform)
+{
+    CocoaDocumentController *controller = CocoaDocumentController::instance();
+    OSXDocumentController *native = sharedNativeController();
+    ASSERT_NE(native, nullptr);
+    EXPECT_EQ(callsNamed("-[OSXDocumentController release]"), 0);
+    EXPECT_EQ(CocoaSimulation::retainCount(native), 1) << "the platform's own reference";
+    EXPECT_EQ(CocoaSimulation::faults(), std::vector<std::string>());
+    controller->setMaximumRecentDocumentCount(4);
+    EXPECT_EQ(objc::maximumRecentDocumentCount(native), 4u);
+}
+
 TEST_F(DocumentControllerTest, ClearedRegistrationGivesAFreshController)
 {
     CocoaDocumentController::instance()->setMaximumRecentDocumentCount(3);

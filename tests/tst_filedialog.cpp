@@ -4,6 +4,9 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QEvent>
+#include <QtGui/QWindow>
+#include <QtGui/qpa/qwindowsysteminterface.h>
+#include <QtWidgets/QWidget>
 
 #include <algorithm>
 #include <optional>
@@ -264,6 +267,38 @@ TEST_F(FileDialogTest, PendingEventsAreProcessedBeforeThePanelIsObtained)
         EXPECT_TRUE(probe.delivered);
         EXPECT_EQ(probe.journalAtDelivery, std::vector<std::string>());
         EXPECT_EQ(panelMessages().front(), "openPanel");
+    }
+}
+
+// User input waiting in the window system's queue is handled too, not only
+// events posted inside the application.
+class InputProbe : public QWidget
+{
+public:
+    void keyPressEvent(QKeyEvent *) override
+    {
+        journalAtDelivery = CocoaSimulation::journalNames();
+        delivered = true;
+    }
+
+    bool delivered = false;
+    std::vector<std::string> journalAtDelivery;
+};
+
+TEST_F(FileDialogTest, PendingUserInputIsProcessedBeforeThePanelIsObtained)
+{
+    for (Entry entry : {Entry::ExistingDirectory, Entry::OpenFileNames, Entry::OpenFileName}) {
+        SCOPED_TRACE(entryName(entry));
+        InputProbe probe;
+        probe.show();
+        QCoreApplication::processEvents();
+        ASSERT_NE(probe.windowHandle(), nullptr);
+        QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(
+            probe.windowHandle(), QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+        CocoaSimulation::clearJournal();
+        run(entry, QStringLiteral("Open"), QStringLiteral("/Users/ann"), QStringLiteral("*.png"));
+        EXPECT_TRUE(probe.delivered);
+        EXPECT_EQ(probe.journalAtDelivery, std::vector<std::string>());
     }
 }
 

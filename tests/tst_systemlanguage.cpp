@@ -30,7 +30,27 @@ INSTANTIATE_TEST_SUITE_P(Languages, LanguageRule,
                                            Language{"x", "de_DE", "x"}, Language{"zh-hans", "de_DE", "zh_CN"},
                                            Language{"zh-hant", "de_DE", "zh"}, Language{"zh-hans-cn", "de_DE", "zh"},
                                            Language{nullptr, "de_DE", "de"}, Language{"", "de_DE", "de"},
-                                           Language{nullptr, "C", "C"}, Language{nullptr, "", ""}));
+                                           Language{nullptr, "C", "C"}, Language{nullptr, "", ""},
+                                           // A surrogate pair is never split: the cut comes before it.
+                                           Language{"a\xf0\x9f\x98\x80", "de_DE", "a"},
+                                           Language{"\xf0\x9f\x98\x80x", "de_DE", "\xf0\x9f\x98\x80"},
+                                           Language{nullptr, "a\xf0\x9f\x98\x80", "a"}));
+
+// The cache: filled by the first call that finds a non-empty code, and asked
+// again while it is still empty.
+TEST(LanguageCache, AsksAgainWhileTheCodeIsEmptyThenKeepsIt)
+{
+    QString code;
+    const QStringList answers = {QStringLiteral(""), QString(), QStringLiteral("fr"), QStringLiteral("de")};
+    int asked = 0;
+    const auto find = [&] { return answers.at(asked++); };
+    EXPECT_EQ(SystemRules::keptLanguageCode(code, find), QString());
+    EXPECT_EQ(SystemRules::keptLanguageCode(code, find), QString());
+    EXPECT_EQ(SystemRules::keptLanguageCode(code, find), QStringLiteral("fr"));
+    EXPECT_EQ(&SystemRules::keptLanguageCode(code, find), &code);
+    EXPECT_EQ(code, QStringLiteral("fr"));
+    EXPECT_EQ(asked, 3);
+}
 
 // The platform side, each in a process of its own: the code is kept for the
 // rest of the process once it is not empty.

@@ -2,6 +2,8 @@
 
 #include "SimulatedPlatformTest.h"
 
+#include <climits>
+
 struct Release
 {
     const char *text;
@@ -30,7 +32,20 @@ INSTANTIATE_TEST_SUITE_P(Releases, SystemVersion,
                                            Release{"20.1.0", {10, 16, 1}, true}, Release{"14", {10, -1, -1}, false},
                                            Release{"", {10, -1, -1}, false}, Release{"0.0", {10, -4, 0}, false},
                                            Release{"x.y", {10, -4, 0}, false},
-                                           Release{"15.0.0-beta", {10, 11, 0}, true}));
+                                           Release{"15.0.0-beta", {10, 11, 0}, true},
+                                           // Parts past the int range clamp to it instead of wrapping.
+                                           Release{"4294967310.5.0", {10, INT_MAX - 4, 5}, true},
+                                           Release{"14.4294967310.0", {10, 10, INT_MAX}, true},
+                                           Release{"99999999999999999999.5", {10, INT_MAX - 4, 5}, true},
+                                           Release{"2147483651.5", {10, INT_MAX - 4, 5}, true},
+                                           // The kernel's bytes are read in the platform's default
+                                           // C-string encoding, Mac OS Roman: 0xA5 is a bullet, which
+                                           // is punctuation, and no text at all in UTF-8.
+                                           Release{"14\xa5"
+                                                   "5\xa5"
+                                                   "0",
+                                                   {10, 10, 5},
+                                                   true}));
 
 TEST_F(SystemVersion, OtherKeysGiveMinusOne)
 {
