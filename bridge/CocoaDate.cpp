@@ -8,7 +8,8 @@
 
 #include <utility>
 
-// Both sides read this pattern alike: whole seconds, no zone.
+// Both sides read this pattern alike: whole seconds, no zone. The transfer
+// text is UTC on both sides, so that it names exactly one moment.
 #define TRANSFER_PATTERN "yyyy-MM-dd HH:mm:ss"
 
 namespace {
@@ -27,13 +28,14 @@ public:
     ~Temporary() { Bridge::releaseIfSet(m_ref); }
 
     Ref get() const { return m_ref; }
+    Ref take() { return std::exchange(m_ref, nullptr); }
 
 private:
     Ref m_ref;
 };
 
-// Every conversion makes its own formatter: no locale, no styles, no zone of
-// its own.
+// Every conversion makes its own formatter: no locale, no styles, and the
+// default zone unless it is given another.
 CFDateFormatterRef newFormatter(CFStringRef pattern)
 {
     CFDateFormatterRef formatter
@@ -43,13 +45,55 @@ CFDateFormatterRef newFormatter(CFStringRef pattern)
     return formatter;
 }
 
+// The formatter of the transfer text, in UTC; null when it cannot be had.
+CFDateFormatterRef newTransferFormatter()
+{
+    Temporary<CFDateFormatterRef> formatter(newFormatter(CFSTR(TRANSFER_PATTERN)));
+    if (!formatter.get())
+        return nullptr;
+    const Temporary<CFTimeZoneRef> utc(CFTimeZoneCreateWithTimeIntervalFromGMT(nullptr, 0));
+    if (!utc.get())
+        return nullptr;
+    CFDateFormatterSetProperty(formatter.get(), kCFDateFormatterTimeZone, utc.get());
+    return formatter.take();
+}
+
+// Since Qt 5 the toolkit writes a date-time's digits in the system locale's
+// script; the platform reads, and Qt 4.8 wrote, the C locale's ASCII digits.
+QString withAsciiDigits(const QString &text)
+{
+    QString ascii;
+    ascii.reserve(text.size());
+    for (int i = 0; i < text.size(); ++i) {
+        uint code = text.at(i).unicode();
+        const bool pair = text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
+        if (pair)
+            code = QChar::surrogateToUcs4(text.at(i), text.at(i + 1));
+        const int digit = QChar::digitValue(code);
+        if (digit >= 0)
+            ascii += QLatin1Char(char('0' + digit));
+        else
+            ascii += pair ? text.mid(i, 2) : QString(text.at(i));
+        i += pair ? 1 : 0;
+    }
+    return ascii;
+}
+
+QString formatted(CFDateRef date, CFDateFormatterRef formatter)
+{
+    if (!formatter)
+        return QString();
+    const Temporary<CFStringRef> text(CFDateFormatterCreateStringWithDate(nullptr, formatter, date));
+    return CocoaString::toQString(text.get());
+}
+
 } // namespace
 
 CFStringRef CocoaDate::toCFString(const QDateTime &dateTime, const QString &format)
 {
     QString text;
     if (dateTime.isValid())
-        text = dateTime.toString(format);
+        text = withAsciiDigits(dateTime.toString(format));
     return CocoaString::toCFStringRef(text);
 }
 
@@ -57,11 +101,10 @@ CFDateRef CocoaDate::toCFDateRef(const QDateTime &dateTime)
 {
     if (!dateTime.isValid())
         return CFDateCreate(nullptr, CFAbsoluteTimeGetCurrent());
-    const Temporary<CFDateFormatterRef> formatter(newFormatter(CFSTR(TRANSFER_PATTERN)));
+    const Temporary<CFDateFormatterRef> formatter(newTransferFormatter());
     if (!formatter.get())
         return nullptr;
-    // The text carries no zone and the formatter reads it as local time.
-    const Temporary<CFStringRef> text(toCFString(dateTime.toLocalTime(), kTransferPattern));
+    const Temporary<CFStringRef> text(toCFString(dateTime.toUTC(), kTransferPattern));
     if (!text.get())
         return nullptr;
     CFRange range = CFRangeMake(0, CFStringGetLength(text.get()));
@@ -73,18 +116,23 @@ QString CocoaDate::toQString(CFDateRef date, CFStringRef format)
     if (!date || !format)
         return QString();
     const Temporary<CFDateFormatterRef> formatter(newFormatter(format));
-    if (!formatter.get())
-        return QString();
-    const Temporary<CFStringRef> text(CFDateFormatterCreateStringWithDate(nullptr, formatter.get(), date));
-    return CocoaString::toQString(text.get());
+    return formatted(date, formatter.get());
 }
 
 QDateTime CocoaDate::toQDateTime(CFDateRef date)
 {
-    const QString text = toQString(date, CFSTR(TRANSFER_PATTERN));
+    if (!date)
+        return QDateTime::currentDateTime();
+    const Temporary<CFDateFormatterRef> formatter(newTransferFormatter());
+    const QString text = formatted(date, formatter.get());
     if (text.isEmpty())
         return QDateTime::currentDateTime();
-    return QDateTime::fromString(text, Qt::ISODate);
+    QDateTime moment = QDateTime::fromString(text, Qt::ISODate);
+    moment.setTimeSpec(Qt::UTC);
+    // Local time, unless the toolkit's local time cannot hold this moment
+    // (its rules before 1970 may differ from the zone's); then it stays UTC.
+    const QDateTime local = moment.toLocalTime();
+    return local.toMSecsSinceEpoch() == moment.toMSecsSinceEpoch() ? local : moment;
 }
 
 CocoaDate::CocoaDate(CFDateRef date) : m_cfDate(Bridge::retained(date)) { }

@@ -1,10 +1,10 @@
 // Dates between the toolkit's QDateTime and the platform's CFDateRef, and
 // either kind of date as text.
 //
-// The two kinds meet as text in the pattern "yyyy-MM-dd HH:mm:ss", local
-// time, read by a platform formatter: dates cross in whole seconds, the
-// milliseconds of a QDateTime are dropped, and a native date comes back as a
-// QDateTime in local time.
+// The two kinds meet as text in the pattern "yyyy-MM-dd HH:mm:ss", in UTC,
+// read and written by a platform formatter set to UTC: dates cross as the
+// same moment in whole seconds, the milliseconds of a QDateTime are dropped,
+// and a native date comes back as a QDateTime in local time.
 #ifndef COCOADATE_H
 #define COCOADATE_H
 
@@ -18,17 +18,19 @@ class VOSKARCOCOA_EXPORT CocoaDate
 {
 public:
     // The date-time in `format`, the toolkit's format language
-    // (QDateTime::toString), as a native string; an invalid date-time gives an
-    // empty native string, whatever the format. Null only when the platform
-    // cannot make the string.
+    // (QDateTime::toString), as a native string. Digits are the C locale's
+    // ASCII digits whatever the system locale; names are the toolkit's. An
+    // invalid date-time gives an empty native string, whatever the format.
+    // Null only when the platform cannot make the string.
     // Ownership: the caller owns the returned reference and releases it with
     // CFRelease.
     static CFStringRef toCFString(const QDateTime &dateTime, const QString &format);
 
-    // The date-time's moment, to the whole second at or before it. A date-time
-    // in UTC or at an offset is taken to local time first, so the moment is
-    // kept. An invalid date-time gives the current moment, fraction included.
-    // Null when the platform cannot read the date back (a year before 1, say).
+    // The date-time's moment, to the whole second at or before it, whatever
+    // its time spec, also in a repeated hour or before 1970. An invalid
+    // date-time gives the current moment, fraction included. Null when the
+    // platform cannot read the date back (a year before 1, say), or cannot
+    // make the formatter or its zone.
     // Ownership: the caller owns the returned reference and releases it with
     // CFRelease.
     static CFDateRef toCFDateRef(const QDateTime &dateTime);
@@ -39,8 +41,11 @@ public:
     // released.
     static QString toQString(CFDateRef date, CFStringRef format);
 
-    // The date as a local date-time in whole seconds; a null date gives the
-    // current date-time. The native date is neither retained nor released.
+    // The date's moment in whole seconds (the second at or before it), as a
+    // local date-time; in UTC instead where the toolkit's local time cannot
+    // hold that moment (its rules before 1970 can differ from the zone's). A
+    // null date gives the current date-time. The native date is neither
+    // retained nor released.
     static QDateTime toQDateTime(CFDateRef date);
 
     // A wrapper holds one side and converts to the other once, on demand,

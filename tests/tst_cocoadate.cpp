@@ -72,15 +72,40 @@ TEST_F(CocoaDateTest, ConversionToTheDateUsesOneStrictFormatterOverTheWholeText)
     const auto reads = argumentsOf("CFDateFormatterCreateDateFromString");
     ASSERT_EQ(reads.size(), 1u);
     EXPECT_EQ(reads[0].at(2), "{0, 19}");
-    EXPECT_EQ(callsNamed("CFRelease"), 2) << "the formatter and the text";
+    EXPECT_EQ(callsNamed("CFRelease"), 3) << "the zone, the formatter and the text";
+    CFRelease(native);
+}
+
+// The transfer text is UTC on both sides: the formatter is given a zone at
+// offset 0, which it keeps after the zone object is given back.
+TEST_F(CocoaDateTest, TransferFormatterIsSetToUtcInBothDirections)
+{
+    CFDateRef native = CocoaDate::toCFDateRef(QDateTime(kDay, QTime(14, 7, 9)));
+    const std::vector<std::string> formatterCalls
+        = {"CFDateFormatterCreate", "CFDateFormatterSetFormat", "CFTimeZoneCreateWithTimeIntervalFromGMT",
+           "CFDateFormatterSetProperty", "CFDateFormatterCreateDateFromString"};
+    EXPECT_EQ(callsAmong(formatterCalls).size(), formatterCalls.size());
+    for (std::size_t i = 0; i < formatterCalls.size(); ++i)
+        EXPECT_EQ(callsAmong(formatterCalls).at(i).compare(0, formatterCalls[i].size(), formatterCalls[i]), 0);
+    EXPECT_EQ(argumentsOf("CFStringCreateWithCharacters").at(0).at(1), "\"2024-05-06 12:07:09\"");
+    CocoaDate::toQDateTime(native);
+    EXPECT_EQ(argumentsOf("CFTimeZoneCreateWithTimeIntervalFromGMT"),
+              (std::vector<std::vector<std::string>>{{"0.000"}, {"0.000"}}));
+    const auto properties = argumentsOf("CFDateFormatterSetProperty");
+    ASSERT_EQ(properties.size(), 2u);
+    for (const auto &property : properties)
+        EXPECT_EQ(property.at(1), "NSString#0 \"kCFDateFormatterTimeZoneKey\"");
+    EXPECT_EQ(callsNamed("CFRelease"), 6) << "each direction's zone, formatter and text";
     CFRelease(native);
 }
 
 // The same moment, 12:07:09.850 UTC, held as local time, UTC, fixed offsets and another zone.
+// Made inside the test, once the zone is set: a local date-time keeps the
+// zone rules it was made under.
 struct HeldMoment
 {
     const char *name;
-    QDateTime dateTime;
+    QDateTime (*make)();
 };
 
 void PrintTo(const HeldMoment &moment, std::ostream *out) { *out << moment.name; }
@@ -91,7 +116,7 @@ class CocoaDateMoment : public CocoaDateTest, public ::testing::WithParamInterfa
 
 TEST_P(CocoaDateMoment, CrossesAsTheSameMoment)
 {
-    const QDateTime &dateTime = GetParam().dateTime;
+    const QDateTime dateTime = GetParam().make();
     ASSERT_TRUE(dateTime.isValid());
     CFDateRef native = CocoaDate::toCFDateRef(dateTime);
     ASSERT_NE(native, nullptr);
@@ -102,12 +127,13 @@ TEST_P(CocoaDateMoment, CrossesAsTheSameMoment)
 
 INSTANTIATE_TEST_SUITE_P(
     TimeSpecs, CocoaDateMoment,
-    ::testing::Values(HeldMoment{"Local", QDateTime(kDay, QTime(14, 7, 9, 850))},
-                      HeldMoment{"Utc", QDateTime(kDay, QTime(12, 7, 9, 850), Qt::UTC)},
-                      HeldMoment{"OffsetEast",
-                                 QDateTime(kDay, QTime(17, 37, 9, 850), Qt::OffsetFromUTC, 5 * 3600 + 1800)},
-                      HeldMoment{"OffsetWest", QDateTime(kDay, QTime(9, 7, 9, 850), Qt::OffsetFromUTC, -3 * 3600)},
-                      HeldMoment{"OtherZone", QDateTime(kDay, QTime(8, 7, 9, 850), QTimeZone("America/New_York"))}),
+    ::testing::Values(
+        HeldMoment{"Local", [] { return QDateTime(kDay, QTime(14, 7, 9, 850)); }},
+        HeldMoment{"Utc", [] { return QDateTime(kDay, QTime(12, 7, 9, 850), Qt::UTC); }},
+        HeldMoment{"OffsetEast",
+                   [] { return QDateTime(kDay, QTime(17, 37, 9, 850), Qt::OffsetFromUTC, 5 * 3600 + 1800); }},
+        HeldMoment{"OffsetWest", [] { return QDateTime(kDay, QTime(9, 7, 9, 850), Qt::OffsetFromUTC, -3 * 3600); }},
+        HeldMoment{"OtherZone", [] { return QDateTime(kDay, QTime(8, 7, 9, 850), QTimeZone("America/New_York")); }}),
     [](const auto &info) { return std::string(info.param.name); });
 
 // Moments on either side of Berlin's changes in 2024. (Inside the repeated
@@ -146,6 +172,57 @@ INSTANTIATE_TEST_SUITE_P(
                       ZoneChange{"AfterRepeatedHour", utc(2024, 10, 27, 2, 0, 0), "2024-10-27 03:00:00"}),
     [](const auto &info) { return std::string(info.param.name); });
 
+// Moments whose local text is ambiguous (the repeated autumn hour) or where
+// the toolkit's and the platform's zone rules may differ (before 1970): each
+// crosses to the second, both ways.
+struct ZonedMoment
+{
+    const char *name;
+    const char *zone;
+    QDateTime moment;
+};
+
+void PrintTo(const ZonedMoment &moment, std::ostream *out) { *out << moment.name; }
+
+class CocoaDateAnyZone : public CocoaDateTest, public ::testing::WithParamInterface<ZonedMoment>
+{
+};
+
+TEST_P(CocoaDateAnyZone, KeepsTheMomentToTheSecondBothWays)
+{
+    ASSERT_TRUE(CocoaSimulation::setTimeZone(GetParam().zone));
+    const qint64 ms = GetParam().moment.toMSecsSinceEpoch();
+    const CFAbsoluteTime at = double(ms) / 1000.0 - kIntervalSince1970;
+
+    // A date-time's moment is its own toMSecsSinceEpoch(), whatever its spec.
+    const QDateTime local = QDateTime::fromMSecsSinceEpoch(ms + 850);
+    for (const QDateTime &held : {local, GetParam().moment.addMSecs(850)}) {
+        CFDateRef native = CocoaDate::toCFDateRef(held);
+        ASSERT_NE(native, nullptr);
+        EXPECT_EQ(CocoaSimulation::absoluteTimeOf(native), wholeSecondOf(held));
+        CFRelease(native);
+    }
+
+    CFDateRef native = CocoaSimulation::createDate(at + 0.25);
+    const QDateTime back = CocoaDate::toQDateTime(native);
+    EXPECT_EQ(back.toMSecsSinceEpoch(), ms);
+    // Local time wherever the toolkit's local time can hold the moment.
+    const bool localHoldsIt = QDateTime::fromMSecsSinceEpoch(ms).toMSecsSinceEpoch() == ms;
+    EXPECT_EQ(back.timeSpec(), localHoldsIt ? Qt::LocalTime : Qt::UTC);
+    CFRelease(native);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moments, CocoaDateAnyZone,
+    ::testing::Values(ZonedMoment{"BerlinFirstRepeatedHour", "Europe/Berlin", utc(2020, 10, 25, 0, 30, 0)},
+                      ZonedMoment{"BerlinSecondRepeatedHour", "Europe/Berlin", utc(2020, 10, 25, 1, 30, 0)},
+                      ZonedMoment{"NewYorkFirstRepeatedHour", "America/New_York", utc(2024, 11, 3, 5, 30, 0)},
+                      ZonedMoment{"NewYorkSecondRepeatedHour", "America/New_York", utc(2024, 11, 3, 6, 30, 0)},
+                      ZonedMoment{"LordHoweBefore1970", "Australia/Lord_Howe", utc(1969, 12, 31, 23, 59, 59)},
+                      ZonedMoment{"BerlinBefore1970", "Europe/Berlin", utc(1947, 5, 20, 12, 0, 0)},
+                      ZonedMoment{"UtcEpoch", "UTC", utc(1970, 1, 1, 0, 0, 0)}),
+    [](const auto &info) { return std::string(info.param.name); });
+
 TEST_F(CocoaDateTest, InvalidDateTimeGivesTheCurrentMomentWithItsFraction)
 {
     const CFAbsoluteTime before = clockNow();
@@ -162,7 +239,7 @@ TEST_F(CocoaDateTest, InvalidDateTimeGivesTheCurrentMomentWithItsFraction)
 TEST_F(CocoaDateTest, UnreadableTextGivesNull)
 {
     // The toolkit writes the year before 1 with a sign the formatter does not read.
-    EXPECT_EQ(CocoaDate::toCFDateRef(QDateTime(QDate(-44, 3, 15), QTime(12, 0))), nullptr);
+    EXPECT_EQ(CocoaDate::toCFDateRef(QDateTime(QDate(-44, 3, 15), QTime(12, 0), Qt::UTC)), nullptr);
     EXPECT_EQ(argumentsOf("CFStringCreateWithCharacters").at(0).at(1), "\"-0044-03-15 12:00:00\"");
     EXPECT_EQ(callsNamed("CFDateFormatterCreateDateFromString"), 1);
 }
