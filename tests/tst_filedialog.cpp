@@ -5,8 +5,10 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QEvent>
 #include <QtGui/QWindow>
-#include <QtGui/qpa/qwindowsysteminterface.h>
 #include <QtWidgets/QWidget>
+#ifdef VOSKARCOCOA_HAS_WINDOW_SYSTEM_INPUT
+#    include <QtGui/qpa/qwindowsysteminterface.h>
+#endif
 
 #include <algorithm>
 #include <optional>
@@ -287,6 +289,9 @@ public:
 
 TEST_F(FileDialogTest, PendingUserInputIsProcessedBeforeThePanelIsObtained)
 {
+#ifndef VOSKARCOCOA_HAS_WINDOW_SYSTEM_INPUT
+    GTEST_SKIP() << "needs the toolkit's private headers to queue user input";
+#else
     for (Entry entry : {Entry::ExistingDirectory, Entry::OpenFileNames, Entry::OpenFileName}) {
         SCOPED_TRACE(entryName(entry));
         InputProbe probe;
@@ -300,6 +305,7 @@ TEST_F(FileDialogTest, PendingUserInputIsProcessedBeforeThePanelIsObtained)
         EXPECT_TRUE(probe.delivered);
         EXPECT_EQ(probe.journalAtDelivery, std::vector<std::string>());
     }
+#endif
 }
 
 TEST_F(FileDialogTest, TemporariesAreReleasedRightAfterUse)
