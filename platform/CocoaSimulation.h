@@ -17,7 +17,9 @@ namespace CocoaSimulation {
 
 // One platform call as the framework made it: the platform's name for the
 // operation ("CFRelease", "-[NSArray count]", "+[NSOpenPanel openPanel]") and
-// its arguments written as text (strings quoted, objects as Class#serial).
+// its arguments written as text: values as written, objects as Class#serial,
+// a string followed by the start of its text in quotes and a URL by itself
+// ("NSURL#7 file:///a/"). Nothing is written while the journal is off.
 struct VOSKARCOCOA_EXPORT Call
 {
     std::string name;
@@ -44,14 +46,19 @@ VOSKARCOCOA_EXPORT std::vector<Call> journal();
 VOSKARCOCOA_EXPORT std::vector<std::string> journalNames();
 VOSKARCOCOA_EXPORT void clearJournal();
 
-// Native objects made and not yet deallocated, constants and the platform's
-// own singletons excepted. The event loop's pool is not drained for this.
+// Native objects made and not yet deallocated that someone besides the
+// platform holds: constants, and objects whose only reference is the
+// platform's own (its singletons, the user defaults' values, menus built
+// here, its shared document controller), are not counted. The event loop's
+// pool is not drained for this.
 VOSKARCOCOA_EXPORT int liveObjectCount();
 // Descriptions of those objects, for a failure message.
 VOSKARCOCOA_EXPORT std::vector<std::string> liveObjects();
 
-// What the real platform would have crashed or raised on (a release of a dead
-// object, CFRelease of null, an index past an array's end); oldest first.
+// What the real platform would have crashed or raised on, oldest first: a
+// message to a deallocated object or to an object of another class, a
+// release of a dead object or one below the platform's own reference,
+// CFRelease of null, an index past an array's end.
 VOSKARCOCOA_EXPORT std::vector<std::string> faults();
 
 // The next `count` Create calls fail and return null.

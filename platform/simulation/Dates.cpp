@@ -38,7 +38,6 @@ class Date final : public NSDate
 {
 public:
     explicit Date(CFAbsoluteTime at) : at(at) { }
-    std::string content() const { return timeText(at); }
 
     const CFAbsoluteTime at;
 };

@@ -81,9 +81,10 @@ void dropReference(NSObject *object);
 // object: the receiver as an object of class T, or null with a fault when it
 // is dead or of another class, where the platform would crash or raise.
 // A null receiver gives null and no fault (messages to nil do nothing).
+// `message` is a const char * or a std::string, made into text only for a fault.
 void messageFault(const std::string &message, const void *receiver);
-template<typename T>
-T *receiverAs(const std::string &message, const void *receiver)
+template<typename T, typename Message>
+T *receiverAs(const Message &message, const void *receiver)
 {
     if (!receiver)
         return nullptr;

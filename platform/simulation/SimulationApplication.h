@@ -18,8 +18,9 @@ namespace CocoaSimulation {
 VOSKARCOCOA_EXPORT void setAnotherApplicationActive(bool active);
 VOSKARCOCOA_EXPORT bool isApplicationActive();
 
-// Menus, built by tests; they live until reset. A new menu automatically
-// enables its items, and a new item is enabled.
+// Menus, built by tests; the platform holds its own reference to each menu
+// and item, and they live until reset. A new menu automatically enables its
+// items, and a new item is enabled.
 VOSKARCOCOA_EXPORT NSMenu *createMenu(const std::u16string &title);
 VOSKARCOCOA_EXPORT NSMenuItem *addMenuItem(NSMenu *menu, const std::u16string &title, NSMenu *submenu = nullptr);
 // The application's main menu; null (as after reset) for none.
