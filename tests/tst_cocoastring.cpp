@@ -158,7 +158,8 @@ TEST_P(CocoaStringCopyBuffer, IsInlineUpTo256UnitsAndExactlySizedAbove)
 
 INSTANTIATE_TEST_SUITE_P(Lengths, CocoaStringCopyBuffer,
                          ::testing::Values(BufferCase{16, {}}, BufferCase{17, {}}, BufferCase{256, {}},
-                                           BufferCase{257, {514}}, BufferCase{1000, {2000}}));
+                                           BufferCase{257, {514}}, BufferCase{1000, {2000}}),
+                         [](const auto &info) { return "Units" + std::to_string(info.param.units); });
 
 // Lengths past what a QString holds: refused before any buffer is had.
 class CocoaStringTooLong : public SimulatedPlatformTest, public ::testing::WithParamInterface<CFIndex>

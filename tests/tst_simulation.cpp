@@ -1,6 +1,7 @@
 // The simulated platform's own behaviour, where the framework relies on it.
 #include "CocoaApplication.h"
 #include "CocoaDocuments.h"
+#include "OSXDocumentController.h"
 #include "CocoaFullScreenObserver.h"
 #include "CocoaRuntime.h"
 #include "CocoaSystem.h"
@@ -247,7 +248,13 @@ INSTANTIATE_TEST_SUITE_P(
                                CocoaSimulation::addMenuItem(CocoaSimulation::createMenu(u"App"), u"About"));
                        }},
         PlatformObject{"SharedDocumentController",
-                       [] { return static_cast<NSObject *>(objc::NSDocumentController_sharedDocumentController()); }}),
+                       [] { return static_cast<NSObject *>(objc::NSDocumentController_sharedDocumentController()); }},
+        PlatformObject{"FirstNativeDocumentController",
+                       [] {
+                           // The first one made becomes the shared one, and init's reference the platform's.
+                           return static_cast<NSObject *>(
+                               objc::initWithParent(objc::OSXDocumentController_alloc(), nullptr));
+                       }}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(PlatformReferences, SharedDocumentControllerSurvivesReleasesAsFaults)
