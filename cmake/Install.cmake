@@ -81,5 +81,10 @@ else()
 endif()
 list(TRANSFORM VOSKARCOCOA_QT_COMPONENTS PREPEND "Qt${VOSKARCOCOA_QT_MAJOR_VERSION}" OUTPUT_VARIABLE _voskarcocoa_pc_qt)
 string(REPLACE ";" " " VOSKARCOCOA_PC_REQUIRES "${_voskarcocoa_pc_qt}")
+# Qt 5 is built to need position-independent code in its users, which its
+# CMake targets ask for and its pkg-config files do not.
+if(VOSKARCOCOA_QT_MAJOR_VERSION STREQUAL "5")
+    set(VOSKARCOCOA_PC_CFLAGS " -fPIC")
+endif()
 configure_file(cmake/VoskarCocoa.pc.in "${PROJECT_BINARY_DIR}/VoskarCocoa.pc" @ONLY)
 install(FILES "${PROJECT_BINARY_DIR}/VoskarCocoa.pc" DESTINATION "${CMAKE_INSTALL_LIBDIR}/pkgconfig")

@@ -65,8 +65,7 @@ mkdir -p "$work/with-pkg-config"
 export PKG_CONFIG_PATH="$prefix/lib/pkgconfig"
 eval "flags=($(pkg-config --cflags --libs VoskarCocoa))"
 eval "libdir=$(pkg-config --variable=libdir VoskarCocoa)"
-# Qt 5 is built to need position-independent code in its users.
-c++ -std=c++17 -fPIC -o "$work/with-pkg-config/app" "$consumer/main.cpp" "${flags[@]}" \
+c++ -std=c++17 -o "$work/with-pkg-config/app" "$consumer/main.cpp" "${flags[@]}" \
     -Wl,-rpath,"$libdir"
 check "with pkg-config" "$work/with-pkg-config/app"
 
