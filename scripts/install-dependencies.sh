@@ -37,16 +37,24 @@ fi
 log_folder="$root/build-logs"
 mkdir -p "$log_folder"
 log="$log_folder/install-dependencies.log"
-echo "Installing ${#missing[@]} packages with apt-get${as_root:+ through sudo}: ${missing[*]}"
+echo "Installing with apt-get${as_root:+ through sudo}: ${missing[*]}"
 apt() {
     # env, so that sudo keeps DEBIAN_FRONTEND whatever its policy on the environment.
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 "$@" >>"$log" 2>&1
 }
 : >"$log"
-if ! apt update || ! apt install -y --no-install-recommends "${missing[@]}"; then
-    echo "install-dependencies: apt-get failed; the end of its output ($log):" >&2
+if ! apt update; then
+    echo "install-dependencies: apt-get update failed; the end of its output ($log):" >&2
     tail -n 20 "$log" >&2
     exit 1
 fi
-fetched="$(grep -o '^Fetched [^ ]* [^ ]*' "$log" | tail -n 1 | sed 's/^Fetched //')"
-echo "Installed ${missing[*]}${fetched:+ ($fetched downloaded)}; apt's output is in $log"
+update_lines=$(wc -l <"$log")
+if ! apt install -y --no-install-recommends "${missing[@]}"; then
+    echo "install-dependencies: apt-get install failed; the end of its output ($log):" >&2
+    tail -n 20 "$log" >&2
+    exit 1
+fi
+install_output=$(tail -n +"$((update_lines + 1))" "$log")
+installed=$(grep -o '[0-9]* newly installed' <<<"$install_output" | cut -d' ' -f1 || true)
+fetched=$(grep -o '^Fetched [^ ]* [^ ]*' <<<"$install_output" | cut -d' ' -f2- || true)
+echo "Installed ${missing[*]} (${installed:-?} packages in all, ${fetched:-nothing} downloaded); apt's output is in $log"
