@@ -4,7 +4,7 @@
 # order and always build the current sources.
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
-jobs="${VOSKARCOCOA_JOBS:-$(nproc)}"
+jobs="${VOSKARCOCOA_JOBS:-$(nproc 2>/dev/null || sysctl -n hw.ncpu)}"
 
 backend=simulation
 qt=5
