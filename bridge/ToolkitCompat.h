@@ -1,8 +1,9 @@
 // The one place where the toolkit version shows.
 //
-// The framework is written against the Qt 4.8 API; a few of its calls are
-// deprecated in Qt 5. They are kept, and their deprecation warning is
-// silenced here rather than wherever they are used.
+// The framework is written against the Qt 4.8 API. A few of its calls are
+// deprecated in Qt 5 and gone from Qt 6; here they keep their Qt 4.8
+// behaviour under both, and their deprecation warnings are silenced here
+// rather than wherever they are used.
 #ifndef TOOLKITCOMPAT_H
 #define TOOLKITCOMPAT_H
 
@@ -10,19 +11,35 @@
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
 
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+#    include <QtCore5Compat/QRegExp>
+#else
+#    include <QtCore/QRegExp>
+#endif
+
 #include <climits>
 #include <cstddef>
+#include <cstdlib>
 
 namespace Toolkit {
 
 QT_WARNING_PUSH
 QT_WARNING_DISABLE_DEPRECATED
 
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+// Qt 4.8's qMalloc and qFree were the C library's malloc and free.
+inline void *malloc(std::size_t size) { return std::malloc(size); }
+inline void free(void *block) { std::free(block); }
+
+constexpr Qt::SplitBehavior KeepEmptyParts = Qt::KeepEmptyParts;
+constexpr Qt::SplitBehavior SkipEmptyParts = Qt::SkipEmptyParts;
+#else
 inline void *malloc(std::size_t size) { return qMalloc(size); }
 inline void free(void *block) { qFree(block); }
 
 constexpr QString::SplitBehavior KeepEmptyParts = QString::KeepEmptyParts;
 constexpr QString::SplitBehavior SkipEmptyParts = QString::SkipEmptyParts;
+#endif
 
 QT_WARNING_POP
 

@@ -4,9 +4,7 @@
 #include "CocoaRuntime.h"
 #include "CocoaString.h"
 #include "CocoaText.h"
-#include "ToolkitCompat.h"
-
-#include <QtCore/QRegExp>
+#include "ToolkitCompat.h" // QRegExp, wherever the toolkit keeps it
 
 const char *RegEx_SplitFileFiler = R"re(^(.*)\(([a-zA-Z0-9_.*? +;#\-\[\]@\{\}/!<>\$%&=^~:\|]*)\)$)re";
 

@@ -1,10 +1,29 @@
 #!/usr/bin/env bash
-# Builds the framework and runs the example host program; arguments go to the
-# program (try: scripts/example.sh help).
+# Builds the framework and runs the example host program; the arguments after
+# the script's own go to the program (try: scripts/example.sh help).
+#   --backend NAME  simulation (default), gnustep (under a virtual X server) or cocoa (macOS)
+# The build folder is the one scripts/test.sh uses for the same backend,
+# configured the same way, so that neither script undoes the other's work.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+script=scripts/example.sh
+usage="$script [--backend NAME] [ARGUMENTS...]"
+source "$(dirname "$0")/lib/build.sh"
 
-scripts/install-dependencies.sh
-cmake -S . -B build -DVOSKARCOCOA_BUILD_TESTS=OFF >/dev/null
-cmake --build build --target voskar-host -j"$(nproc)" >/dev/null
-exec build/examples/voskar-host "$@"
+case "${1:-}" in
+--backend)
+    set_backend "${2:-}"
+    shift 2
+    ;;
+--backend=*)
+    set_backend "${1#--backend=}"
+    shift
+    ;;
+esac
+
+# The build's own output goes to stderr: the program's answers alone go to stdout.
+install_packages >&2
+build="$(build_folder)"
+configure "$build" >&2
+cmake --build "$build" --parallel "$jobs" --target voskar-host >&2
+provide_runtime_folder "$build"
+with_display "$build/examples/voskar-host" "$@"

@@ -1,15 +1,19 @@
 #!/usr/bin/env bash
-# Installs the Debian packages VoskarCocoa needs to build and test, skipping
-# those already present.
+# Installs the Debian packages VoskarCocoa needs to build and test, plus any
+# named on the command line, skipping those already present. Runs apt-get as
+# root, or through sudo when run by another user; apt's own output goes to a
+# log, and one line sums it up.
 set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
 
 packages=(
     cmake g++ make pkg-config binutils
-    qtbase5-dev            # QtCore, QtGui, QtWidgets
+    qtbase5-dev               # QtCore, QtGui, QtWidgets
     qt5-image-formats-plugins # the TIFF reader QPixmap uses for application icons
-    libicu-dev             # Unicode behaviour of the simulated platform
-    libtiff-dev            # TIFF data of the simulated platform's icons
-    libgtest-dev           # the test suite
+    libicu-dev                # Unicode behaviour of the simulated platform
+    libtiff-dev               # TIFF data of the simulated platform's icons
+    libgtest-dev              # the test suite
+    "$@"
 )
 
 missing=()
@@ -18,8 +22,39 @@ for package in "${packages[@]}"; do
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
-sudo=""
-[ "$(id -u)" -eq 0 ] || sudo="sudo"
-echo "Installing: ${missing[*]}"
-$sudo apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+if [ "$(id -u)" -eq 0 ]; then
+    as_root=()
+elif command -v sudo >/dev/null 2>&1; then
+    as_root=(sudo)
+else
+    echo "install-dependencies: these packages are missing: ${missing[*]}" >&2
+    echo "Neither root nor sudo is at hand. As root, run:" >&2
+    echo "    apt-get update && apt-get install --no-install-recommends ${missing[*]}" >&2
+    echo "then run this command again." >&2
+    exit 1
+fi
+
+log_folder="$root/build-logs"
+mkdir -p "$log_folder"
+log="$log_folder/install-dependencies.log"
+echo "Installing with apt-get${as_root:+ through sudo}: ${missing[*]}"
+apt() {
+    # env, so that sudo keeps DEBIAN_FRONTEND whatever its policy on the environment.
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 "$@" >>"$log" 2>&1
+}
+: >"$log"
+if ! apt update; then
+    echo "install-dependencies: apt-get update failed; the end of its output ($log):" >&2
+    tail -n 20 "$log" >&2
+    exit 1
+fi
+update_lines=$(wc -l <"$log")
+if ! apt install -y --no-install-recommends "${missing[@]}"; then
+    echo "install-dependencies: apt-get install failed; the end of its output ($log):" >&2
+    tail -n 20 "$log" >&2
+    exit 1
+fi
+install_output=$(tail -n +"$((update_lines + 1))" "$log")
+installed=$(grep -o '[0-9]* newly installed' <<<"$install_output" | cut -d' ' -f1 || true)
+fetched=$(grep -o '^Fetched [^ ]* [^ ]*' <<<"$install_output" | cut -d' ' -f2- || true)
+echo "Installed ${missing[*]} (${installed:-?} packages in all, ${fetched:-nothing} downloaded); apt's output is in $log"

@@ -1,22 +1,41 @@
 #!/usr/bin/env bash
-# Builds the framework and runs the whole test suite. With --sanitize, in a
-# build of its own under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Builds the framework, its example and its test suite, and runs every test.
+#   --backend NAME  simulation (default), gnustep (under a virtual X server) or cocoa (macOS)
+#   --qt 5|6        the Qt major version (default 5)
+#   --sanitize      under AddressSanitizer and UndefinedBehaviorSanitizer
+# Each configuration has a build folder of its own (build/, build-qt6/,
+# build-sanitize/, build-gnustep/, ...).
 set -euo pipefail
-cd "$(dirname "$0")/.."
+script=scripts/test.sh
+usage="$script [--backend NAME] [--qt 5|6] [--sanitize]"
+source "$(dirname "$0")/lib/build.sh"
 
-build=build
-options=()
-if [ "${1:-}" = "--sanitize" ]; then
-    build=build-sanitize
-    options=(-DVOSKARCOCOA_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug)
+while [ $# -gt 0 ]; do
+    case "$1" in
+    --backend) set_backend "${2:-}"; shift ;;
+    --backend=*) set_backend "${1#--backend=}" ;;
+    --qt) set_qt "${2:-}"; shift ;;
+    --qt=*) set_qt "${1#--qt=}" ;;
+    --sanitize) sanitize=ON ;;
+    -h | --help) echo "usage: $usage"; exit 0 ;;
+    *) usage_error "unknown argument \"$1\"" ;;
+    esac
+    shift
+done
+
+install_packages
+build="$(build_folder)"
+configure "$build"
+cmake --build "$build" --parallel "$jobs"
+
+if [ "$sanitize" = ON ]; then
     # Full stacks on every allocation, so that the suppression of Qt's own
-    # leaks matches whatever library frames lie between.
+    # leaks matches whatever library frames lie between. Values are quoted
+    # for the sanitizers' own parser, which splits at spaces.
     export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1:fast_unwind_on_malloc=0"
-    export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
+    export LSAN_OPTIONS="suppressions=\"$root/tests/lsan.supp\":print_suppressions=0"
     export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 fi
-
-scripts/install-dependencies.sh
-cmake -S . -B "$build" "${options[@]}" >/dev/null
-cmake --build "$build" -j"$(nproc)"
-ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
+provide_runtime_folder "$build"
+cd "$build"
+with_display ctest --output-on-failure --no-tests=error --parallel "$jobs"

@@ -3,6 +3,8 @@
 #ifndef COMMANDS_H
 #define COMMANDS_H
 
+#include "Arguments.h"
+
 #include <QtCore/QStringList>
 #include <QtCore/QTextStream>
 
@@ -12,9 +14,10 @@
 struct Command
 {
     QString name;
-    QString usage; // arguments, as shown by "help"
+    QString usage; // its arguments, read by Arguments::parse and shown by "help"
     QString summary; // one line
-    std::function<int(const QStringList &arguments, QTextStream &out)> run;
+    // Throws UsageError on a bad value; the arguments are checked against the usage already.
+    std::function<int(const Arguments &arguments, QTextStream &out)> run;
 };
 
 using CommandTable = std::vector<Command>;

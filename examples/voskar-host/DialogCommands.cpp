@@ -2,10 +2,9 @@
 // simulated user.
 #include "Commands.h"
 
+#include "CocoaAutoReleasePool.h"
 #include "CocoaFileDialog.h"
-#include "CocoaRuntime.h"
-#include "CocoaSimulation.h"
-#include "CocoaString.h"
+#include "Machine.h"
 
 namespace {
 
@@ -50,22 +49,21 @@ QString shownList(const QStringList &items)
     return quoted.isEmpty() ? QStringLiteral("none") : quoted.join(QLatin1String(", "));
 }
 
-QString shown(const std::u16string &text) { return shown(QString::fromStdU16String(text)); }
-
 // The allowed types as a host reads them from the native array.
 QString typesText(NSArray *types)
 {
     if (!types)
-        return QStringLiteral("no restriction");
-    QStringList names;
-    for (NSUInteger i = 0; i < objc::count(types); ++i)
-        names << CocoaString::toQString(static_cast<NSString *>(objc::objectAtIndex(types, i)));
-    return names.isEmpty() ? QStringLiteral("an empty list (the panel gets no restriction)") : shownList(names);
+        return QStringLiteral("no restriction (null)");
+    const std::optional<QStringList> names = Machine::stringsOf(types);
+    if (!names)
+        return QStringLiteral("a native array");
+    return names->isEmpty() ? QStringLiteral("an empty list (the panel gets no restriction)") : shownList(*names);
 }
 
-int printFilter(const QStringList &arguments, QTextStream &out)
+int printFilter(const Arguments &arguments, QTextStream &out)
 {
-    const QString filter = unescaped(arguments.join(QLatin1Char(' ')));
+    const QString filter = unescaped(arguments.positional(QStringLiteral("FILTER")));
+    CocoaAutoReleasePool pool;
     CocoaFileDialog dialog(QString(), nullptr);
     const QStringList filters = dialog.createFilterList(filter);
     out << "filter string: " << shown(filter) << '\n';
@@ -78,124 +76,68 @@ int printFilter(const QStringList &arguments, QTextStream &out)
     return 0;
 }
 
-struct PanelRequest
+// The panel's answer: 1 confirms, 0 cancels; the framework takes no other
+// code as a confirmation.
+QString resultMeaning(NSInteger result)
 {
-    bool folder = false;
-    bool single = false;
-    bool cancel = false;
-    bool hasResult = false;
-    NSInteger result = 1;
-    QString filter;
-    QString caption;
-    QString start;
-    QStringList paths;
-};
-
-bool parsePanelRequest(QStringList arguments, PanelRequest *request, QTextStream &out)
-{
-    while (!arguments.isEmpty() && arguments.first().startsWith(QLatin1String("--"))) {
-        const QString option = arguments.takeFirst();
-        if (option == QLatin1String("--folder")) {
-            request->folder = true;
-            continue;
-        }
-        if (option == QLatin1String("--single")) {
-            request->single = true;
-            continue;
-        }
-        if (option == QLatin1String("--cancel")) {
-            request->cancel = true;
-            continue;
-        }
-        if (arguments.isEmpty()) {
-            out << "open-panel: " << option << " needs a value\n";
-            return false;
-        }
-        const QString value = arguments.takeFirst();
-        bool valid = true;
-        if (option == QLatin1String("--filter"))
-            request->filter = unescaped(value);
-        else if (option == QLatin1String("--caption"))
-            request->caption = value;
-        else if (option == QLatin1String("--start"))
-            request->start = value;
-        else if (option == QLatin1String("--result"))
-            request->result = value.toLong(&valid);
-        else
-            valid = false;
-        request->hasResult = request->hasResult || option == QLatin1String("--result");
-        if (!valid) {
-            out << "open-panel: unknown option or bad value: " << option << ' ' << value << '\n';
-            return false;
-        }
-    }
-    request->paths = arguments;
-    return true;
+    if (result == 1)
+        return QStringLiteral("1, OK: the user confirmed the choice");
+    if (result == 0)
+        return QStringLiteral("0, Cancel: the user dismissed the panel");
+    return QString::number(result) + QStringLiteral(", neither OK (1) nor Cancel (0): the choice is not confirmed");
 }
 
-void setResponse(const PanelRequest &request)
-{
-    std::vector<std::u16string> paths;
-    for (const QString &path : request.paths)
-        paths.push_back(path.toStdU16String());
-    if (request.cancel)
-        CocoaSimulation::cancelOpenPanel();
-    else
-        CocoaSimulation::setOpenPanelResponse(request.result, paths);
-}
+const QString kFolder = QStringLiteral("--folder");
+const QString kSingle = QStringLiteral("--single");
+const QString kCancel = QStringLiteral("--cancel");
+const QString kResult = QStringLiteral("--result");
 
-QStringList runPanel(const PanelRequest &request)
+QStringList runPanel(const Arguments &arguments, const QString &start)
 {
-    if (request.folder) {
-        const QString folder = CocoaFileDialog::getExistingDirectory(nullptr, request.caption, request.start);
+    const QString caption = arguments.value(QStringLiteral("--caption"));
+    const QString filter = unescaped(arguments.value(QStringLiteral("--filter")));
+    if (arguments.isSet(kFolder)) {
+        const QString folder = CocoaFileDialog::getExistingDirectory(nullptr, caption, start);
         return folder.isNull() ? QStringList() : QStringList(folder);
     }
-    if (request.single) {
-        const QString file = CocoaFileDialog::getOpenFileName(nullptr, request.caption, request.start, request.filter);
+    if (arguments.isSet(kSingle)) {
+        const QString file = CocoaFileDialog::getOpenFileName(nullptr, caption, start, filter);
         return file.isNull() ? QStringList() : QStringList(file);
     }
-    return CocoaFileDialog::getOpenFileNames(nullptr, request.caption, request.start, request.filter);
+    return CocoaFileDialog::getOpenFileNames(nullptr, caption, start, filter);
 }
 
-void printPanel(QTextStream &out)
+int openPanel(const Arguments &arguments, QTextStream &out)
 {
-    const CocoaSimulation::OpenPanelSettings panel = CocoaSimulation::lastOpenPanel();
-    out << "panel messages:\n";
-    for (const CocoaSimulation::Call &call : CocoaSimulation::journal()) {
-        if (call.name.find("NSOpenPanel") == std::string::npos)
-            continue;
-        out << "  " << QString::fromStdString(call.name);
-        for (const std::string &argument : call.arguments)
-            out << ' ' << QString::fromStdString(argument);
-        out << '\n';
+    if (arguments.isSet(kFolder) && arguments.isSet(kSingle))
+        throw UsageError{QStringLiteral("--folder and --single exclude each other")};
+    if (arguments.isSet(kCancel) && arguments.isSet(kResult))
+        throw UsageError{QStringLiteral("--cancel and --result exclude each other")};
+    if (arguments.isSet(kFolder) && arguments.isSet(QStringLiteral("--filter")))
+        throw UsageError{QStringLiteral("--filter has no meaning for --folder: the folder panel shows folders only")};
+    QStringList paths;
+    for (const QString &path : arguments.list(QStringLiteral("PATH")))
+        paths << Check::absolutePath(QStringLiteral("PATH"), path);
+    std::optional<NSInteger> result;
+    if (arguments.isSet(kResult))
+        result = NSInteger(Check::integer(kResult, arguments.value(kResult)));
+    const QString start = arguments.isSet(QStringLiteral("--start"))
+        ? Check::absolutePath(QStringLiteral("--start"), arguments.value(QStringLiteral("--start")))
+        : QString();
+    Machine::answerOpenPanel(arguments.isSet(kCancel), result, paths);
+
+    if (arguments.isSet(kCancel))
+        out << "the user will cancel the panel\n";
+    else if (Machine::isSimulated())
+        out << "the user will choose " << shownList(paths) << " and answer " << resultMeaning(result.value_or(1))
+            << '\n';
+    Machine::recordCalls();
+    const QStringList chosen = runPanel(arguments, start);
+    if (Machine::isSimulated()) {
+        out << "panel messages:\n";
+        Machine::printCalls(out, "NSOpenPanel");
     }
-    out << "panel settings:\n";
-    out << "  title:                     " << (panel.title ? shown(*panel.title) : QStringLiteral("not set")) << '\n';
-    const QLatin1String kind(panel.directoryURLIsDirectory ? " (folder)" : " (file)");
-    out << "  directory URL:             "
-        << (panel.directory ? shown(*panel.directory) + kind : QStringLiteral("not set")) << '\n';
-    QStringList allowed;
-    for (const std::u16string &type : panel.allowedFileTypes.value_or(std::vector<std::u16string>()))
-        allowed << QString::fromStdU16String(type);
-    out << "  allowed file types:        "
-        << (panel.allowedFileTypes ? shownList(allowed) : QStringLiteral("not set (no restriction)")) << '\n';
-    out << "  allows multiple selection: " << (panel.allowsMultipleSelection ? "YES" : "NO") << '\n';
-    out << "  can choose directories:    " << (panel.canChooseDirectories ? "YES" : "NO") << '\n';
-    out << "  can choose files:          " << (panel.canChooseFiles ? "YES" : "NO") << '\n';
-    out << "  resolves aliases:          " << (panel.resolvesAliases ? "YES" : "NO") << '\n';
-    out << "  modal runs:                " << panel.modalRuns << ", ordered out: " << (panel.orderedOut ? "yes" : "no")
-        << '\n';
-}
-
-int openPanel(const QStringList &arguments, QTextStream &out)
-{
-    PanelRequest request;
-    if (!parsePanelRequest(arguments, &request, out))
-        return 2;
-    setResponse(request);
-    CocoaSimulation::clearJournal();
-    const QStringList chosen = runPanel(request);
-    printPanel(out);
+    Machine::printOpenPanel(out);
     out << "result: " << (chosen.isEmpty() ? QStringLiteral("nothing chosen") : shownList(chosen)) << '\n';
     return 0;
 }
@@ -204,10 +146,14 @@ int openPanel(const QStringList &arguments, QTextStream &out)
 
 void addDialogCommands(CommandTable &table)
 {
-    table.push_back({QStringLiteral("filter"), QStringLiteral("\"FILTER STRING\""),
-                     QStringLiteral("its filters, patterns and allowed types (\\n, \\r, \\t escapes)"), printFilter});
-    table.push_back({QStringLiteral("open-panel"), QStringLiteral("[OPTIONS] PATH..."),
-                     QStringLiteral("the file panel, the user choosing PATH...; options --folder, --single, "
-                                    "--cancel, --result N, --filter F, --caption C, --start DIR"),
-                     openPanel});
+    table.push_back({QStringLiteral("filter"), QStringLiteral("FILTER"),
+                     QStringLiteral("a filter string's filters, patterns and allowed types (\\n, \\r, \\t escapes)"),
+                     printFilter});
+    table.push_back(
+        {QStringLiteral("open-panel"),
+         QStringLiteral("[--folder] [--single] [--cancel] [--result N] [--filter FILTER] [--caption TEXT] "
+                        "[--start DIR] [PATH...]"),
+         QStringLiteral("the file or folder panel, the user choosing PATH...; --result N is the code of the "
+                        "user's answer: 1 OK (default), 0 Cancel, others no confirmation"),
+         openPanel});
 }

@@ -2,25 +2,9 @@
 #include "Commands.h"
 
 #include "CocoaDocumentController.h"
-#include "CocoaDocuments.h"
-#include "CocoaSimulation.h"
+#include "Machine.h"
 
 namespace {
-
-// Takes "--name VALUE" out of the arguments; false when the value is missing.
-bool takeOption(QStringList &arguments, const QString &name, QString *value)
-{
-    const int at = arguments.indexOf(name);
-    if (at < 0)
-        return true;
-    if (at + 1 >= arguments.size())
-        return false;
-    *value = arguments.at(at + 1);
-    arguments.erase(arguments.begin() + at, arguments.begin() + at + 2);
-    return true;
-}
-
-bool takeFlag(QStringList &arguments, const QString &name) { return arguments.removeAll(name) > 0; }
 
 void printRecent(CocoaDocumentController *controller, QTextStream &out)
 {
@@ -31,34 +15,39 @@ void printRecent(CocoaDocumentController *controller, QTextStream &out)
         out << "  " << i + 1 << ". " << paths.at(i) << '\n';
 }
 
-int recent(const QStringList &given, QTextStream &out)
+// What the platform makes of the maximum it is told, in words.
+QString maximumMeaning(int maximum, quint64 told)
 {
-    QStringList arguments = given;
-    QString maximum;
-    if (!takeOption(arguments, QStringLiteral("--max"), &maximum)) {
-        out << "recent: --max needs a number\n";
-        return 2;
-    }
-    const bool clear = takeFlag(arguments, QStringLiteral("--clear"));
+    const QString number = QString::number(told);
+    if (maximum < 0)
+        return number
+            + QStringLiteral(": a negative maximum reaches the platform sign-extended, as a count so large"
+                             " that the list has no cap in effect");
+    if (maximum == 0)
+        return number + QStringLiteral(": the platform keeps no recent documents");
+    return number + QStringLiteral(": the platform keeps the newest ") + number;
+}
+
+int recent(const Arguments &arguments, QTextStream &out)
+{
+    const QString maxOption = QStringLiteral("--max");
+    QStringList paths;
+    for (const QString &path : arguments.list(QStringLiteral("PATH")))
+        paths << Check::absolutePath(QStringLiteral("PATH"), path);
     CocoaDocumentController *controller = CocoaDocumentController::instance();
-    if (!maximum.isEmpty()) {
-        bool ok = false;
-        const int count = maximum.toInt(&ok);
-        if (!ok) {
-            out << "recent: --max needs a number, not " << maximum << '\n';
-            return 2;
-        }
-        controller->setMaximumRecentDocumentCount(count);
-    }
-    out << "maximum: " << controller->maximumRecentDocumentCount() << " (the platform is told "
-        << objc::maximumRecentDocumentCount(objc::NSDocumentController_sharedDocumentController()) << ")\n";
-    for (const QString &path : arguments) {
+    if (arguments.isSet(maxOption))
+        controller->setMaximumRecentDocumentCount(Check::wholeNumber(maxOption, arguments.value(maxOption)));
+
+    const int maximum = controller->maximumRecentDocumentCount();
+    const quint64 told = Machine::recentDocumentsMaximum().value_or(quint64(qint64(maximum)));
+    out << "maximum: " << maximum << " (the platform is told " << maximumMeaning(maximum, told) << ")\n";
+    for (const QString &path : paths) {
         controller->noteNewRecentDocument(path);
         out << "noted " << path << '\n';
     }
     out << "recent documents, newest first:\n";
     printRecent(controller, out);
-    if (clear) {
+    if (arguments.isSet(QStringLiteral("--clear"))) {
         controller->clearRecentDocuments();
         out << "after clearing:\n";
         printRecent(controller, out);
@@ -69,32 +58,36 @@ int recent(const QStringList &given, QTextStream &out)
 
 QString outstanding(const QString &path)
 {
-    return QString::number(CocoaSimulation::securityScopeCounts(path.toStdU16String()).outstanding());
+    const std::optional<int> count = Machine::outstandingAccesses(path);
+    return count ? QString::number(*count) : QStringLiteral("unknown");
 }
 
-int bookmark(const QStringList &given, QTextStream &out)
+// One unit of the text swapped for another Base64 character.
+QString damaged(QString text)
 {
-    QStringList arguments = given;
-    const bool denyAccess = takeFlag(arguments, QStringLiteral("--deny"));
-    const bool damage = takeFlag(arguments, QStringLiteral("--damage"));
-    if (arguments.size() != 1) {
-        out << "bookmark: give one absolute path\n";
-        return 2;
-    }
-    const QString path = arguments.first();
+    const int middle = text.size() / 2;
+    text[middle] = text.at(middle) == QLatin1Char('A') ? QLatin1Char('B') : QLatin1Char('A');
+    return text;
+}
+
+int bookmark(const Arguments &arguments, QTextStream &out)
+{
+    const QString path = Check::absolutePath(QStringLiteral("PATH"), arguments.positional(QStringLiteral("PATH")));
+    if (arguments.isSet(QStringLiteral("--deny")))
+        Machine::refuseSecurityScopedAccess(path);
 
     QString text = CocoaDocumentController::instance()->createAppScopedBoookmark(path);
-    out << "bookmark text:        " << (text.isNull() ? QStringLiteral("(none)") : text) << '\n';
+    out << "bookmark text:        " << (text.isNull() ? QStringLiteral("(none: the platform made no bookmark)") : text)
+        << '\n';
     if (text.isNull())
         return 1;
-    if (damage) {
-        text[text.size() / 2] = text.at(text.size() / 2) == QLatin1Char('A') ? QLatin1Char('B') : QLatin1Char('A');
+    if (arguments.isSet(QStringLiteral("--damage"))) {
+        text = damaged(text);
         out << "damaged text:         " << text << '\n';
     }
 
     // A later launch: a fresh controller knows only the stored text.
     CocoaDocumentController::registerInstance(new CocoaDocumentController);
-    CocoaSimulation::setSecurityScopedAccessRefused(path.toStdU16String(), denyAccess);
     CocoaDocumentController *controller = CocoaDocumentController::instance();
     const bool registered = controller->resolveAppScopedBoookmark(path, text);
     out << "resolve:              " << (registered ? "registered" : "not registered") << '\n';
@@ -106,9 +99,11 @@ int bookmark(const QStringList &given, QTextStream &out)
     controller->startAccessingSecurityScopedResource(path);
     out << "start access again:   outstanding " << outstanding(path) << '\n';
     CocoaDocumentController::registerInstance(nullptr);
-    CocoaSimulation::drainEventLoopPool();
-    out << "registration cleared: outstanding " << outstanding(path) << ", native objects alive "
-        << CocoaSimulation::liveObjectCount() << '\n';
+    Machine::endOfEvent();
+    out << "registration cleared: outstanding " << outstanding(path);
+    if (const std::optional<int> alive = Machine::liveObjectCount())
+        out << ", native objects alive " << *alive;
+    out << '\n';
     return registered && started ? 0 : 1;
 }
 
@@ -116,8 +111,11 @@ int bookmark(const QStringList &given, QTextStream &out)
 
 void addDocumentCommands(CommandTable &table)
 {
-    table.push_back({QStringLiteral("recent"), QStringLiteral("[--max N] [--clear] PATHS"),
-                     QStringLiteral("note paths as recent documents and list them"), recent});
+    table.push_back({QStringLiteral("recent"), QStringLiteral("[--max N] [--clear] [PATH...]"),
+                     QStringLiteral("note absolute paths as recent documents and list them; any whole N is taken"),
+                     recent});
     table.push_back({QStringLiteral("bookmark"), QStringLiteral("[--damage] [--deny] PATH"),
-                     QStringLiteral("bookmark a path, reopen it in a later launch"), bookmark});
+                     QStringLiteral("bookmark an absolute path, reopen it in a later launch (--deny: the platform "
+                                    "refuses access)"),
+                     bookmark});
 }

@@ -3,123 +3,71 @@
 
 #include "CocoaFullScreen.h"
 #include "CocoaFullScreenDelegate.h"
-#include "CocoaSimulation.h"
 #include "CocoaUtils.h"
+#include "Machine.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtGui/QPixmap>
 #include <QtWidgets/QMainWindow>
 
 namespace {
 
-QString fromUnits(const std::u16string &units) { return QString::fromStdU16String(units); }
-
-const char *onOff(bool on) { return on ? "on" : "off"; }
-
-// The machine's applications: one with an icon of its own, one without.
-void installApplications()
+template<typename T>
+QString known(const std::optional<T> &value, const char *yes, const char *no)
 {
-    CocoaSimulation::Icon paint;
-    paint.width = 64;
-    paint.height = 64;
-    paint.argb = 0xffd03030;
-    CocoaSimulation::installApplication(u"Voskar Paint", u"/Applications/Voskar Paint.app", paint);
-    CocoaSimulation::installApplication(u"Voskar Notes", u"/Applications/Voskar Notes.app", std::nullopt);
+    return !value ? QStringLiteral("not visible from here") : QLatin1String(*value ? yes : no);
 }
 
-int writeIcon(const QStringList &arguments, QTextStream &out)
+int writeIcon(const Arguments &arguments, QTextStream &out)
 {
-    if (arguments.size() != 2) {
-        out << "usage: icon NAME OUT.png\n";
-        return 2;
-    }
-    installApplications();
-    const QPixmap icon = CocoaUtils::iconForAppNamed(arguments.at(0));
+    const QString name = arguments.positional(QStringLiteral("NAME"));
+    const QString file = arguments.positional(QStringLiteral("OUT.png"));
+    Machine::installApplications();
+    const QPixmap icon = CocoaUtils::iconForAppNamed(name);
     if (icon.isNull()) {
-        out << "no icon for \"" << arguments.at(0) << "\"\n";
+        out << "no icon for \"" << name << "\"\n";
         return 1;
     }
-    out << "icon for \"" << arguments.at(0) << "\": " << icon.width() << " x " << icon.height() << " pixels\n";
-    if (!icon.save(arguments.at(1), "PNG")) {
-        out << "could not write " << arguments.at(1) << '\n';
+    out << "icon for \"" << name << "\": " << icon.width() << " x " << icon.height() << " pixels\n";
+    if (!icon.save(file, "PNG")) {
+        out << "could not write " << file << '\n';
         return 1;
     }
-    out << "written to " << arguments.at(1) << '\n';
+    out << "written to " << file << '\n';
     return 0;
 }
 
-// The main menu of a typical host: the application menu with a services
-// submenu, then a file menu.
-void buildMainMenu()
+int setMenu(const Arguments &arguments, QTextStream &out)
 {
-    NSMenu *services = CocoaSimulation::createMenu(u"Services");
-    CocoaSimulation::addMenuItem(services, u"Mail");
-    CocoaSimulation::addMenuItem(services, u"Notes");
-    NSMenu *application = CocoaSimulation::createMenu(u"Voskar");
-    for (const char16_t *title : {u"About Voskar", u"Preferences\u2026"})
-        CocoaSimulation::addMenuItem(application, title);
-    CocoaSimulation::addMenuItem(application, u"Services", services);
-    for (const char16_t *title : {u"Hide Voskar", u"Quit Voskar"})
-        CocoaSimulation::addMenuItem(application, title);
-    NSMenu *file = CocoaSimulation::createMenu(u"File");
-    CocoaSimulation::addMenuItem(file, u"Open\u2026");
-    NSMenu *main = CocoaSimulation::createMenu(u"Main Menu");
-    CocoaSimulation::addMenuItem(main, u"Voskar", application);
-    CocoaSimulation::addMenuItem(main, u"File", file);
-    CocoaSimulation::setMainMenu(main);
-}
-
-void printMenu(QTextStream &out, const NSMenu *menu, int depth)
-{
-    const QString indent(depth * 2, QLatin1Char(' '));
-    out << indent << fromUnits(CocoaSimulation::menuTitle(menu)) << " (automatic enabling "
-        << onOff(CocoaSimulation::menuAutoenablesItems(menu)) << ")\n";
-    for (const NSMenuItem *item : CocoaSimulation::menuItems(menu)) {
-        out << indent << "  " << fromUnits(CocoaSimulation::menuItemTitle(item)).leftJustified(24)
-            << (CocoaSimulation::menuItemEnabled(item) ? "enabled" : "disabled") << '\n';
-        if (const NSMenu *submenu = CocoaSimulation::menuItemSubmenu(item))
-            printMenu(out, submenu, depth + 2);
-    }
-}
-
-int setMenu(const QStringList &arguments, QTextStream &out)
-{
-    const QString choice = arguments.value(0);
-    if (choice != QLatin1String("enable") && choice != QLatin1String("disable")) {
-        out << "usage: menu enable|disable\n";
-        return 2;
-    }
-    buildMainMenu();
+    const QString choices = QStringLiteral("enable|disable");
+    const QString choice = Check::choice(choices, arguments.positional(choices));
+    Machine::buildMainMenu();
     CocoaUtils::setAppMenuEnabled(choice == QLatin1String("enable"));
-    printMenu(out, CocoaSimulation::mainMenu(), 0);
+    out << "the platform is told to " << choice << " the application menu\n";
+    Machine::printMainMenu(out);
     return 0;
 }
 
-int setMenuBar(const QStringList &arguments, QTextStream &out)
+int setMenuBar(const Arguments &arguments, QTextStream &out)
 {
-    const QString choice = arguments.value(0);
-    if (choice != QLatin1String("show") && choice != QLatin1String("hide")) {
-        out << "usage: menubar show|hide\n";
-        return 2;
-    }
-    out << "menu bar before: " << (CocoaSimulation::isMenuBarVisible() ? "visible" : "hidden") << '\n';
+    const QString choices = QStringLiteral("show|hide");
+    const QString choice = Check::choice(choices, arguments.positional(choices));
+    out << "menu bar before: " << known(Machine::isMenuBarVisible(), "visible", "hidden") << '\n';
     CocoaUtils::setMenuBarVisible(choice == QLatin1String("show"));
-    out << "menu bar after:  " << (CocoaSimulation::isMenuBarVisible() ? "visible" : "hidden") << '\n';
+    out << "menu bar after:  " << known(Machine::isMenuBarVisible(), "visible", "hidden") << '\n';
     return 0;
 }
 
-int activate(const QStringList &arguments, QTextStream &out)
+int activate(const Arguments &arguments, QTextStream &out)
 {
-    const QString choice = arguments.value(0, QStringLiteral("ignore"));
-    if (choice != QLatin1String("ignore") && choice != QLatin1String("polite")) {
-        out << "usage: activate [ignore|polite]\n";
-        return 2;
-    }
-    CocoaSimulation::setAnotherApplicationActive(true);
+    const QString choices = QStringLiteral("ignore|polite");
+    const QString choice = Check::choice(choices, arguments.positional(choices, QStringLiteral("ignore")));
+    Machine::makeAnotherApplicationFrontmost();
     const bool ignore = choice == QLatin1String("ignore");
     out << "another application is frontmost; activating " << (ignore ? "ignoring" : "not ignoring")
         << " other applications\n";
     CocoaUtils::activateAppIgnoringOtherApps(ignore);
-    out << "application active: " << (CocoaSimulation::isApplicationActive() ? "yes" : "no") << '\n';
+    out << "application active: " << known(Machine::isApplicationActive(), "yes", "no") << '\n';
     return 0;
 }
 
@@ -137,21 +85,27 @@ private:
     QTextStream &m_out;
 };
 
-int fullScreen(const QStringList &, QTextStream &out)
+QString behaviourText(const std::optional<NSUInteger> &behaviour)
+{
+    return behaviour ? QString::number(*behaviour) : QStringLiteral("not visible from here");
+}
+
+int fullScreen(const Arguments &, QTextStream &out)
 {
     QMainWindow window;
     const std::uintptr_t winId = window.winId();
-    CocoaSimulation::attachView(winId);
-    CocoaSimulation::presetCollectionBehavior(winId, 1); // "can join all spaces", set earlier by the host
+    Machine::attachWindow(winId);
     PrintingDelegate delegate(out);
 
-    out << "collection behaviour before setup: " << CocoaSimulation::collectionBehavior(winId) << '\n';
+    out << "collection behaviour before setup: " << behaviourText(Machine::collectionBehavior(winId)) << '\n';
     CocoaFullScreen::setupWindow(&window);
-    out << "collection behaviour after setup:  " << CocoaSimulation::collectionBehavior(winId) << '\n';
+    out << "collection behaviour after setup:  " << behaviourText(Machine::collectionBehavior(winId)) << '\n';
     for (int toggle = 1; toggle <= 2; ++toggle) {
         out << "toggle " << toggle << ":\n";
         CocoaFullScreen::toggleFullScreen(&window);
-        out << "  window in full screen: " << (CocoaSimulation::isFullScreen(winId) ? "yes" : "no") << '\n';
+        // The platform posts the notifications from its event loop.
+        QCoreApplication::processEvents();
+        out << "  window in full screen: " << known(Machine::isFullScreen(winId), "yes", "no") << '\n';
     }
     return 0;
 }
@@ -161,7 +115,7 @@ int fullScreen(const QStringList &, QTextStream &out)
 void addWindowCommands(CommandTable &table)
 {
     table.push_back({QStringLiteral("icon"), QStringLiteral("NAME OUT.png"),
-                     QStringLiteral("an application's icon as PNG (\"Voskar Paint\", \"Voskar Notes\", any)"),
+                     QStringLiteral("an application's icon as PNG (") + Machine::applicationsHelp() + QLatin1Char(')'),
                      writeIcon});
     table.push_back({QStringLiteral("menu"), QStringLiteral("enable|disable"),
                      QStringLiteral("the application menu, then the main menu's state"), setMenu});

@@ -2,57 +2,81 @@
 // printing what the framework answers. Off macOS it runs against the
 // simulated platform, whose state the options below set.
 #include "Commands.h"
-
-#include "CocoaSimulation.h"
+#include "Machine.h"
 
 #include <QtWidgets/QApplication>
 
-#include <cstdio>
-
 namespace {
+
+const QString kProgram = QStringLiteral("voskar-host");
+const QString kUsage = QStringLiteral("[OPTIONS] [COMMAND [ARGUMENTS]]");
+
+QString commandLine(const Command &command)
+{
+    return command.usage.isEmpty() ? command.name : command.name + QLatin1Char(' ') + command.usage;
+}
 
 void printHelp(const CommandTable &table, QTextStream &out)
 {
-    out << "usage: voskar-host [options] [command [arguments]]\n\n"
-           "options (the simulated machine):\n"
-           "  --kernel-release TEXT   the kernel's release text (default 14.5.0)\n"
-           "  --languages LIST        preferred languages, comma-separated, most preferred\n"
-           "                          first (default en-US); an empty LIST means none\n"
-           "  --no-languages          no preferred-language setting at all\n\n"
-           "commands (default: system):\n";
+    out << "usage: " << kProgram << ' ' << kUsage << "\n\n";
+    out << "Runs on " << Machine::platformName() << ".\n\n";
+    out << Machine::optionsHelp();
+    out << "  -h, --help              this text (also: " << kProgram << " help)\n\n";
+    out << "commands (default: system):\n";
     for (const Command &command : table)
-        out << "  " << (command.name + QLatin1Char(' ') + command.usage).leftJustified(34) << command.summary << '\n';
+        out << "  " << commandLine(command) << "\n      " << command.summary << '\n';
 }
 
-std::vector<std::u16string> languageList(const QString &text)
+int usageError(const QString &message, const QString &usage, QTextStream &err)
 {
-    std::vector<std::u16string> languages;
-    for (const QString &language : text.split(QLatin1Char(','), Qt::SkipEmptyParts))
-        languages.push_back(language.trimmed().toStdU16String());
+    err << kProgram << ": " << message << '\n' << "usage: " << kProgram << ' ' << usage << '\n';
+    return 2;
+}
+
+QStringList languageList(const QString &text)
+{
+    QStringList languages;
+    for (const QString &language : text.split(QLatin1Char(',')))
+        if (!language.trimmed().isEmpty())
+            languages << language.trimmed();
     return languages;
 }
 
-// Applies the machine options and removes them; false on a malformed one.
-bool applyMachineOptions(QStringList &arguments, QTextStream &err)
+// Applies the machine options before the command and removes them; throws
+// UsageError. Returns false when help was asked for.
+bool applyMachineOptions(QStringList &arguments)
 {
-    while (!arguments.isEmpty() && arguments.first().startsWith(QLatin1String("--"))) {
+    while (!arguments.isEmpty() && arguments.first().startsWith(QLatin1Char('-'))) {
         const QString option = arguments.takeFirst();
+        if (option == QLatin1String("--"))
+            break;
+        if (option == QLatin1String("-h") || option == QLatin1String("--help"))
+            return false;
         if (option == QLatin1String("--no-languages")) {
-            CocoaSimulation::removeAppleLanguages();
+            Machine::removePreferredLanguages();
             continue;
         }
-        if (arguments.isEmpty()
-            || (option != QLatin1String("--kernel-release") && option != QLatin1String("--languages"))) {
-            err << "voskar-host: unknown or incomplete option " << option << '\n';
-            return false;
-        }
+        if (option != QLatin1String("--kernel-release") && option != QLatin1String("--languages"))
+            throw UsageError{QStringLiteral("unknown option ") + option};
+        if (arguments.isEmpty())
+            throw UsageError{option
+                             + (option == QLatin1String("--languages") ? QStringLiteral(" needs a value (LIST)")
+                                                                       : QStringLiteral(" needs a value (TEXT)"))};
         const QString value = arguments.takeFirst();
         if (option == QLatin1String("--kernel-release"))
-            CocoaSimulation::setKernelRelease(value.toStdString());
+            Machine::setKernelRelease(value);
         else
-            CocoaSimulation::setAppleLanguages(languageList(value));
+            Machine::setPreferredLanguages(languageList(value));
     }
     return true;
+}
+
+const Command *find(const CommandTable &table, const QString &name)
+{
+    for (const Command &command : table)
+        if (command.name == name)
+            return &command;
+    return nullptr;
 }
 
 } // namespace
@@ -74,21 +98,31 @@ int main(int argc, char **argv)
     addDateCommands(table);
 
     QStringList arguments = application.arguments().mid(1);
-    if (!applyMachineOptions(arguments, err))
-        return 2;
+    try {
+        if (!applyMachineOptions(arguments)) {
+            printHelp(table, out);
+            return 0;
+        }
+    } catch (const UsageError &error) {
+        return usageError(error.message,
+                          kUsage + QStringLiteral(" (") + kProgram + QStringLiteral(" --help lists them)"), err);
+    }
     const QString name = arguments.isEmpty() ? QStringLiteral("system") : arguments.takeFirst();
-    if (name == QLatin1String("help") || name == QLatin1String("--help")) {
+    if (name == QLatin1String("help")) {
         printHelp(table, out);
         return 0;
     }
-    for (const Command &command : table) {
-        if (command.name == name) {
-            const int status = command.run(arguments, out);
-            out.flush();
-            CocoaSimulation::drainEventLoopPool();
-            return status;
-        }
+    const Command *command = find(table, name);
+    if (!command)
+        return usageError(QStringLiteral("unknown command \"") + name + QLatin1Char('"'),
+                          kUsage + QStringLiteral(" (") + kProgram + QStringLiteral(" --help lists them)"), err);
+    try {
+        const int status = command->run(Arguments::parse(command->usage, arguments), out);
+        out.flush();
+        Machine::endOfEvent();
+        return status;
+    } catch (const UsageError &error) {
+        out.flush();
+        return usageError(name + QStringLiteral(": ") + error.message, commandLine(*command), err);
     }
-    err << "voskar-host: unknown command " << name << " (try: voskar-host help)\n";
-    return 2;
 }

@@ -1,0 +1,118 @@
+# Sourced by the scripts that build the framework: one build folder per
+# configuration (backend, Qt version, sanitizers), configured with every
+# option the scripts rely on at every run, so that the scripts can run in any
+# order and always build the current sources.
+
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+jobs="${VOSKARCOCOA_JOBS:-$(nproc 2>/dev/null || sysctl -n hw.ncpu)}"
+
+backend=simulation
+qt=5
+sanitize=OFF
+
+gnustep_packages=(clang libgnustep-base-dev libgnustep-gui-dev gnustep-make gnustep-back-common gnustep-back0.29
+    xvfb xauth)
+qt6_packages=(qt6-base-dev qt6-5compat-dev qt6-image-formats-plugins)
+
+# usage_error MESSAGE: the script's usage on stderr, exit status 2.
+usage_error()
+{
+    echo "$script: $1" >&2
+    echo "usage: $usage" >&2
+    exit 2
+}
+
+set_backend()
+{
+    case "$1" in
+    simulation | gnustep) backend="$1" ;;
+    cocoa)
+        [ "$(uname -s)" = Darwin ] || usage_error "the cocoa backend builds only on macOS"
+        backend=cocoa
+        ;;
+    "") usage_error "--backend needs a name: simulation, gnustep or cocoa" ;;
+    *) usage_error "unknown backend \"$1\": simulation, gnustep or cocoa" ;;
+    esac
+}
+
+set_qt()
+{
+    case "$1" in
+    5 | 6) qt="$1" ;;
+    "") usage_error "--qt needs 5 or 6" ;;
+    *) usage_error "--qt takes 5 or 6, not \"$1\"" ;;
+    esac
+}
+
+build_folder()
+{
+    local folder=build
+    [ "$backend" = simulation ] || folder+="-$backend"
+    [ "$qt" = 5 ] || folder+="-qt$qt"
+    [ "$sanitize" = OFF ] || folder+="-sanitize"
+    echo "$root/$folder"
+}
+
+install_packages()
+{
+    local extra=()
+    [ "$qt" = 5 ] || extra+=("${qt6_packages[@]}")
+    [ "$backend" != gnustep ] || extra+=("${gnustep_packages[@]}")
+    if [ "$backend" = cocoa ]; then
+        echo "On macOS, install CMake and Qt yourself (e.g. from qt.io); nothing is installed here."
+        return
+    fi
+    "$root/scripts/install-dependencies.sh" "${extra[@]}"
+}
+
+# configure FOLDER: quiet on success, the end of CMake's output on failure.
+configure()
+{
+    local folder="$1"
+    local options=(
+        -DVOSKARCOCOA_BACKEND="$backend"
+        -DVOSKARCOCOA_QT_MAJOR_VERSION="$qt"
+        -DVOSKARCOCOA_SANITIZE="$sanitize"
+        -DVOSKARCOCOA_BUILD_TESTS=ON
+        -DVOSKARCOCOA_BUILD_EXAMPLES=ON
+    )
+    if [ "$sanitize" = ON ]; then
+        options+=(-DCMAKE_BUILD_TYPE=Debug)
+    else
+        options+=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
+    fi
+    if [ "$backend" = gnustep ]; then
+        options+=(-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_OBJCXX_COMPILER=clang++)
+    fi
+    local description="backend $backend, Qt $qt"
+    [ "$sanitize" = OFF ] || description+=", AddressSanitizer and UndefinedBehaviorSanitizer"
+    echo "Configuring ${folder#"$root/"}/ ($description)"
+    mkdir -p "$folder"
+    if ! cmake -S "$root" -B "$folder" "${options[@]}" >"$folder/configure.log" 2>&1; then
+        echo "$script: CMake could not configure the build; the end of its output ($folder/configure.log):" >&2
+        tail -n 30 "$folder/configure.log" >&2
+        exit 1
+    fi
+}
+
+# A runtime folder of the process's own, so that Qt finds one where the
+# session provides none (e.g. as root in a container).
+provide_runtime_folder()
+{
+    local folder="$1"
+    if [ -z "${XDG_RUNTIME_DIR:-}" ] || [ ! -d "$XDG_RUNTIME_DIR" ] || [ ! -O "$XDG_RUNTIME_DIR" ]; then
+        mkdir -p "$folder/runtime"
+        chmod 700 "$folder/runtime"
+        export XDG_RUNTIME_DIR="$folder/runtime"
+    fi
+}
+
+# with_display COMMAND...: the GNUstep backend's AppKit needs an X server.
+with_display()
+{
+    if [ "$backend" = gnustep ]; then
+        xvfb-run -a "$@"
+    else
+        "$@"
+    fi
+}

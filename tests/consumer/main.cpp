@@ -1,0 +1,49 @@
+// A host of the installed framework: a text round trip and a filter
+// translation, printed for comparison with expected-output.txt.
+#include <CocoaAutoReleasePool.h>
+#include <CocoaFileDialog.h>
+#include <CocoaString.h>
+#include <VoskarCocoaVersion.h>
+
+#include <QtCore/QTextStream>
+
+namespace {
+
+QString unitsText(const QString &text)
+{
+    QStringList units;
+    for (QChar unit : text)
+        units << QString::number(unit.unicode(), 16).toUpper().rightJustified(4, QLatin1Char('0'));
+    return units.join(QLatin1Char(' '));
+}
+
+void printRoundTrip(QTextStream &out)
+{
+    const QString text = QString::fromUtf16(u"A\U0001F600B\0C", 6);
+    const CocoaString sent(text);
+    const QString back = CocoaString::toQString(sent);
+    out << "round trip: " << unitsText(back) << (back == text ? " (unchanged)" : " (changed)") << '\n';
+}
+
+void printFilter(QTextStream &out)
+{
+    const QString filter = QStringLiteral("Images (*.png *.jpg);;Text (*.txt);;Anything (*)");
+    CocoaAutoReleasePool pool;
+    CocoaFileDialog dialog(QString(), nullptr);
+    for (const QString &one : dialog.createFilterList(filter))
+        out << "filter: " << one << " -> " << dialog.createFileTypesList(one).join(QLatin1Char(',')) << '\n';
+    out << "restricted: " << (dialog.allowdFileTypes(QStringLiteral("Images (*.png *.jpg)")) ? "yes" : "no") << ", "
+        << (dialog.allowdFileTypes(filter) ? "yes" : "no") << '\n';
+}
+
+} // namespace
+
+int main()
+{
+    QTextStream out(stdout);
+    out << "VoskarCocoa " << VOSKARCOCOA_VERSION_STRING << " (" << VOSKARCOCOA_VERSION_MAJOR << '.'
+        << VOSKARCOCOA_VERSION_MINOR << '.' << VOSKARCOCOA_VERSION_PATCH << ")\n";
+    printRoundTrip(out);
+    printFilter(out);
+    return 0;
+}
