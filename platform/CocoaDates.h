@@ -8,6 +8,7 @@
 
 #include "CocoaTypes.h"
 
+#if VOSKARCOCOA_BACKEND_SIMULATION
 typedef const struct __CFLocale *CFLocaleRef;
 
 enum CFDateFormatterStyle : CFIndex {
@@ -20,6 +21,9 @@ enum CFDateFormatterStyle : CFIndex {
 
 VOSKARCOCOA_PLATFORM_API CFAbsoluteTime CFAbsoluteTimeGetCurrent();
 VOSKARCOCOA_PLATFORM_API CFDateRef CFDateCreate(CFAllocatorRef allocator, CFAbsoluteTime at);
+// A zone a fixed number of seconds east of GMT.
+VOSKARCOCOA_PLATFORM_API CFTimeZoneRef CFTimeZoneCreateWithTimeIntervalFromGMT(CFAllocatorRef allocator,
+                                                                               CFTimeInterval interval);
 
 // A null locale is the system's root locale. With no date and no time style
 // the pattern is empty until CFDateFormatterSetFormat gives one.
@@ -27,6 +31,11 @@ VOSKARCOCOA_PLATFORM_API CFDateFormatterRef CFDateFormatterCreate(CFAllocatorRef
                                                                   CFDateFormatterStyle dateStyle,
                                                                   CFDateFormatterStyle timeStyle);
 VOSKARCOCOA_PLATFORM_API void CFDateFormatterSetFormat(CFDateFormatterRef formatter, CFStringRef formatString);
+// kCFDateFormatterTimeZone takes a CFTimeZoneRef: the zone the formatter
+// reads and writes in from then on.
+VOSKARCOCOA_PLATFORM_API void CFDateFormatterSetProperty(CFDateFormatterRef formatter, CFStringRef key,
+                                                         CFTypeRef value);
+VOSKARCOCOA_PLATFORM_API extern const CFStringRef kCFDateFormatterTimeZone;
 VOSKARCOCOA_PLATFORM_API CFStringRef CFDateFormatterCreateStringWithDate(CFAllocatorRef allocator,
                                                                          CFDateFormatterRef formatter, CFDateRef date);
 // Reads the text in `rangep` (all of it when null) and, when one is given,
@@ -34,5 +43,6 @@ VOSKARCOCOA_PLATFORM_API CFStringRef CFDateFormatterCreateStringWithDate(CFAlloc
 VOSKARCOCOA_PLATFORM_API CFDateRef CFDateFormatterCreateDateFromString(CFAllocatorRef allocator,
                                                                        CFDateFormatterRef formatter, CFStringRef string,
                                                                        CFRange *rangep);
+#endif // elsewhere the platform's own, through CocoaTypes.h
 
 #endif // COCOADATES_H
