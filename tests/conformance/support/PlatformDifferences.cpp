@@ -1,0 +1,81 @@
+#include "PlatformDifferences.h"
+
+#if __has_include("VoskarCocoaBackend.h")
+#    include "VoskarCocoaBackend.h"
+#else
+// Builds from before the backend choice know only the simulation.
+#    define VOSKARCOCOA_BACKEND_SIMULATION 1
+#endif
+
+#include <gtest/gtest.h>
+
+#include <iostream>
+
+namespace {
+
+struct Entry
+{
+    Difference difference;
+    const char *platform; // what the platform does, and the test states
+    const char *backend; // what the backend does instead
+    const char *checkedInstead;
+    bool simulation;
+    bool gnustep;
+};
+
+// The one table of differences.
+const Entry kDifferences[] = {
+    {Difference::RecentDocumentsOldestFirst, "-recentDocumentURLs lists the newest document first",
+     "GNUstep lists the oldest first", "recentDocuments() holds the same paths, oldest first", false, true},
+    {Difference::DefaultRecentDocumentsMaximum,
+     "NSDocumentController's own maximum of recent documents is the user's setting, 10 by default",
+     "GNUstep's default is 5", "the shared controller answers 5 once no CocoaDocumentController backs it", false, true},
+    {Difference::NoAppleLanguages, "the user default \"AppleLanguages\" lists the preferred languages",
+     "GNUstep keeps NSLanguages and has no \"AppleLanguages\"",
+     "the code comes from the system locale's name, as for a user without the default", false, true},
+    {Difference::MenuBarStaysDrawn, "+[NSMenu setMenuBarVisible:] NO hides the menu bar, YES shows it again",
+     "GNUstep accepts the message and leaves the menu drawn",
+     "the menu bar reads as visible after both calls, and nothing faults", false, true},
+    {Difference::NoFileTypeForApplications,
+     "NSFileTypeForHFSTypeCode('APPL') names the generic application icon, which an unknown name gets",
+     "GNUstep answers nil for 'APPL', so the workspace is asked for the icon of no file type",
+     "an unknown name gets whatever the workspace gives for no file type (maybe nothing), "
+     "never an installed application's icon",
+     false, true},
+    {Difference::WinIdIsNoView, "QWidget::winId() of a shown main window is its NSView, inside its NSWindow",
+     "the toolkit's id is an X11 or offscreen window here (and names no view of the simulation's unless its "
+     "control interface attaches one), so the backend answers no view for it",
+     "setupWindow() and toggleFullScreen() leave the window alone and no delegate hears anything; the relay is "
+     "checked with the two notifications posted for a native window of the suite's own",
+     true, true},
+};
+
+const Entry &entryFor(Difference difference)
+{
+    for (const Entry &entry : kDifferences) {
+        if (entry.difference == difference)
+            return entry;
+    }
+    ADD_FAILURE() << "difference missing from the table";
+    return kDifferences[0];
+}
+
+} // namespace
+
+bool platformDiffers(Difference difference)
+{
+    const Entry &entry = entryFor(difference);
+#if VOSKARCOCOA_BACKEND_GNUSTEP
+    const bool differs = entry.gnustep;
+#elif VOSKARCOCOA_BACKEND_SIMULATION
+    const bool differs = entry.simulation;
+#else
+    const bool differs = false;
+#endif
+    if (differs) {
+        std::cout << "[ differs  ] " << entry.platform << "; " << entry.backend
+                  << ". Checked instead: " << entry.checkedInstead << std::endl;
+        ::testing::Test::RecordProperty("differs", entry.checkedInstead);
+    }
+    return differs;
+}
