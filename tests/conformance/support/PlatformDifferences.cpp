@@ -1,11 +1,6 @@
 #include "PlatformDifferences.h"
 
-#if __has_include("VoskarCocoaBackend.h")
-#    include "VoskarCocoaBackend.h"
-#else
-// Builds from before the backend choice know only the simulation.
-#    define VOSKARCOCOA_BACKEND_SIMULATION 1
-#endif
+#include "VoskarCocoaBackend.h"
 
 #include <gtest/gtest.h>
 
