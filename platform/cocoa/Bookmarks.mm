@@ -7,7 +7,9 @@ NSData *bookmarkDataWithOptions_includingResourceValuesForKeys_relativeToURL_err
                                                                                    NSArray *keys, NSURL *relativeURL,
                                                                                    NSError **error)
 {
-    return [url bookmarkDataWithOptions:options includingResourceValuesForKeys:keys relativeToURL:relativeURL
+    return [url bookmarkDataWithOptions:options
+         includingResourceValuesForKeys:keys
+                          relativeToURL:relativeURL
                                   error:error];
 }
 
@@ -16,8 +18,11 @@ NSURL *NSURL_URLByResolvingBookmarkData_options_relativeToURL_bookmarkDataIsStal
                                                                                         NSURL *relativeURL,
                                                                                         BOOL *isStale, NSError **error)
 {
-    return [NSURL URLByResolvingBookmarkData:data options:options relativeToURL:relativeURL
-                         bookmarkDataIsStale:isStale error:error];
+    return [NSURL URLByResolvingBookmarkData:data
+                                     options:options
+                               relativeToURL:relativeURL
+                         bookmarkDataIsStale:isStale
+                                       error:error];
 }
 
 BOOL startAccessingSecurityScopedResource(NSURL *url) { return [url startAccessingSecurityScopedResource]; }

@@ -18,8 +18,7 @@
 
 - (NSUInteger)maximumRecentDocumentCount
 {
-    return DocumentControllerParents::maximumRecentDocumentCount(m_parent,
-                                                                 [self] { return [self platformMaximum]; });
+    return DocumentControllerParents::maximumRecentDocumentCount(m_parent, [self] { return [self platformMaximum]; });
 }
 
 // The superclass's answer, for the lambda above, which cannot name super.

@@ -2,10 +2,12 @@
 // platform's own do: the root locale stands for the system's, and ICU's
 // default time zone for the platform's default zone.
 #include "CocoaDates.h"
+#include "CocoaText.h"
 #include "Objects.h"
 
 #include <unicode/calendar.h>
 #include <unicode/locid.h>
+#include <unicode/simpletz.h>
 #include <unicode/smpdtfmt.h>
 #include <unicode/timezone.h>
 
@@ -37,6 +39,15 @@ public:
     explicit DateFormatter(std::unique_ptr<icu::SimpleDateFormat> format) : format(std::move(format)) { }
 
     const std::unique_ptr<icu::SimpleDateFormat> format;
+};
+
+// A zone a fixed number of seconds east of GMT.
+class FixedTimeZone final : public NSTimeZone
+{
+public:
+    explicit FixedTimeZone(CFTimeInterval secondsFromGMT) : secondsFromGMT(secondsFromGMT) { }
+
+    const CFTimeInterval secondsFromGMT;
 };
 
 // The zone the process started with, kept while a test has set another.
@@ -221,6 +232,36 @@ CFDateFormatterRef CFDateFormatterCreate(CFAllocatorRef, CFLocaleRef locale, CFD
     auto *formatter = sim::create<DateFormatter>("CFDateFormatter", std::move(format));
     sim::setDescription(formatter, sim::quoted(pattern));
     return formatter;
+}
+
+const CFStringRef kCFDateFormatterTimeZone = CFSTR("kCFDateFormatterTimeZoneKey");
+
+CFTimeZoneRef CFTimeZoneCreateWithTimeIntervalFromGMT(CFAllocatorRef, CFTimeInterval interval)
+{
+    journal("CFTimeZoneCreateWithTimeIntervalFromGMT", {timeText(interval)});
+    if (sim::creationRefused())
+        return nullptr;
+    auto *zone = sim::create<FixedTimeZone>("NSTimeZone", interval);
+    sim::setDescription(zone, "GMT" + timeText(interval));
+    return zone;
+}
+
+// Only the time zone is known; other keys leave the formatter as it is.
+void CFDateFormatterSetProperty(CFDateFormatterRef formatter, CFStringRef key, CFTypeRef value)
+{
+    journal("CFDateFormatterSetProperty", {sim::describe(formatter), sim::describe(key), sim::describe(value)});
+    DateFormatter *f = requireFormatter("CFDateFormatterSetProperty", formatter);
+    const sim::String *k = sim::requireString("CFDateFormatterSetProperty", key);
+    if (!f || !k || k->units != u"kCFDateFormatterTimeZoneKey")
+        return;
+    const auto *zone
+        = sim::isLive(value) ? dynamic_cast<const FixedTimeZone *>(static_cast<const NSObject *>(value)) : nullptr;
+    if (!zone) {
+        sim::fault("CFDateFormatterSetProperty: kCFDateFormatterTimeZone with a dead or foreign zone");
+        return;
+    }
+    f->format->adoptTimeZone(
+        new icu::SimpleTimeZone(int32_t(zone->secondsFromGMT * 1000.0), icu::UnicodeString(u"fixed")));
 }
 
 void CFDateFormatterSetFormat(CFDateFormatterRef formatter, CFStringRef formatString)

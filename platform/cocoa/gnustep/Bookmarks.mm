@@ -13,10 +13,7 @@ namespace {
 
 NSString *const kTag = @"VoskarCocoaBookmark1:";
 
-BOOL existsAt(NSURL *url)
-{
-    return [url isFileURL] && [[NSFileManager defaultManager] fileExistsAtPath:[url path]];
-}
+BOOL existsAt(NSURL *url) { return [url isFileURL] && [[NSFileManager defaultManager] fileExistsAtPath:[url path]]; }
 
 void setError(NSError **error, NSInteger code)
 {

@@ -8,10 +8,7 @@
 
 namespace {
 
-NSDateFormatter *asFormatter(CFDateFormatterRef formatter)
-{
-    return reinterpret_cast<NSDateFormatter *>(formatter);
-}
+NSDateFormatter *asFormatter(CFDateFormatterRef formatter) { return reinterpret_cast<NSDateFormatter *>(formatter); }
 
 NSDate *asDate(CFDateRef date) { return objc::bridge(date); }
 
@@ -46,8 +43,8 @@ CFDateFormatterRef CFDateFormatterCreate(CFAllocatorRef, CFLocaleRef locale, CFD
     NSAutoreleasePool *pool = [[NSAutoreleasePool alloc] init];
     NSDateFormatter *formatter = [[NSDateFormatter alloc] init];
     [formatter setFormatterBehavior:NSDateFormatterBehavior10_4];
-    [formatter setLocale:locale ? reinterpret_cast<NSLocale *>(const_cast<__CFLocale *>(locale))
-                                : [NSLocale systemLocale]];
+    [formatter
+        setLocale:locale ? reinterpret_cast<NSLocale *>(const_cast<__CFLocale *>(locale)) : [NSLocale systemLocale]];
     [formatter setDateStyle:styleOf(dateStyle)];
     [formatter setTimeStyle:styleOf(timeStyle)];
     [pool release];
