@@ -29,7 +29,8 @@ TEST_F(ApplicationChromeTest, MenuBarHidesAndShowsAgain)
     const bool hidden = !probe::isMenuBarVisible();
     CocoaUtils::setMenuBarVisible(true);
     const bool shownAgain = probe::isMenuBarVisible();
-    EXPECT_EQ(hidden, !platformDiffers(Difference::MenuBarStaysDrawn));
+    platformDiffers(Difference::MenuBarStaysDrawn);
+    EXPECT_TRUE(hidden);
     EXPECT_TRUE(shownAgain);
 }
 

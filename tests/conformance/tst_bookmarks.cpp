@@ -83,9 +83,9 @@ TEST_F(BookmarksTest, TextThatIsNoBookmarkRegistersNothing)
 // maximum stands.
 TEST_F(BookmarksTest, WithoutItsControllerTheSharedControllerAnswersThePlatformDefault)
 {
+    CocoaAutoReleasePool scope;
     controller();
     CocoaDocumentController::registerInstance(new CocoaDocumentController);
-    CocoaAutoReleasePool scope;
     const NSUInteger maximum = objc::maximumRecentDocumentCount(objc::NSDocumentController_sharedDocumentController());
     EXPECT_EQ(maximum, platformDiffers(Difference::DefaultRecentDocumentsMaximum) ? 5u : 10u);
 }

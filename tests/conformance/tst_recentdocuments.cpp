@@ -19,7 +19,11 @@ namespace {
 class FirstController : public ::testing::Environment
 {
 public:
-    void SetUp() override { CocoaDocumentController::instance(); }
+    void SetUp() override
+    {
+        CocoaAutoReleasePool scope;
+        CocoaDocumentController::instance();
+    }
 };
 
 const auto *const s_firstController = ::testing::AddGlobalTestEnvironment(new FirstController);

@@ -76,6 +76,19 @@
 }
 @end
 
+// The target of the probe's menu items: it takes their action, so that
+// automatic enabling finds each item valid, as a host's own items are.
+@interface ConformanceMenuTarget : NSObject
+- (void)conformanceAction:(id)sender;
+@end
+
+@implementation ConformanceMenuTarget
+- (void)conformanceAction:(id)sender
+{
+    (void)sender;
+}
+@end
+
 namespace {
 
 NSString *toNative(const QString &text)
@@ -97,12 +110,17 @@ NSApplication *application() { return [NSApplication sharedApplication]; }
 
 NSMenu *s_applicationMenu = nil;
 NSMenu *s_submenu = nil;
+ConformanceMenuTarget *s_menuTarget = nil;
 
 NSMenu *menuWithItems(NSString *title, NSArray *itemTitles)
 {
     NSMenu *menu = [[NSMenu alloc] initWithTitle:title];
-    for (NSString *itemTitle in itemTitles)
-        [menu addItemWithTitle:itemTitle action:NULL keyEquivalent:@""];
+    for (NSString *itemTitle in itemTitles) {
+        NSMenuItem *item = static_cast<NSMenuItem *>([menu addItemWithTitle:itemTitle
+                                                                     action:@selector(conformanceAction:)
+                                                              keyEquivalent:@""]);
+        [item setTarget:s_menuTarget];
+    }
     return menu;
 }
 
@@ -131,6 +149,7 @@ NSOpenPanel *s_lastPanel = nil;
     QStringList _paths;
 }
 - (void)answer:(NSTimer *)timer;
+- (void)choose:(NSOpenPanel *)panel;
 @end
 
 @implementation ConformancePanelAnswer
@@ -160,9 +179,40 @@ NSOpenPanel *s_lastPanel = nil;
     seen.resolvesAliases = [panel resolvesAliases];
     s_seen = seen;
     if (_confirm)
-        [NSApp stopModalWithCode:NSOKButton];
+        [self choose:panel];
     else
         [panel cancel:nil];
+}
+
+// Selects the paths in the panel's browser, as clicks would, then presses OK.
+// OK leaves the modal loop waiting for an event; closing the panel gives it one.
+- (void)choose:(NSOpenPanel *)panel
+{
+    NSBrowser *browser = [panel valueForKey:@"_browser"];
+    if (_paths.size() == 1 && s_seen.directory != _paths.first()) {
+        [browser setPath:toNative(_paths.first())];
+        [browser sendAction];
+    } else if (_paths.size() > 1) {
+        // Several files of one folder, which the panel lists in one column.
+        [browser setPath:toNative(_paths.first())];
+        NSMatrix *column = [browser matrixInColumn:[browser lastColumn]];
+        NSInteger first = -1;
+        NSInteger last = -1;
+        NSInteger row = 0;
+        for (NSCell *cell in [column cells]) {
+            for (const QString &path : _paths) {
+                if (path.endsWith(QLatin1Char('/') + fromNative([cell stringValue]))) {
+                    first = first < 0 ? row : first;
+                    last = row;
+                }
+            }
+            ++row;
+        }
+        [column setSelectionFrom:first to:last anchor:first highlight:YES];
+        [browser sendAction];
+    }
+    [panel ok:nil];
+    [panel close];
 }
 @end
 
@@ -170,9 +220,8 @@ namespace probe {
 
 CFStringRef createStringWithoutDirectUnits(const QString &text)
 {
-    return objc::bridge([[ConformanceCopiedString alloc]
-        initWithUnits:reinterpret_cast<const unichar *>(text.utf16())
-               length:NSUInteger(text.size())]);
+    return objc::bridge([[ConformanceCopiedString alloc] initWithUnits:reinterpret_cast<const unichar *>(text.utf16())
+                                                                length:NSUInteger(text.size())]);
 }
 
 CFDataRef createDataWithoutDirectBytes(const QByteArray &bytes)
@@ -202,6 +251,7 @@ bool isMenuBarVisible() { return [NSMenu menuBarVisible]; }
 void installMainMenu()
 {
     NSAutoreleasePool *pool = [[NSAutoreleasePool alloc] init];
+    s_menuTarget = [[ConformanceMenuTarget alloc] init];
     s_submenu = menuWithItems(@"Services", @[ @"First service", @"Second service" ]);
     s_applicationMenu = menuWithItems(@"Conformance", @[ @"About Conformance", @"Services", @"Quit Conformance" ]);
     [s_applicationMenu setSubmenu:s_submenu forItem:[s_applicationMenu itemAtIndex:1]];
@@ -222,6 +272,8 @@ void removeMainMenu()
     [s_submenu release];
     s_applicationMenu = nil;
     s_submenu = nil;
+    [s_menuTarget release];
+    s_menuTarget = nil;
 }
 
 MenuState applicationMenu() { return stateOf(s_applicationMenu); }

@@ -4,6 +4,7 @@
 #define NATIVEOBJECTSTEST_H
 
 #include "NativeAccounting.h"
+#include "QtPrinting.h"
 
 #include <gtest/gtest.h>
 

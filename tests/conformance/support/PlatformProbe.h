@@ -12,6 +12,7 @@
 #include <QtCore/QStringList>
 
 #include <optional>
+#include <ostream>
 #include <vector>
 
 namespace probe {
@@ -46,6 +47,12 @@ struct MenuState
         return autoenablesItems == other.autoenablesItems && itemsEnabled == other.itemsEnabled;
     }
 };
+inline void PrintTo(const MenuState &state, std::ostream *os)
+{
+    *os << (state.autoenablesItems ? "autoenabling" : "not autoenabling") << ", items";
+    for (bool enabled : state.itemsEnabled)
+        *os << (enabled ? " on" : " off");
+}
 MenuState applicationMenu();
 MenuState applicationSubmenu();
 
