@@ -14,7 +14,9 @@ references=$1
 shift
 [ "${1:-}" = "--" ] && shift
 
-wanted=$(nm -u "$references" | awk '{print $NF}' | sort -u)
+# What the Objective-C compiler adds to every object (module set-up, class
+# references) is the runtime's, not the seam's.
+wanted=$(nm -u "$references" | awk '{print $NF}' | grep -vE '^(__objc_|_objc_|objc_|\.objc_|_OBJC_|__gxx_personality|_Unwind_)' | sort -u)
 defined=$(for object in "$@"; do nm --defined-only "$object" | awk '$2 ~ /^[TDRB]$/ {print $3}'; done | sort)
 
 status=0

@@ -5,12 +5,26 @@
 #include "CocoaRuntime.h"
 #include "CocoaText.h"
 
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <string>
+
 namespace {
 
 NSString *asString(CFStringRef string) { return objc::bridge(string); }
 
-// What CFSTR makes: one immortal string per text.
-NSMutableDictionary *s_constants = nil;
+// What CFSTR makes: one constant string per text, of the class the compiler
+// uses for @"...", which ignores retain and release.
+std::map<std::string, NXConstantString *> *s_constants = nullptr;
+
+NXConstantString *newConstant(const char *text)
+{
+    auto *constant = static_cast<NXConstantString *>(NSAllocateObject([NXConstantString class], 0, nullptr));
+    *const_cast<const char **>(&constant->nxcsptr) = strdup(text);
+    *const_cast<unsigned int *>(&constant->nxcslen) = static_cast<unsigned int>(std::strlen(text));
+    return constant;
+}
 
 } // namespace
 
@@ -36,14 +50,10 @@ void CFStringGetCharacters(CFStringRef string, CFRange range, UniChar *buffer)
 CFStringRef __CFStringMakeConstantString(const char *text)
 {
     if (!s_constants)
-        s_constants = [[NSMutableDictionary alloc] init];
-    NSString *key = [[NSString alloc] initWithCString:text encoding:NSASCIIStringEncoding];
-    NSString *constant = [s_constants objectForKey:key];
-    if (!constant) {
-        [s_constants setObject:key forKey:key];
-        constant = key;
-    }
-    [key release];
+        s_constants = new std::map<std::string, NXConstantString *>;
+    NXConstantString *&constant = (*s_constants)[text];
+    if (!constant)
+        constant = newConstant(text);
     return objc::bridge(constant);
 }
 
