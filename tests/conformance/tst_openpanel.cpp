@@ -55,8 +55,9 @@ TEST_F(OpenPanelTest, FolderPanelGivesTheChosenFolder)
 {
     CocoaAutoReleasePool scope;
     probe::answerNextOpenPanel(true, {folder.path()});
-    EXPECT_EQ(CocoaFileDialog::getExistingDirectory(nullptr, QStringLiteral("Choose a folder"), folder.path()),
-              folder.path());
+    const QString chosen
+        = CocoaFileDialog::getExistingDirectory(nullptr, QStringLiteral("Choose a folder"), folder.path());
+    EXPECT_EQ(chosen, folder.path());
     const OpenPanelSeen seen = probe::lastOpenPanel();
     expectFolderPanel(seen);
     EXPECT_EQ(seen.title, QStringLiteral("Choose a folder"));
@@ -67,11 +68,12 @@ TEST_F(OpenPanelTest, FolderPanelGivesTheChosenFolder)
 TEST_F(OpenPanelTest, FilePanelIsRestrictedToTheFiltersTypes)
 {
     CocoaAutoReleasePool scope;
-    const QStringList chosen{path(QStringLiteral("photo.png")), path(QStringLiteral("notes.txt"))};
+    // In the panel's order, which lists a folder by name.
+    const QStringList chosen{path(QStringLiteral("notes.txt")), path(QStringLiteral("photo.png"))};
     probe::answerNextOpenPanel(true, chosen);
-    EXPECT_EQ(CocoaFileDialog::getOpenFileNames(nullptr, QStringLiteral("Open"), folder.path(),
-                                                QStringLiteral("Images (*.png *.jpg);;Text (*.txt)")),
-              chosen);
+    const QStringList paths = CocoaFileDialog::getOpenFileNames(nullptr, QStringLiteral("Open"), folder.path(),
+                                                                QStringLiteral("Images (*.png *.jpg);;Text (*.txt)"));
+    EXPECT_EQ(paths, chosen);
     const OpenPanelSeen seen = probe::lastOpenPanel();
     expectFilePanel(seen, true);
     EXPECT_EQ(seen.title, QStringLiteral("Open"));
@@ -84,9 +86,9 @@ TEST_F(OpenPanelTest, CancelledPanelsGiveNothing)
 {
     CocoaAutoReleasePool scope;
     probe::answerNextOpenPanel(false);
-    EXPECT_TRUE(CocoaFileDialog::getOpenFileName(nullptr, QStringLiteral("Open one"), folder.path(),
-                                                 QStringLiteral("All files (*)"))
-                    .isNull());
+    const QString none = CocoaFileDialog::getOpenFileName(nullptr, QStringLiteral("Open one"), folder.path(),
+                                                          QStringLiteral("All files (*)"));
+    EXPECT_TRUE(none.isNull());
     const OpenPanelSeen file = probe::lastOpenPanel();
     expectFilePanel(file, false);
     EXPECT_EQ(file.allowedFileTypes, std::nullopt) << "no restriction for a filter of all files";
