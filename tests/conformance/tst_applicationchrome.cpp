@@ -82,8 +82,7 @@ TEST_F(ApplicationChromeTest, InstalledAndUnknownApplicationsIcons)
     ASSERT_FALSE(installed.isNull()) << "the installed application's icon";
 
     const QPixmap unknown = CocoaUtils::iconForAppNamed(QStringLiteral("No Such Application 8d1c"));
-    if (!platformDiffers(Difference::NoFileTypeForApplications)) {
-        EXPECT_FALSE(unknown.isNull()) << "the generic application icon";
-    }
+    EXPECT_EQ(unknown.isNull(), platformDiffers(Difference::NoFileTypeForApplications))
+        << "the generic application icon";
     EXPECT_NE(unknown.toImage(), installed.toImage()) << "not the installed application's icon";
 }

@@ -34,12 +34,11 @@ const Entry kDifferences[] = {
     {Difference::NoFileTypeForApplications,
      "NSFileTypeForHFSTypeCode('APPL') names the generic application icon, which an unknown name gets",
      "GNUstep answers nil for 'APPL', so the workspace is asked for the icon of no file type",
-     "an unknown name gets whatever the workspace gives for no file type (maybe nothing), "
-     "never an installed application's icon",
-     false, true},
+     "an unknown name gets a null pixmap: the workspace has no icon for no file type", false, true},
     {Difference::WinIdIsNoView, "QWidget::winId() of a shown main window is its NSView, inside its NSWindow",
      "the toolkit's id is an X11 or offscreen window here (and names no view of the simulation's unless its "
-     "control interface attaches one), so the backend answers no view for it",
+     "control interface attaches one), so the backend answers no view for it; GNUstep would also ignore "
+     "the collection behaviour",
      "setupWindow() and toggleFullScreen() leave the window alone and no delegate hears anything; the relay is "
      "checked with the two notifications posted for a native window of the suite's own",
      true, true},
