@@ -14,9 +14,10 @@ references=$1
 shift
 [ "${1:-}" = "--" ] && shift
 
-# What the Objective-C compiler adds to every object (module set-up, class
-# references) is the runtime's, not the seam's.
-wanted=$(nm -u "$references" | awk '{print $NF}' | grep -vE '^(__objc_|_objc_|objc_|\.objc_|_OBJC_|__gxx_personality|_Unwind_)' | sort -u)
+# What compilers add to every object (the Objective-C module set-up and class
+# references, sanitizer and coverage hooks) is theirs, not the seam's.
+toolchain='^(__objc_|_objc_|objc_|\.objc_|_OBJC_|__gxx_personality|_Unwind_|__asan|__ubsan|__lsan|__sanitizer|__gcov|__llvm|_GLOBAL_OFFSET_TABLE_)'
+wanted=$(nm -u "$references" | awk '{print $NF}' | grep -vE "$toolchain" | sort -u)
 defined=$(for object in "$@"; do nm --defined-only "$object" | awk '$2 ~ /^[TDRB]$/ {print $3}'; done | sort)
 
 status=0
