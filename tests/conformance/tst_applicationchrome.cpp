@@ -35,20 +35,22 @@ TEST_F(ApplicationChromeTest, MenuBarHidesAndShowsAgain)
 }
 
 // The application menu is the submenu of the main menu's first item; a
-// submenu inside it keeps its own state.
+// submenu inside it keeps its own state. The menu is the suite's, set up
+// before the accounting starts and taken down after its check: what the
+// platform makes to show it is not the framework's.
 class AppMenuTest : public ApplicationChromeTest
 {
 protected:
     void SetUp() override
     {
-        ApplicationChromeTest::SetUp();
         probe::installMainMenu();
+        ApplicationChromeTest::SetUp();
     }
 
     void TearDown() override
     {
-        probe::removeMainMenu();
         ApplicationChromeTest::TearDown();
+        probe::removeMainMenu();
     }
 
     const MenuState allEnabled{true, {true, true, true}};

@@ -5,6 +5,7 @@
 
 #include "CocoaAutoReleasePool.h"
 #include "NativeObjectsTest.h"
+#include "PlatformDifferences.h"
 #include "PlatformProbe.h"
 
 #include <QtCore/QDir>
@@ -24,6 +25,19 @@ protected:
             QFile file(path(QLatin1String(name)));
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         }
+    }
+
+    std::vector<std::string> liveObjectsLeft() override
+    {
+        std::vector<std::string> live = nativeLiveObjects();
+        if (!platformDiffers(Difference::SharedOpenPanelKeepsState))
+            return live;
+        std::vector<std::string> checked;
+        for (const std::string &object : live) {
+            if (object.rfind("NSURL", 0) == 0 || object.rfind("Conformance", 0) == 0)
+                checked.push_back(object);
+        }
+        return checked;
     }
 
     QString path(const QString &name) const { return QDir(folder.path()).filePath(name); }

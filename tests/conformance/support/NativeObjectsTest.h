@@ -15,9 +15,13 @@ protected:
 
     void TearDown() override
     {
-        EXPECT_EQ(nativeLiveObjects(), std::vector<std::string>()) << "native objects left alive";
+        EXPECT_EQ(liveObjectsLeft(), std::vector<std::string>()) << "native objects left alive";
         EXPECT_EQ(nativeFaults(), std::vector<std::string>());
     }
+
+    // The objects that must be gone by the end of the test: all of them,
+    // unless a test knows that its backend keeps some by design.
+    virtual std::vector<std::string> liveObjectsLeft() { return nativeLiveObjects(); }
 };
 
 #endif // NATIVEOBJECTSTEST_H

@@ -42,6 +42,13 @@ const Entry kDifferences[] = {
      "setupWindow() and toggleFullScreen() leave the window alone and no delegate hears anything; the relay is "
      "checked with the two notifications posted for a native window of the suite's own",
      true, true},
+    {Difference::SharedOpenPanelKeepsState,
+     "+[NSOpenPanel openPanel] hands out a new panel at each call, which goes with the autorelease pool",
+     "GNUstep hands out one shared panel, which keeps the folder listings, icons and allowed types of its "
+     "last run",
+     "after a panel has run, no URL and none of the suite's own objects is left alive; the strings, arrays "
+     "and images the shared panel keeps are not counted",
+     false, true},
 };
 
 const Entry &entryFor(Difference difference)

@@ -15,6 +15,7 @@ enum class Difference {
     MenuBarStaysDrawn,
     NoFileTypeForApplications,
     WinIdIsNoView,
+    SharedOpenPanelKeepsState,
 };
 
 // True when the backend under test differs from the platform here; it then
