@@ -138,16 +138,16 @@ probe::MenuState stateOf(NSMenu *menu)
 probe::OpenPanelSeen s_seen;
 NSOpenPanel *s_lastPanel = nil;
 
+// How the next run is to end.
+bool s_confirm = false;
+QStringList s_chosen;
+
 } // namespace
 
 // Ends the modal run of the next open panel from inside it, as the person at
 // the panel would, after noting what the panel shows. The run loop's timer
 // holds the only reference to it.
-@interface ConformancePanelAnswer : NSObject {
-@public
-    BOOL _confirm;
-    QStringList _paths;
-}
+@interface ConformancePanelAnswer : NSObject
 - (void)answer:(NSTimer *)timer;
 - (void)choose:(NSOpenPanel *)panel;
 @end
@@ -178,7 +178,7 @@ NSOpenPanel *s_lastPanel = nil;
     seen.canChooseFiles = [panel canChooseFiles];
     seen.resolvesAliases = [panel resolvesAliases];
     s_seen = seen;
-    if (_confirm)
+    if (s_confirm)
         [self choose:panel];
     else
         [panel cancel:nil];
@@ -189,18 +189,18 @@ NSOpenPanel *s_lastPanel = nil;
 - (void)choose:(NSOpenPanel *)panel
 {
     NSBrowser *browser = [panel valueForKey:@"_browser"];
-    if (_paths.size() == 1 && s_seen.directory != _paths.first()) {
-        [browser setPath:toNative(_paths.first())];
+    if (s_chosen.size() == 1 && s_seen.directory != s_chosen.first()) {
+        [browser setPath:toNative(s_chosen.first())];
         [browser sendAction];
-    } else if (_paths.size() > 1) {
+    } else if (s_chosen.size() > 1) {
         // Several files of one folder, which the panel lists in one column.
-        [browser setPath:toNative(_paths.first())];
+        [browser setPath:toNative(s_chosen.first())];
         NSMatrix *column = [browser matrixInColumn:[browser lastColumn]];
         NSInteger first = -1;
         NSInteger last = -1;
         NSInteger row = 0;
         for (NSCell *cell in [column cells]) {
-            for (const QString &path : _paths) {
+            for (const QString &path : s_chosen) {
                 if (path.endsWith(QLatin1Char('/') + fromNative([cell stringValue]))) {
                     first = first < 0 ? row : first;
                     last = row;
@@ -288,9 +288,9 @@ void answerNextOpenPanel(bool confirm, const QStringList &paths)
     application();
     s_seen = OpenPanelSeen();
     s_lastPanel = nil;
+    s_confirm = confirm;
+    s_chosen = paths;
     ConformancePanelAnswer *answer = [[ConformancePanelAnswer alloc] init];
-    answer->_confirm = confirm;
-    answer->_paths = paths;
     NSTimer *timer = [NSTimer timerWithTimeInterval:0.05
                                              target:answer
                                            selector:@selector(answer:)
