@@ -8,10 +8,11 @@
 // whatever its singletons (the application, workspace, user defaults, file
 // manager, main bundle, the shared document controller and open panel once
 // they exist) hold through their instance variables and collections, images
-// it keeps by name, and what it caches on first use, which the first reset
-// makes happen by using each service once. Caches the platform keeps in
-// class statics or C arrays after later uses (an open panel's listings, a
-// shown menu's text attributes) cannot be told apart and are counted.
+// it keeps by name, time zones (GNUstep keeps every zone it has made), and
+// what it caches on first use, which the first reset makes happen by using
+// each service once. Caches the platform keeps in class statics or C arrays
+// after later uses (an open panel's listings, a shown menu's text
+// attributes) cannot be told apart and are counted.
 //
 // There is no event loop: a base pool of the accounting's own stands for its
 // pool, below every scope of the host, and is drained before counting while no
@@ -20,6 +21,7 @@
 // Faults: GNUstep logs what the platform would crash on only in part; what it
 // logs about autorelease without a pool, and any exception that reaches the
 // top, is recorded (the latter just before the process ends).
+
 // GNUstep declares its allocation debugging only where NDEBUG is not set; the
 // library has it whatever the build.
 #undef NDEBUG
@@ -156,7 +158,7 @@ std::set<id> platformsOwn(const std::set<id> &made)
     for (id object : made) {
         documentControllerMade = documentControllerMade || inherits(object, [NSDocumentController class]);
         openPanelMade = openPanelMade || inherits(object, [NSOpenPanel class]);
-        if (inherits(object, [NSOpenPanel class])
+        if (inherits(object, [NSOpenPanel class]) || inherits(object, [NSTimeZone class])
             || (inherits(object, [NSImage class]) && [static_cast<NSImage *>(object) name]))
             roots.push_back(object);
     }
