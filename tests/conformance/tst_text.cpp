@@ -130,22 +130,21 @@ CFStringRef lastPathComponent(const QString &path)
     return count ? asCFString(objc::objectAtIndex(components, count - 1)) : nullptr;
 }
 
-CFStringRef cf(NSString *string) { return reinterpret_cast<CFStringRef>(string); }
-
 const PlatformString kPlatformStrings[] = {
     {"Constant", [] { return CFSTR("constant text"); }, QStringLiteral("constant text")},
     {"CString",
      [] {
-         return cf(objc::NSString_stringWithCString_encoding("stra\xc3\x9f"
-                                                             "e",
-                                                             kUTF8));
+         return objc::bridge(objc::NSString_stringWithCString_encoding("stra\xc3\x9f"
+                                                                       "e",
+                                                                       kUTF8));
      },
      QStringLiteral("stra\u00dfe")},
-    {"LowercaseAscii", [] { return cf(objc::lowercaseString(made(QStringLiteral("HELLO World")))); },
+    {"LowercaseAscii", [] { return objc::bridge(objc::lowercaseString(made(QStringLiteral("HELLO World")))); },
      QStringLiteral("hello world")},
-    {"LowercaseNonAscii", [] { return cf(objc::lowercaseString(made(QStringLiteral("STRASSE \u65e5\u672c")))); },
+    {"LowercaseNonAscii",
+     [] { return objc::bridge(objc::lowercaseString(made(QStringLiteral("STRASSE \u65e5\u672c")))); },
      QStringLiteral("strasse \u65e5\u672c")},
-    {"LowercaseLong", [] { return cf(objc::lowercaseString(made(QString(300, QLatin1Char('Q'))))); },
+    {"LowercaseLong", [] { return objc::bridge(objc::lowercaseString(made(QString(300, QLatin1Char('Q'))))); },
      QString(300, QLatin1Char('q'))},
     {"PathComponentAscii", [] { return lastPathComponent(QStringLiteral("/tmp/notes.txt")); },
      QStringLiteral("notes.txt")},
