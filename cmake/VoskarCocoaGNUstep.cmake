@@ -7,7 +7,7 @@
 #   VOSKARCOCOA_GNUSTEP_LIBRARIES     what to link
 
 set(_install_hint "install them with: apt-get install clang gnustep-make libgnustep-base-dev \
-libgnustep-gui-dev gnustep-back-common gnustep-back0.29 (or run scripts/install-dependencies.sh)")
+libgnustep-gui-dev gnustep-back-common gnustep-back0.29 (scripts/test.sh --backend gnustep installs them)")
 
 find_program(GNUSTEP_CONFIG gnustep-config)
 if(NOT GNUSTEP_CONFIG)
