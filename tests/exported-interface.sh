@@ -16,7 +16,8 @@ fi
 if nm -D "$library" >/dev/null 2>&1; then
     exports=$(nm -DC --defined-only "$library" | cut -d' ' -f3-)
 else
-    exports=$(nm -gUC "$library" | cut -d' ' -f3-) # Mach-O
+    # Mach-O: C names carry a leading underscore there.
+    exports=$(nm -gUC "$library" | cut -d' ' -f3- | sed 's/^_//')
 fi
 
 status=0
