@@ -16,7 +16,7 @@ shift
 
 # What compilers add to every object (the Objective-C module set-up and class
 # references, sanitizer and coverage hooks) is theirs, not the seam's.
-toolchain='^(__objc_|_objc_|objc_|\.objc_|_OBJC_|__gxx_personality|_Unwind_|__asan|__ubsan|__lsan|__sanitizer|__gcov|__llvm|_GLOBAL_OFFSET_TABLE_)'
+toolchain='^_?(__objc_|_objc_|objc_|\.objc_|_OBJC_|__gxx_personality|_Unwind_|__asan|__ubsan|__lsan|__sanitizer|__gcov|__llvm|_GLOBAL_OFFSET_TABLE_)'
 wanted=$(nm -u "$references" | awk '{print $NF}' | grep -vE "$toolchain" | sort -u)
 defined=$(for object in "$@"; do nm --defined-only "$object" | awk '$2 ~ /^[TDRB]$/ {print $3}'; done | sort)
 
