@@ -51,7 +51,7 @@ NSOpenPanel *openPanel(const QString &caption, const QString &directory)
 
 QString pathAt(NSArray *urls, NSUInteger index)
 {
-    return CocoaString::toQString(objc::path(static_cast<NSURL *>(objc::objectAtIndex(urls, index))));
+    return CocoaString::toQString(objc::bridge(objc::path(static_cast<NSURL *>(objc::objectAtIndex(urls, index)))));
 }
 
 } // namespace

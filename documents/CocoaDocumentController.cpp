@@ -63,7 +63,7 @@ QStringList CocoaDocumentController::recentDocuments() const
     NSArray *urls = objc::recentDocumentURLs(objc::NSDocumentController_sharedDocumentController());
     QStringList paths;
     for (NSUInteger i = 0; i < objc::count(urls); ++i)
-        paths << CocoaString::toQString(objc::path(static_cast<NSURL *>(objc::objectAtIndex(urls, i))));
+        paths << CocoaString::toQString(objc::bridge(objc::path(static_cast<NSURL *>(objc::objectAtIndex(urls, i)))));
     return paths;
 }
 

@@ -22,7 +22,7 @@ QString CocoaDocumentController::createAppScopedBoookmark(const QString &path) c
     NSData *data = objc::bookmarkDataWithOptions_includingResourceValuesForKeys_relativeToURL_error(
         url, NSURLBookmarkCreationWithSecurityScope, nullptr, nullptr, &error);
     if (!error && data)
-        bookmark = QString::fromLatin1(CocoaData::toQByteArray(data).toBase64());
+        bookmark = QString::fromLatin1(CocoaData::toQByteArray(objc::bridge(data)).toBase64());
     CFRelease(nativePath);
     return bookmark;
 }

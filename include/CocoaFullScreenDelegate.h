@@ -4,7 +4,11 @@
 
 #include "VoskarCocoaGlobal.h"
 
+#if defined(__OBJC__) && !VOSKARCOCOA_BACKEND_SIMULATION
+@class CocoaFullScreenObserver;
+#else
 class CocoaFullScreenObserver;
+#endif
 
 // The host derives from it and implements fullScreenChanged(). Every live
 // delegate hears every window, whether or not it went through

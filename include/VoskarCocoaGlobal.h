@@ -2,20 +2,24 @@
 #ifndef VOSKARCOCOAGLOBAL_H
 #define VOSKARCOCOAGLOBAL_H
 
+#include "VoskarCocoaBackend.h"
+
 #if defined(VOSKARCOCOA_LIBRARY)
 #    define VOSKARCOCOA_EXPORT __attribute__((visibility("default")))
 #else
 #    define VOSKARCOCOA_EXPORT
 #endif
 
-// The native services of platform/. Where the simulated platform stands in for
-// macOS, they are its public API, as the platform's own functions are public
-// on macOS, so that tests can call them; over the real platform they are the
-// framework's private wrappers.
-#if defined(__APPLE__)
-#    define VOSKARCOCOA_PLATFORM_API
-#else
-#    define VOSKARCOCOA_PLATFORM_API VOSKARCOCOA_EXPORT
+// The native services of platform/. Where the simulated platform or GNUstep
+// stands in for macOS, they are public, as the platform's own functions are
+// public on macOS, so that a host's tests can call them; over macOS they are
+// the framework's private wrappers.
+#if !defined(VOSKARCOCOA_PLATFORM_API)
+#    if VOSKARCOCOA_BACKEND_COCOA
+#        define VOSKARCOCOA_PLATFORM_API
+#    else
+#        define VOSKARCOCOA_PLATFORM_API VOSKARCOCOA_EXPORT
+#    endif
 #endif
 
 #endif // VOSKARCOCOAGLOBAL_H

@@ -4,8 +4,10 @@
 
 #include "CocoaTypes.h"
 
+#if VOSKARCOCOA_BACKEND_SIMULATION
 // The file-type text of an HFS type code ('APPL' gives "'APPL'"), autoreleased.
 VOSKARCOCOA_PLATFORM_API NSString *NSFileTypeForHFSTypeCode(OSType code);
+#endif // elsewhere the platform's own, through CocoaTypes.h
 
 namespace objc {
 

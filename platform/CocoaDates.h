@@ -9,6 +9,7 @@
 
 #include "CocoaTypes.h"
 
+#if VOSKARCOCOA_BACKEND_SIMULATION
 typedef const struct __CFLocale *CFLocaleRef;
 typedef double CFTimeInterval;
 
@@ -22,6 +23,9 @@ enum CFDateFormatterStyle : CFIndex {
 
 VOSKARCOCOA_PLATFORM_API CFAbsoluteTime CFAbsoluteTimeGetCurrent();
 VOSKARCOCOA_PLATFORM_API CFDateRef CFDateCreate(CFAllocatorRef allocator, CFAbsoluteTime at);
+// A zone a fixed number of seconds east of GMT.
+VOSKARCOCOA_PLATFORM_API CFTimeZoneRef CFTimeZoneCreateWithTimeIntervalFromGMT(CFAllocatorRef allocator,
+                                                                               CFTimeInterval interval);
 
 // A null locale is the system's root locale. With no date and no time style
 // the pattern is empty until CFDateFormatterSetFormat gives one.
@@ -29,22 +33,19 @@ VOSKARCOCOA_PLATFORM_API CFDateFormatterRef CFDateFormatterCreate(CFAllocatorRef
                                                                   CFDateFormatterStyle dateStyle,
                                                                   CFDateFormatterStyle timeStyle);
 VOSKARCOCOA_PLATFORM_API void CFDateFormatterSetFormat(CFDateFormatterRef formatter, CFStringRef formatString);
-VOSKARCOCOA_PLATFORM_API CFStringRef CFDateFormatterCreateStringWithDate(CFAllocatorRef allocator,
-                                                                         CFDateFormatterRef formatter, CFDateRef date);
-// A zone at a fixed offset from GMT, in seconds; 0 is UTC.
-VOSKARCOCOA_PLATFORM_API CFTimeZoneRef CFTimeZoneCreateWithTimeIntervalFromGMT(CFAllocatorRef allocator,
-                                                                               CFTimeInterval interval);
-// Sets one property of a formatter; with kCFDateFormatterTimeZone and a zone,
-// the formatter reads and writes local time in that zone instead of the
-// default one.
+// kCFDateFormatterTimeZone takes a CFTimeZoneRef: the zone the formatter
+// reads and writes in from then on.
 VOSKARCOCOA_PLATFORM_API void CFDateFormatterSetProperty(CFDateFormatterRef formatter, CFStringRef key,
                                                          CFTypeRef value);
 VOSKARCOCOA_PLATFORM_API extern const CFStringRef kCFDateFormatterTimeZone;
+VOSKARCOCOA_PLATFORM_API CFStringRef CFDateFormatterCreateStringWithDate(CFAllocatorRef allocator,
+                                                                         CFDateFormatterRef formatter, CFDateRef date);
 
 // Reads the text in `rangep` (all of it when null) and, when one is given,
 // sets its length to what was read. Null when the text cannot be read.
 VOSKARCOCOA_PLATFORM_API CFDateRef CFDateFormatterCreateDateFromString(CFAllocatorRef allocator,
                                                                        CFDateFormatterRef formatter, CFStringRef string,
                                                                        CFRange *rangep);
+#endif // elsewhere the platform's own, through CocoaTypes.h
 
 #endif // COCOADATES_H

@@ -6,11 +6,17 @@
 #include "CocoaTypes.h"
 
 class CocoaDocumentController;
+#if defined(__OBJC__) && !VOSKARCOCOA_BACKEND_SIMULATION
+@class OSXDocumentController;
+#else
 class OSXDocumentController;
+#endif
 
+#if VOSKARCOCOA_BACKEND_SIMULATION || !defined(__OBJC__)
 // NSURLBookmarkCreationOptions / NSURLBookmarkResolutionOptions.
 constexpr NSUInteger NSURLBookmarkCreationWithSecurityScope = 1 << 11;
 constexpr NSUInteger NSURLBookmarkResolutionWithSecurityScope = 1 << 10;
+#endif
 
 namespace objc {
 

@@ -10,6 +10,7 @@
 
 class CocoaFullScreenDelegate;
 
+#if VOSKARCOCOA_BACKEND_SIMULATION
 // Subclass of NSObject; only the platform side makes and destroys objects of it.
 class VOSKARCOCOA_EXPORT CocoaFullScreenObserver : public NSObject
 {
@@ -19,6 +20,21 @@ protected:
     // The delegate to call; not owned, emptied at dealloc.
     CocoaFullScreenDelegate *m_delegate = nullptr;
 };
+#elif defined(__OBJC__)
+VOSKARCOCOA_EXPORT
+@interface CocoaFullScreenObserver : NSObject {
+    // The delegate to call; not owned, emptied at dealloc.
+    CocoaFullScreenDelegate *m_delegate;
+}
+- (id)initWithDelegate:(CocoaFullScreenDelegate *)delegate;
+- (void)windowDidEnterFullScreen:(NSNotification *)notification;
+- (void)windowDidExitFullScreen:(NSNotification *)notification;
+@end
+#else
+class CocoaFullScreenObserver : public NSObject
+{
+};
+#endif
 
 namespace objc {
 

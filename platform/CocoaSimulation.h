@@ -10,6 +10,10 @@
 
 #include "CocoaTypes.h"
 
+#if !VOSKARCOCOA_BACKEND_SIMULATION
+#    error "CocoaSimulation.h controls the simulated platform, and this build's backend is the real one."
+#endif
+
 #include <string>
 #include <vector>
 

@@ -4,6 +4,7 @@
 
 #include "CocoaTypes.h"
 
+#if VOSKARCOCOA_BACKEND_SIMULATION
 VOSKARCOCOA_PLATFORM_API CFStringRef CFStringCreateWithCharacters(CFAllocatorRef allocator, const UniChar *characters,
                                                                   CFIndex length);
 VOSKARCOCOA_PLATFORM_API CFIndex CFStringGetLength(CFStringRef string);
@@ -17,11 +18,13 @@ VOSKARCOCOA_PLATFORM_API void CFDataGetBytes(CFDataRef data, CFRange range, UInt
 
 // What CFSTR("...") expands to: an immortal constant string, ASCII text only.
 VOSKARCOCOA_PLATFORM_API CFStringRef __CFStringMakeConstantString(const char *text);
-#define CFSTR(text) __CFStringMakeConstantString("" text "")
+#    define CFSTR(text) __CFStringMakeConstantString("" text "")
+#endif // elsewhere the platform's own, through CocoaTypes.h
 
 namespace objc {
 
-VOSKARCOCOA_PLATFORM_API NSString *NSString_stringWithCString_encoding(const char *text, NSStringEncoding encoding);
+// The encoding is an NSStringEncoding (an enumeration on GNUstep).
+VOSKARCOCOA_PLATFORM_API NSString *NSString_stringWithCString_encoding(const char *text, NSUInteger encoding);
 VOSKARCOCOA_PLATFORM_API NSStringEncoding NSString_defaultCStringEncoding();
 VOSKARCOCOA_PLATFORM_API const char *UTF8String(NSString *string);
 VOSKARCOCOA_PLATFORM_API NSString *lowercaseString(NSString *string);

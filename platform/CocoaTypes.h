@@ -1,8 +1,15 @@
 // The native types that cross the framework's interface.
 //
-// On Apple hosts these are the platform's own. Elsewhere this header stands in
-// for the platform's headers: each native class is a handle type whose objects
-// only the platform backend makes, and the CoreFoundation references are
+// Over macOS and GNUstep they are the platform's own: Objective-C++ files see
+// the real Foundation and AppKit classes, plain C++ files empty C++ classes of
+// the same names and hierarchy, whose pointers mangle alike, so both sides
+// link. BOOL, YES, NO and id are the object runtime's; CoreFoundation's
+// references are distinct types (const struct __CFString * and so on), and a
+// native object crosses to them only through an explicit bridge.
+//
+// Where the simulated platform stands behind the seam, this header stands in
+// for the platform's headers: each native class is a handle type whose
+// objects only the simulation makes, and the CoreFoundation references are
 // pointers to the same objects, as the platform bridges them toll-free.
 #ifndef COCOATYPES_H
 #define COCOATYPES_H
@@ -12,8 +19,37 @@
 #include <cstddef>
 #include <cstdint>
 
+// Every native class the framework names, with its superclass.
+#define VOSKARCOCOA_NATIVE_CLASSES(X) \
+    X(NSString, NSObject) \
+    X(NSData, NSObject) \
+    X(NSDate, NSObject) \
+    X(NSTimeZone, NSObject) \
+    X(NSArray, NSObject) \
+    X(NSURL, NSObject) \
+    X(NSError, NSObject) \
+    X(NSCharacterSet, NSObject) \
+    X(NSUserDefaults, NSObject) \
+    X(NSAutoreleasePool, NSObject) \
+    X(NSApplication, NSObject) \
+    X(NSMenu, NSObject) \
+    X(NSMenuItem, NSObject) \
+    X(NSWorkspace, NSObject) \
+    X(NSImage, NSObject) \
+    X(NSView, NSObject) \
+    X(NSWindow, NSObject) \
+    X(NSNotification, NSObject) \
+    X(NSNotificationCenter, NSObject) \
+    X(NSDocumentController, NSObject) \
+    X(NSSavePanel, NSObject) \
+    X(NSOpenPanel, NSSavePanel) \
+    X(NSDateFormatter, NSObject)
+
+#if VOSKARCOCOA_BACKEND_SIMULATION
+
 typedef long CFIndex;
 typedef double CFAbsoluteTime;
+typedef double CFTimeInterval;
 typedef std::uint16_t UniChar;
 typedef std::uint8_t UInt8;
 typedef std::uint32_t OSType;
@@ -44,38 +80,16 @@ protected:
     friend class NSObjectDeleter;
 };
 
-#define VOSKARCOCOA_NATIVE_CLASS(Name, Super) \
-    class Name : public Super \
-    { \
-    protected: \
-        Name() = default; \
-    }
+#    define VOSKARCOCOA_NATIVE_CLASS(Name, Super) \
+        class Name : public Super \
+        { \
+        protected: \
+            Name() = default; \
+        };
 
-VOSKARCOCOA_NATIVE_CLASS(NSString, NSObject);
-VOSKARCOCOA_NATIVE_CLASS(NSData, NSObject);
-VOSKARCOCOA_NATIVE_CLASS(NSDate, NSObject);
-VOSKARCOCOA_NATIVE_CLASS(NSArray, NSObject);
-VOSKARCOCOA_NATIVE_CLASS(NSURL, NSObject);
-VOSKARCOCOA_NATIVE_CLASS(NSError, NSObject);
-VOSKARCOCOA_NATIVE_CLASS(NSCharacterSet, NSObject);
-VOSKARCOCOA_NATIVE_CLASS(NSUserDefaults, NSObject);
-VOSKARCOCOA_NATIVE_CLASS(NSAutoreleasePool, NSObject);
-VOSKARCOCOA_NATIVE_CLASS(NSApplication, NSObject);
-VOSKARCOCOA_NATIVE_CLASS(NSMenu, NSObject);
-VOSKARCOCOA_NATIVE_CLASS(NSMenuItem, NSObject);
-VOSKARCOCOA_NATIVE_CLASS(NSWorkspace, NSObject);
-VOSKARCOCOA_NATIVE_CLASS(NSImage, NSObject);
-VOSKARCOCOA_NATIVE_CLASS(NSView, NSObject);
-VOSKARCOCOA_NATIVE_CLASS(NSWindow, NSObject);
-VOSKARCOCOA_NATIVE_CLASS(NSNotification, NSObject);
-VOSKARCOCOA_NATIVE_CLASS(NSNotificationCenter, NSObject);
-VOSKARCOCOA_NATIVE_CLASS(NSDocumentController, NSObject);
-VOSKARCOCOA_NATIVE_CLASS(NSSavePanel, NSObject);
-VOSKARCOCOA_NATIVE_CLASS(NSOpenPanel, NSSavePanel);
-VOSKARCOCOA_NATIVE_CLASS(NSDateFormatter, NSObject);
-VOSKARCOCOA_NATIVE_CLASS(NSTimeZone, NSObject);
+VOSKARCOCOA_NATIVE_CLASSES(VOSKARCOCOA_NATIVE_CLASS)
 
-#undef VOSKARCOCOA_NATIVE_CLASS
+#    undef VOSKARCOCOA_NATIVE_CLASS
 
 typedef NSObject *id;
 typedef const void *CFTypeRef;
@@ -83,8 +97,53 @@ typedef const struct __CFAllocator *CFAllocatorRef;
 typedef const NSString *CFStringRef;
 typedef const NSData *CFDataRef;
 typedef const NSDate *CFDateRef;
-typedef NSDateFormatter *CFDateFormatterRef;
 typedef const NSTimeZone *CFTimeZoneRef;
+typedef NSDateFormatter *CFDateFormatterRef;
 typedef NSUInteger NSStringEncoding;
+
+#else // the platform's own types
+
+#    if defined(__OBJC__)
+#        import <Foundation/Foundation.h>
+#        import <AppKit/AppKit.h>
+#    else
+#        include <objc/objc.h>
+
+typedef unsigned long NSUInteger;
+typedef long NSInteger;
+typedef NSUInteger NSStringEncoding;
+
+// Plain C++ only names native objects and passes them on: the classes are
+// empty and nobody makes one.
+class NSObject
+{
+public:
+    NSObject() = delete;
+};
+
+#        define VOSKARCOCOA_NATIVE_CLASS(Name, Super) \
+            class Name : public Super \
+            { \
+            };
+
+VOSKARCOCOA_NATIVE_CLASSES(VOSKARCOCOA_NATIVE_CLASS)
+
+#        undef VOSKARCOCOA_NATIVE_CLASS
+#    endif
+
+#    include <objc/runtime.h>
+
+#    if VOSKARCOCOA_BACKEND_COCOA
+#        include <CoreFoundation/CoreFoundation.h>
+#        include <sys/sysctl.h>
+#    else
+#        include "cocoa/gnustep/CoreFoundation.h"
+#        include "cocoa/gnustep/StandIns.h"
+#    endif
+#    if !defined(__OBJC__)
+#        include "cocoa/PlatformFunctions.h"
+#    endif
+
+#endif
 
 #endif // COCOATYPES_H

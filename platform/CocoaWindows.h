@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#if VOSKARCOCOA_BACKEND_SIMULATION
 // The object runtime's selectors: a method named by its selector text
 // ("windowDidEnterFullScreen:"). Registering the same text gives the same
 // selector.
@@ -16,16 +17,29 @@ VOSKARCOCOA_PLATFORM_API const char *sel_getName(SEL selector);
 // Posted by a window after it has entered or left full screen.
 VOSKARCOCOA_PLATFORM_API extern NSString *const NSWindowDidEnterFullScreenNotification;
 VOSKARCOCOA_PLATFORM_API extern NSString *const NSWindowDidExitFullScreenNotification;
+#endif // elsewhere the runtime's and the platform's own, through CocoaTypes.h
 
+// The selector as the seam passes it. The GNUstep runtime's header makes
+// plain C++ see a pointer to const where Objective-C++ sees none; this type
+// is the same in both.
+#if VOSKARCOCOA_BACKEND_GNUSTEP
+typedef const struct objc_selector *SeamSelector;
+#else
+typedef SEL SeamSelector;
+#endif
+
+#if VOSKARCOCOA_BACKEND_SIMULATION || !defined(__OBJC__)
 // A window with this behaviour gets the full-screen button and may be the
 // primary window of a full-screen space.
 constexpr NSUInteger NSWindowCollectionBehaviorFullScreenPrimary = 1 << 7;
+#endif
 
 namespace objc {
 
 // The native view behind a toolkit window id (QWidget::winId()). On the
-// platform the id is the view itself; null for 0, and in the simulation for
-// an id that no view answers to. Not a message: nothing is sent.
+// platform the id is the view itself; null for 0, in the simulation for an id
+// that no view answers to, and on GNUstep for every id, which names an X11
+// window there, not a view. Not a message: nothing is sent.
 VOSKARCOCOA_PLATFORM_API NSView *viewForWinId(std::uintptr_t winId);
 
 VOSKARCOCOA_PLATFORM_API NSWindow *window(NSView *view);
@@ -37,7 +51,7 @@ VOSKARCOCOA_PLATFORM_API NSNotificationCenter *NSNotificationCenter_defaultCente
 // The center keeps no reference to the observer: it must unsubscribe before
 // it is deallocated. A null name or object matches every notification.
 VOSKARCOCOA_PLATFORM_API void addObserver_selector_name_object(NSNotificationCenter *center, NSObject *observer,
-                                                               SEL selector, NSString *name, NSObject *object);
+                                                               SeamSelector selector, NSString *name, NSObject *object);
 // Ends every subscription of the observer.
 VOSKARCOCOA_PLATFORM_API void removeObserver(NSNotificationCenter *center, NSObject *observer);
 

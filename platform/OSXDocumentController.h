@@ -19,6 +19,7 @@
 
 class CocoaDocumentController;
 
+#if VOSKARCOCOA_BACKEND_SIMULATION
 class VOSKARCOCOA_EXPORT OSXDocumentController : public NSDocumentController
 {
 public:
@@ -28,5 +29,20 @@ public:
 protected:
     OSXDocumentController() : m_parent(nullptr) { }
 };
+#elif defined(__OBJC__)
+VOSKARCOCOA_EXPORT
+@interface OSXDocumentController : NSDocumentController {
+    // Neither owned nor retained; tested for null before every use.
+    CocoaDocumentController *m_parent;
+}
+- (id)initWithParent:(CocoaDocumentController *)parent;
+- (NSUInteger)maximumRecentDocumentCount;
++ (void)forgetParent:(CocoaDocumentController *)parent;
+@end
+#else
+class OSXDocumentController : public NSDocumentController
+{
+};
+#endif
 
 #endif // OSXDOCUMENTCONTROLLER_H

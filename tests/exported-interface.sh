@@ -1,26 +1,54 @@
 #!/usr/bin/env bash
 # Checks the library's exported interface: every operation and datum listed
-# in exported-interface.txt is exported under exactly that signature, and no
-# internal namespace leaks out.
+# in exported-interface.txt is exported under exactly that signature on the
+# backend built, no internal namespace leaks out and, over the real
+# platforms, nothing of the simulation is in the library.
 set -u
 library=$1
 expected=$2
+backend=${3:-simulation}
 
-exports=$(nm -DC --defined-only "$library" | cut -d' ' -f3-)
+if [ "$backend" = simulation ]; then
+    cfstring="NSString const*" cfdata="NSData const*" cfdate="NSDate const*"
+else
+    cfstring="__CFString const*" cfdata="__CFData const*" cfdate="__CFDate const*"
+fi
+if nm -D "$library" >/dev/null 2>&1; then
+    exports=$(nm -DC --defined-only "$library" | cut -d' ' -f3-)
+else
+    # Mach-O: C names carry a leading underscore there.
+    exports=$(nm -gUC "$library" | cut -d' ' -f3- | sed 's/^_//')
+fi
+
 status=0
 while IFS= read -r line; do
     [ -z "$line" ] || [ "${line:0:1}" = "#" ] && continue
+    if [[ $line =~ ^\[([a-z]+)\]\ (.*)$ ]]; then
+        [ "${BASH_REMATCH[1]}" = "$backend" ] || continue
+        line=${BASH_REMATCH[2]}
+    fi
+    line=${line//@CFStringRef@/$cfstring}
+    line=${line//@CFDataRef@/$cfdata}
+    line=${line//@CFDateRef@/$cfdate}
     if ! grep -qxF -- "$line" <<<"$exports"; then
         echo "not exported: $line"
         status=1
     fi
 done <"$expected"
 
-leaks=$(grep -E '^(sim|Bridge|Toolkit|SystemRules|FileFilter|Chrome|Documents|Dates)::' <<<"$exports")
+leaks=$(grep -E '^(sim|Bridge|Toolkit|SystemRules|FileFilter|Chrome|Documents|Dates|FullScreenRelay|DocumentControllerParents)::' <<<"$exports")
 if [ -n "$leaks" ]; then
     echo "internal symbols exported:"
     echo "$leaks"
     status=1
 fi
-[ $status -eq 0 ] && echo "exported interface complete"
+if [ "$backend" != simulation ]; then
+    simulated=$(grep -E 'CocoaSimulation::|sim::' <<<"$exports")
+    if [ -n "$simulated" ]; then
+        echo "symbols of the simulation in a library over the platform:"
+        echo "$simulated"
+        status=1
+    fi
+fi
+[ $status -eq 0 ] && echo "exported interface complete ($backend)"
 exit $status

@@ -2,8 +2,8 @@
 // methods, called by the notification center by selector, and its dealloc.
 #include "CocoaFullScreenObserver.h"
 
-#include "CocoaFullScreenDelegate.h"
 #include "CocoaWindows.h"
+#include "FullScreenRelay.h"
 #include "Notifications.h"
 #include "Runtime.h"
 
@@ -11,9 +11,9 @@ using sim::journal;
 
 namespace {
 
-SEL enterSelector() { return sel_registerName("windowDidEnterFullScreen:"); }
+SEL enterSelector() { return sel_registerName(FullScreenRelay::kEnterSelector); }
 
-SEL exitSelector() { return sel_registerName("windowDidExitFullScreen:"); }
+SEL exitSelector() { return sel_registerName(FullScreenRelay::kExitSelector); }
 
 class Observer final : public CocoaFullScreenObserver, public sim::MessageReceiver
 {
@@ -50,26 +50,13 @@ Observer *Observer::initWithDelegate(CocoaFullScreenDelegate *delegate)
 {
     if (!superInit())
         return nullptr;
-    m_delegate = delegate;
-    NSNotificationCenter *center = objc::NSNotificationCenter_defaultCenter();
-    objc::addObserver_selector_name_object(center, this, enterSelector(), NSWindowDidEnterFullScreenNotification,
-                                           nullptr);
-    objc::addObserver_selector_name_object(center, this, exitSelector(), NSWindowDidExitFullScreenNotification,
-                                           nullptr);
+    FullScreenRelay::attach(this, &m_delegate, delegate);
     return this;
 }
 
-void Observer::windowDidEnterFullScreen()
-{
-    if (m_delegate)
-        m_delegate->fullScreenChanged(true);
-}
+void Observer::windowDidEnterFullScreen() { FullScreenRelay::relay(m_delegate, FullScreenRelay::Change::Entered); }
 
-void Observer::windowDidExitFullScreen()
-{
-    if (m_delegate)
-        m_delegate->fullScreenChanged(false);
-}
+void Observer::windowDidExitFullScreen() { FullScreenRelay::relay(m_delegate, FullScreenRelay::Change::Exited); }
 
 bool Observer::receive(SEL selector, NSObject *argument)
 {
@@ -83,11 +70,7 @@ bool Observer::receive(SEL selector, NSObject *argument)
     return true;
 }
 
-Observer::~Observer()
-{
-    objc::removeObserver(objc::NSNotificationCenter_defaultCenter(), this);
-    m_delegate = nullptr;
-}
+Observer::~Observer() { FullScreenRelay::detach(this, &m_delegate); }
 
 } // namespace
 

@@ -1,43 +1,32 @@
-// OSXDocumentController over the simulated platform. The class keeps a list of
-// its live instances, not retained, so that a controller about to be destroyed
-// can empty every back-reference that names it.
-#include "CocoaDocumentController.h"
+// OSXDocumentController over the simulated platform.
 #include "CocoaDocuments.h"
+#include "DocumentControllerParents.h"
 #include "Documents.h"
 #include "OSXDocumentController.h"
 #include "Runtime.h"
-
-#include <algorithm>
 
 using sim::journal;
 
 namespace {
 
-class SimOSXDocumentController;
-
-std::vector<SimOSXDocumentController *> s_instances;
-
 class SimOSXDocumentController final : public OSXDocumentController
 {
 public:
-    ~SimOSXDocumentController() override
-    {
-        s_instances.erase(std::remove(s_instances.begin(), s_instances.end(), this), s_instances.end());
-    }
+    // The object's dealloc: the runtime destroys it at its last release.
+    ~SimOSXDocumentController() override { DocumentControllerParents::detach(&m_parent); }
 };
 
 std::string parentText(const CocoaDocumentController *parent) { return parent ? "CocoaDocumentController" : "NULL"; }
 
 } // namespace
 
-void sim::resetOSXDocumentControllers() { s_instances.clear(); }
+// Every instance is destroyed at reset and unlists itself then.
+void sim::resetOSXDocumentControllers() { }
 
 NSUInteger sim::overriddenMaximumRecentDocumentCount(OSXDocumentController *controller)
 {
-    if (!controller->m_parent)
-        return platformMaximumRecentDocumentCount();
-    // Sign extension: -1 becomes the largest NSUInteger.
-    return NSUInteger(NSInteger(controller->m_parent->maximumRecentDocumentCount()));
+    return DocumentControllerParents::maximumRecentDocumentCount(controller->m_parent,
+                                                                 sim::platformMaximumRecentDocumentCount);
 }
 
 namespace objc {
@@ -61,18 +50,14 @@ OSXDocumentController *initWithParent(OSXDocumentController *controller, CocoaDo
         sim::dropReference(controller); // a failing init frees the object
         return nullptr;
     }
-    controller->m_parent = parent;
-    s_instances.push_back(static_cast<SimOSXDocumentController *>(controller));
+    DocumentControllerParents::attach(&controller->m_parent, parent);
     return controller;
 }
 
 void OSXDocumentController_forgetParent(CocoaDocumentController *parent)
 {
     journal("+[OSXDocumentController forgetParent:]", [=] { return sim::Arguments{parentText(parent)}; });
-    for (SimOSXDocumentController *controller : s_instances) {
-        if (controller->m_parent == parent)
-            controller->m_parent = nullptr;
-    }
+    DocumentControllerParents::forget(parent);
 }
 
 } // namespace objc

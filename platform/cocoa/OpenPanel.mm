@@ -1,0 +1,28 @@
+// The open panel.
+#include "CocoaOpenPanel.h"
+
+namespace objc {
+
+NSOpenPanel *NSOpenPanel_openPanel() { return [NSOpenPanel openPanel]; }
+
+void setTitle(NSSavePanel *panel, NSString *title) { [panel setTitle:title]; }
+
+void setDirectoryURL(NSSavePanel *panel, NSURL *url) { [panel setDirectoryURL:url]; }
+
+void setAllowedFileTypes(NSSavePanel *panel, NSArray *types) { [panel setAllowedFileTypes:types]; }
+
+void setAllowsMultipleSelection(NSOpenPanel *panel, BOOL flag) { [panel setAllowsMultipleSelection:flag]; }
+
+void setCanChooseDirectories(NSOpenPanel *panel, BOOL flag) { [panel setCanChooseDirectories:flag]; }
+
+void setCanChooseFiles(NSOpenPanel *panel, BOOL flag) { [panel setCanChooseFiles:flag]; }
+
+void setResolvesAliases(NSOpenPanel *panel, BOOL flag) { [panel setResolvesAliases:flag]; }
+
+NSInteger runModal(NSSavePanel *panel) { return [panel runModal]; }
+
+NSArray *URLs(NSOpenPanel *panel) { return [panel URLs]; }
+
+void orderOut(NSSavePanel *panel, id sender) { [panel orderOut:sender]; }
+
+} // namespace objc

@@ -1,0 +1,19 @@
+// The platform's own C functions and data that Objective-C++ files get from
+// AppKit and Foundation, declared as the platform declares them for plain
+// C++ files, which cannot read those headers.
+#ifndef VOSKARCOCOA_PLATFORMFUNCTIONS_H
+#define VOSKARCOCOA_PLATFORMFUNCTIONS_H
+
+#if VOSKARCOCOA_BACKEND_COCOA
+extern "C" {
+BOOL NSApplicationLoad(void);
+NSString *NSFileTypeForHFSTypeCode(OSType hfsFileTypeCode);
+extern NSString *const NSWindowDidEnterFullScreenNotification;
+extern NSString *const NSWindowDidExitFullScreenNotification;
+}
+#else
+// GNUstep's takes the code as an NSUInteger.
+extern "C" NSString *NSFileTypeForHFSTypeCode(NSUInteger hfsFileTypeCode);
+#endif
+
+#endif // VOSKARCOCOA_PLATFORMFUNCTIONS_H

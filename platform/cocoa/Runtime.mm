@@ -1,0 +1,20 @@
+// The object runtime: reference counts, autorelease pools and arrays.
+#include "CocoaRuntime.h"
+
+namespace objc {
+
+NSObject *retain(NSObject *object) { return [object retain]; }
+
+void release(NSObject *object) { [object release]; }
+
+NSObject *autorelease(NSObject *object) { return [object autorelease]; }
+
+NSAutoreleasePool *NSAutoreleasePool_alloc() { return [NSAutoreleasePool alloc]; }
+
+NSAutoreleasePool *init(NSAutoreleasePool *pool) { return [pool init]; }
+
+NSUInteger count(NSArray *array) { return [array count]; }
+
+NSObject *objectAtIndex(NSArray *array, NSUInteger index) { return [array objectAtIndex:index]; }
+
+} // namespace objc

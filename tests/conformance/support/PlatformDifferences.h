@@ -1,0 +1,25 @@
+// Where a backend answers otherwise than the platform does.
+//
+// A conformance test states the platform's behaviour. Where the backend
+// under test is known to differ, the test asks platformDiffers() and checks
+// what the table in PlatformDifferences.cpp names instead; the question is
+// written to the test's output, so a differing backend never passes a check
+// silently.
+#ifndef PLATFORMDIFFERENCES_H
+#define PLATFORMDIFFERENCES_H
+
+enum class Difference {
+    RecentDocumentsOldestFirst,
+    DefaultRecentDocumentsMaximum,
+    NoAppleLanguages,
+    MenuBarStaysDrawn,
+    NoFileTypeForApplications,
+    WinIdIsNoView,
+    SharedOpenPanelKeepsState,
+};
+
+// True when the backend under test differs from the platform here; it then
+// records the difference and what is checked instead in the test's output.
+bool platformDiffers(Difference difference);
+
+#endif // PLATFORMDIFFERENCES_H

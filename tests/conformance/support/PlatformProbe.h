@@ -1,0 +1,84 @@
+// What the suite sets up on the platform, and reads back from it, beyond what
+// the seam offers a host: a native window's notifications, a main menu, an
+// installed application, the answer of a modal panel. One implementation per
+// backend; the tests themselves stay backend-neutral.
+#ifndef PLATFORMPROBE_H
+#define PLATFORMPROBE_H
+
+#include "CocoaTypes.h"
+
+#include <QtCore/QByteArray>
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+
+#include <optional>
+#include <ostream>
+#include <vector>
+
+namespace probe {
+
+// Native values whose content the platform does not hand out directly
+// (CFStringGetCharactersPtr / CFDataGetBytePtr answer null), so that readers
+// must copy. New references: release them with CFRelease.
+CFStringRef createStringWithoutDirectUnits(const QString &text);
+CFDataRef createDataWithoutDirectBytes(const QByteArray &bytes);
+
+// A native window of the suite's own, behind no toolkit window, has entered
+// (or left) full screen: the platform's notification is posted for it.
+void postFullScreenNotification(bool entered);
+
+bool isApplicationActive();
+bool isMenuBarVisible();
+
+// Installs a main menu: an application menu of three enabled items, the
+// second opening a submenu of two enabled items, then a second top-level
+// menu. Both menus enable their items automatically.
+void installMainMenu();
+// Leaves the application without a main menu.
+void removeMainMenu();
+
+struct MenuState
+{
+    bool autoenablesItems = false;
+    std::vector<bool> itemsEnabled;
+
+    bool operator==(const MenuState &other) const
+    {
+        return autoenablesItems == other.autoenablesItems && itemsEnabled == other.itemsEnabled;
+    }
+};
+inline void PrintTo(const MenuState &state, std::ostream *os)
+{
+    *os << (state.autoenablesItems ? "autoenabling" : "not autoenabling") << ", items";
+    for (bool enabled : state.itemsEnabled)
+        *os << (enabled ? " on" : " off");
+}
+MenuState applicationMenu();
+MenuState applicationSubmenu();
+
+// The name of an application that the workspace finds, installed by the suite
+// where the backend needs one.
+QString installedApplicationName();
+
+// How the next open panel's modal run ends: confirmed with these paths, or
+// cancelled. The run ends by itself; nothing waits for a person.
+void answerNextOpenPanel(bool confirm, const QStringList &paths = QStringList());
+
+// What the last open panel was given, as its run began.
+struct OpenPanelSeen
+{
+    int modalRuns = 0;
+    std::optional<QString> title;
+    std::optional<QString> directory;
+    std::optional<QStringList> allowedFileTypes; // unset: no restriction
+    bool allowsMultipleSelection = false;
+    bool canChooseDirectories = false;
+    bool canChooseFiles = false;
+    bool resolvesAliases = false;
+    bool visibleAfterRun = true; // still on screen once the call returned
+};
+OpenPanelSeen lastOpenPanel();
+
+} // namespace probe
+
+#endif // PLATFORMPROBE_H

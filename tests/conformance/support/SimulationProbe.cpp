@@ -1,0 +1,116 @@
+// The probe over the simulation's control interface.
+#include "PlatformProbe.h"
+
+#include "CocoaSimulation.h"
+
+namespace {
+
+std::u16string toU16(const QString &text) { return text.toStdU16String(); }
+
+QString fromU16(const std::u16string &units) { return QString::fromStdU16String(units); }
+
+std::optional<QString> fromU16(const std::optional<std::u16string> &units)
+{
+    return units ? std::optional<QString>(fromU16(*units)) : std::nullopt;
+}
+
+NSMenu *s_applicationMenu = nullptr;
+NSMenu *s_submenu = nullptr;
+
+probe::MenuState stateOf(const NSMenu *menu)
+{
+    probe::MenuState state;
+    state.autoenablesItems = CocoaSimulation::menuAutoenablesItems(menu);
+    for (const NSMenuItem *item : CocoaSimulation::menuItems(menu))
+        state.itemsEnabled.push_back(CocoaSimulation::menuItemEnabled(item));
+    return state;
+}
+
+} // namespace
+
+namespace probe {
+
+CFStringRef createStringWithoutDirectUnits(const QString &text)
+{
+    return CocoaSimulation::createString(toU16(text), CocoaSimulation::Storage::Indirect);
+}
+
+CFDataRef createDataWithoutDirectBytes(const QByteArray &bytes)
+{
+    return CocoaSimulation::createData(bytes.toStdString(), CocoaSimulation::Storage::Indirect);
+}
+
+void postFullScreenNotification(bool entered)
+{
+    // The simulation posts from its event loop, as the platform does; let it run.
+    CocoaSimulation::postFullScreenNotification(entered);
+    CocoaSimulation::deliverPendingNotifications();
+}
+
+bool isApplicationActive() { return CocoaSimulation::isApplicationActive(); }
+
+bool isMenuBarVisible() { return CocoaSimulation::isMenuBarVisible(); }
+
+void installMainMenu()
+{
+    NSMenu *main = CocoaSimulation::createMenu(u"Main");
+    s_applicationMenu = CocoaSimulation::createMenu(u"Conformance");
+    s_submenu = CocoaSimulation::createMenu(u"Services");
+    CocoaSimulation::addMenuItem(s_submenu, u"First service");
+    CocoaSimulation::addMenuItem(s_submenu, u"Second service");
+    CocoaSimulation::addMenuItem(s_applicationMenu, u"About Conformance");
+    CocoaSimulation::addMenuItem(s_applicationMenu, u"Services", s_submenu);
+    CocoaSimulation::addMenuItem(s_applicationMenu, u"Quit Conformance");
+    CocoaSimulation::addMenuItem(main, u"Conformance", s_applicationMenu);
+    NSMenu *file = CocoaSimulation::createMenu(u"File");
+    CocoaSimulation::addMenuItem(file, u"Open");
+    CocoaSimulation::addMenuItem(main, u"File", file);
+    CocoaSimulation::setMainMenu(main);
+}
+
+void removeMainMenu() { CocoaSimulation::setMainMenu(nullptr); }
+
+MenuState applicationMenu() { return stateOf(s_applicationMenu); }
+
+MenuState applicationSubmenu() { return stateOf(s_submenu); }
+
+QString installedApplicationName()
+{
+    CocoaSimulation::Icon icon;
+    icon.width = 16;
+    icon.height = 16;
+    icon.argb = 0xff2080c0;
+    CocoaSimulation::installApplication(u"Conformance Probe", u"/Applications/Conformance Probe.app", icon);
+    return QStringLiteral("Conformance Probe");
+}
+
+void answerNextOpenPanel(bool confirm, const QStringList &paths)
+{
+    std::vector<std::u16string> chosen;
+    for (const QString &path : paths)
+        chosen.push_back(toU16(path));
+    CocoaSimulation::setOpenPanelResponse(confirm ? 1 : 0, chosen);
+}
+
+OpenPanelSeen lastOpenPanel()
+{
+    const CocoaSimulation::OpenPanelSettings settings = CocoaSimulation::lastOpenPanel();
+    OpenPanelSeen seen;
+    seen.modalRuns = settings.modalRuns;
+    seen.title = fromU16(settings.title);
+    seen.directory = fromU16(settings.directory);
+    if (settings.allowedFileTypes) {
+        QStringList types;
+        for (const std::u16string &type : *settings.allowedFileTypes)
+            types << fromU16(type);
+        seen.allowedFileTypes = types;
+    }
+    seen.allowsMultipleSelection = settings.allowsMultipleSelection;
+    seen.canChooseDirectories = settings.canChooseDirectories;
+    seen.canChooseFiles = settings.canChooseFiles;
+    seen.resolvesAliases = settings.resolvesAliases;
+    seen.visibleAfterRun = !settings.orderedOut;
+    return seen;
+}
+
+} // namespace probe

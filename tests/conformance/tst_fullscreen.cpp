@@ -1,0 +1,88 @@
+// Full screen: a main window as the toolkit gives it to the framework, and
+// the relay of the platform's two notifications to every live delegate.
+#include "CocoaFullScreen.h"
+#include "CocoaFullScreenDelegate.h"
+
+#include "CocoaAutoReleasePool.h"
+#include "CocoaWindows.h"
+#include "NativeObjectsTest.h"
+#include "PlatformDifferences.h"
+#include "PlatformProbe.h"
+
+#include <QtWidgets/QMainWindow>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+using Log = std::vector<std::string>;
+
+// Writes what it hears into a log that the delegates of a test share, so the
+// log also shows what a destroyed delegate did not hear.
+class RecordingDelegate : public CocoaFullScreenDelegate
+{
+public:
+    RecordingDelegate(Log &log, std::string name) : m_log(log), m_name(std::move(name)) { }
+
+    void fullScreenChanged(bool isFullScreen) override
+    {
+        m_log.push_back(m_name + (isFullScreen ? " entered" : " left"));
+    }
+
+private:
+    Log &m_log;
+    const std::string m_name;
+};
+
+} // namespace
+
+class FullScreenTest : public NativeObjectsTest
+{
+protected:
+    // What was heard since the last look, in no particular order: the
+    // platform promises none among observers.
+    Log heard()
+    {
+        Log entries;
+        entries.swap(log);
+        std::sort(entries.begin(), entries.end());
+        return entries;
+    }
+
+    Log log;
+};
+
+TEST_F(FullScreenTest, AMainWindowOfTheToolkit)
+{
+    CocoaAutoReleasePool scope;
+    QMainWindow window;
+    window.show();
+    RecordingDelegate delegate(log, "delegate");
+    if (platformDiffers(Difference::WinIdIsNoView)) {
+        EXPECT_EQ(objc::viewForWinId(window.winId()), nullptr);
+        CocoaFullScreen::setupWindow(&window);
+        CocoaFullScreen::toggleFullScreen(&window);
+        EXPECT_EQ(log, Log()) << "nothing was switched, so nothing was heard";
+    } else {
+        NSView *view = objc::viewForWinId(window.winId());
+        ASSERT_NE(view, nullptr) << "the window's own view";
+        EXPECT_NE(objc::window(view), nullptr);
+    }
+    CocoaFullScreen::setupWindow(nullptr);
+    CocoaFullScreen::toggleFullScreen(nullptr);
+}
+
+TEST_F(FullScreenTest, EveryLiveDelegateHearsEveryWindow)
+{
+    auto first = std::make_unique<RecordingDelegate>(log, "first");
+    RecordingDelegate second(log, "second");
+    probe::postFullScreenNotification(true);
+    EXPECT_EQ(heard(), (Log{"first entered", "second entered"}));
+    probe::postFullScreenNotification(false);
+    EXPECT_EQ(heard(), (Log{"first left", "second left"}));
+
+    first.reset();
+    probe::postFullScreenNotification(true);
+    EXPECT_EQ(heard(), Log{"second entered"}) << "a destroyed delegate hears nothing, the others go on";
+}

@@ -1,0 +1,117 @@
+// The platform's recent-documents list through the registered controller,
+// which backs the platform's shared document controller: it is the first
+// controller made in this process and stays registered throughout.
+#include "CocoaDocumentController.h"
+
+#include "CocoaAutoReleasePool.h"
+#include "CocoaDocuments.h"
+#include "NativeObjectsTest.h"
+#include "PlatformDifferences.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+
+#include <limits>
+
+namespace {
+
+class FirstController : public ::testing::Environment
+{
+public:
+    void SetUp() override
+    {
+        CocoaAutoReleasePool scope;
+        CocoaDocumentController::instance();
+    }
+};
+
+const auto *const s_firstController = ::testing::AddGlobalTestEnvironment(new FirstController);
+
+CocoaDocumentController *controller() { return CocoaDocumentController::instance(); }
+
+NSUInteger sharedMaximum()
+{
+    CocoaAutoReleasePool scope;
+    return objc::maximumRecentDocumentCount(objc::NSDocumentController_sharedDocumentController());
+}
+
+QStringList recentDocuments()
+{
+    CocoaAutoReleasePool scope;
+    return controller()->recentDocuments();
+}
+
+// The platform lists the newest first.
+QStringList newestFirst(QStringList paths)
+{
+    if (platformDiffers(Difference::RecentDocumentsOldestFirst))
+        return paths;
+    std::reverse(paths.begin(), paths.end());
+    return paths;
+}
+
+} // namespace
+
+class RecentDocumentsTest : public NativeObjectsTest
+{
+protected:
+    void SetUp() override
+    {
+        NativeObjectsTest::SetUp();
+        ASSERT_TRUE(folder.isValid());
+        for (const char *name : {"first.txt", "second.txt", "third.txt"}) {
+            const QString path = QDir(folder.path()).filePath(QLatin1String(name));
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            paths << path;
+        }
+        clear();
+    }
+
+    void TearDown() override
+    {
+        controller()->setMaximumRecentDocumentCount(10);
+        clear();
+        NativeObjectsTest::TearDown();
+    }
+
+    static void clear()
+    {
+        CocoaAutoReleasePool scope;
+        controller()->clearRecentDocuments();
+    }
+
+    void noteAll()
+    {
+        CocoaAutoReleasePool scope;
+        for (const QString &path : paths)
+            controller()->noteNewRecentDocument(path);
+    }
+
+    QTemporaryDir folder;
+    QStringList paths; // oldest first
+};
+
+TEST_F(RecentDocumentsTest, NotedPathsAreListedAndCleared)
+{
+    noteAll();
+    EXPECT_EQ(recentDocuments(), newestFirst(paths));
+    clear();
+    EXPECT_EQ(recentDocuments(), QStringList());
+}
+
+TEST_F(RecentDocumentsTest, TheControllersMaximumReachesThePlatform)
+{
+    EXPECT_EQ(controller()->maximumRecentDocumentCount(), 10);
+    EXPECT_EQ(sharedMaximum(), 10u);
+
+    controller()->setMaximumRecentDocumentCount(2);
+    EXPECT_EQ(sharedMaximum(), 2u);
+    noteAll();
+    EXPECT_EQ(recentDocuments(), newestFirst(paths.mid(1))) << "the two newest";
+
+    controller()->setMaximumRecentDocumentCount(-1);
+    EXPECT_EQ(controller()->maximumRecentDocumentCount(), -1);
+    EXPECT_EQ(sharedMaximum(), std::numeric_limits<NSUInteger>::max()) << "widened with its sign";
+}

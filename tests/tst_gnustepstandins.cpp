@@ -1,0 +1,238 @@
+// What the GNUstep backend supplies in place of the platform's own: the
+// CoreFoundation functions, sysctlbyname, the full-screen notification names,
+// bookmarks and the view behind a toolkit window id.
+#include "CocoaAutoReleasePool.h"
+#include "CocoaDates.h"
+#include "CocoaDocuments.h"
+#include "CocoaRuntime.h"
+#include "CocoaSystem.h"
+#include "CocoaText.h"
+#include "CocoaURL.h"
+#include "CocoaWindows.h"
+#include "NativeObjectsTest.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QString>
+#include <QtCore/QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <sys/utsname.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::u16string unitsOf(CFStringRef string)
+{
+    std::u16string units(std::size_t(CFStringGetLength(string)), u'\0');
+    CFStringGetCharacters(string, CFRangeMake(0, CFIndex(units.size())), reinterpret_cast<UniChar *>(&units[0]));
+    return units;
+}
+
+CFStringRef newString(const std::u16string &units)
+{
+    return CFStringCreateWithCharacters(nullptr, reinterpret_cast<const UniChar *>(units.data()),
+                                        CFIndex(units.size()));
+}
+
+TEST(KernelRelease, IsTheRunningKernelsAndOnlyThatNameIsKnown)
+{
+    struct utsname system;
+    ASSERT_EQ(uname(&system), 0);
+    std::size_t size = 0;
+    ASSERT_EQ(sysctlbyname("kern.osrelease", nullptr, &size, nullptr, 0), 0);
+    EXPECT_EQ(size, std::strlen(system.release) + 1);
+
+    std::vector<char> buffer(size);
+    ASSERT_EQ(sysctlbyname("kern.osrelease", buffer.data(), &size, nullptr, 0), 0);
+    EXPECT_STREQ(buffer.data(), system.release);
+
+    std::size_t tooSmall = 1;
+    EXPECT_EQ(sysctlbyname("kern.osrelease", buffer.data(), &tooSmall, nullptr, 0), -1);
+    EXPECT_EQ(sysctlbyname("kern.ostype", nullptr, &size, nullptr, 0), -1);
+}
+
+class StandIns : public NativeObjectsTest
+{
+};
+
+TEST_F(StandIns, StringsCrossUnitForUnitAndAreAlwaysCopied)
+{
+    const std::u16string units = u"a\u00e9\U0001F600\0b";
+    CFStringRef string = newString(units);
+    ASSERT_NE(string, nullptr);
+    EXPECT_EQ(unitsOf(string), units);
+    EXPECT_EQ(CFStringGetCharactersPtr(string), nullptr) << "GNUstep's strings keep their units to themselves";
+    CFRelease(string);
+}
+
+TEST_F(StandIns, ConstantStringsAreOnePerTextAndOutliveReleases)
+{
+    CFStringRef constant = CFSTR("kern.osrelease");
+    EXPECT_EQ(CFSTR("kern.osrelease"), constant);
+    CFRetain(constant);
+    CFRelease(constant);
+    CFRelease(constant); // a constant ignores releases, as the platform's do
+    EXPECT_EQ(unitsOf(constant), u"kern.osrelease");
+}
+
+TEST_F(StandIns, DataHandsOutItsBytesDirectly)
+{
+    const UInt8 bytes[] = {0, 1, 254, 255};
+    CFDataRef data = CFDataCreate(nullptr, bytes, 4);
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(CFDataGetLength(data), 4);
+    ASSERT_NE(CFDataGetBytePtr(data), nullptr);
+    EXPECT_EQ(std::memcmp(CFDataGetBytePtr(data), bytes, 4), 0);
+    UInt8 copy[2] = {};
+    CFDataGetBytes(data, CFRangeMake(2, 2), copy);
+    EXPECT_EQ(copy[0], 254);
+    EXPECT_EQ(copy[1], 255);
+    CFRelease(data);
+}
+
+class Formatter : public NativeObjectsTest
+{
+protected:
+    void SetUp() override
+    {
+        NativeObjectsTest::SetUp();
+        m_formatter = CFDateFormatterCreate(nullptr, nullptr, kCFDateFormatterNoStyle, kCFDateFormatterNoStyle);
+        ASSERT_NE(m_formatter, nullptr);
+        CFDateFormatterSetFormat(m_formatter, CFSTR("yyyy-MM-dd HH:mm:ss"));
+    }
+    void TearDown() override
+    {
+        CFRelease(m_formatter);
+        NativeObjectsTest::TearDown();
+    }
+
+    // The formatter reads and writes `seconds` east of GMT from now on.
+    void setZone(CFTimeInterval seconds)
+    {
+        CFTimeZoneRef zone = CFTimeZoneCreateWithTimeIntervalFromGMT(nullptr, seconds);
+        ASSERT_NE(zone, nullptr);
+        CFDateFormatterSetProperty(m_formatter, kCFDateFormatterTimeZone, zone);
+        CFRelease(zone);
+    }
+
+    std::u16string format(CFDateRef date)
+    {
+        CFStringRef text = CFDateFormatterCreateStringWithDate(nullptr, m_formatter, date);
+        const std::u16string units = text ? unitsOf(text) : u"(null)";
+        if (text)
+            CFRelease(text);
+        return units;
+    }
+
+    CFDateFormatterRef m_formatter = nullptr;
+};
+
+TEST_F(Formatter, WritesAndReadsInTheZoneItIsGiven)
+{
+    setZone(0);
+    CFDateRef epoch = CFDateCreate(nullptr, 0);
+    EXPECT_EQ(format(epoch), u"2001-01-01 00:00:00");
+    setZone(3600);
+    EXPECT_EQ(format(epoch), u"2001-01-01 01:00:00");
+
+    CFStringRef text = newString(u"2001-01-01 01:00:00");
+    CFRange range = CFRangeMake(0, CFStringGetLength(text));
+    CFDateRef read = CFDateFormatterCreateDateFromString(nullptr, m_formatter, text, &range);
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(range.length, CFStringGetLength(text));
+    setZone(0);
+    EXPECT_EQ(format(read), u"2001-01-01 00:00:00");
+    CFRelease(read);
+    CFRelease(text);
+    CFRelease(epoch);
+}
+
+TEST_F(Formatter, UnreadableTextGivesNull)
+{
+    CFStringRef text = newString(u"the first of January");
+    CFRange range = CFRangeMake(0, CFStringGetLength(text));
+    EXPECT_EQ(CFDateFormatterCreateDateFromString(nullptr, m_formatter, text, &range), nullptr);
+    CFRelease(text);
+}
+
+TEST_F(StandIns, NoToolkitWindowIdIsAView)
+{
+    for (std::uintptr_t winId : {std::uintptr_t(0), std::uintptr_t(1), std::uintptr_t(0x1a00007)})
+        EXPECT_EQ(objc::viewForWinId(winId), nullptr);
+    EXPECT_EQ(unitsOf(objc::bridge(NSWindowDidEnterFullScreenNotification)), u"NSWindowDidEnterFullScreenNotification");
+    EXPECT_EQ(unitsOf(objc::bridge(NSWindowDidExitFullScreenNotification)), u"NSWindowDidExitFullScreenNotification");
+}
+
+class Bookmarks : public NativeObjectsTest
+{
+protected:
+    void SetUp() override
+    {
+        NativeObjectsTest::SetUp();
+        m_scope = new CocoaAutoReleasePool;
+    }
+    void TearDown() override
+    {
+        delete m_scope; // what the test made goes with it
+        NativeObjectsTest::TearDown();
+    }
+
+    NSURL *fileURL(const QString &path)
+    {
+        CFStringRef nativePath = newString(path.toStdU16String());
+        NSURL *url = objc::NSURL_fileURLWithPath_isDirectory(objc::bridge(nativePath), YES);
+        CFRelease(nativePath);
+        return url;
+    }
+
+    CocoaAutoReleasePool *m_scope = nullptr;
+    QTemporaryDir m_folder;
+};
+
+TEST_F(Bookmarks, AnExistingItemIsFoundAgainAndMayBeAccessed)
+{
+    const QString path = m_folder.filePath(QStringLiteral("granted.txt"));
+    ASSERT_TRUE(QFile(path).open(QIODevice::WriteOnly));
+    NSError *error = nullptr;
+    NSData *data = objc::bookmarkDataWithOptions_includingResourceValuesForKeys_relativeToURL_error(
+        fileURL(path), NSURLBookmarkCreationWithSecurityScope, nullptr, nullptr, &error);
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(error, nullptr);
+
+    BOOL stale = YES;
+    NSURL *resolved = objc::NSURL_URLByResolvingBookmarkData_options_relativeToURL_bookmarkDataIsStale_error(
+        data, NSURLBookmarkResolutionWithSecurityScope, nullptr, &stale, &error);
+    ASSERT_NE(resolved, nullptr);
+    EXPECT_EQ(error, nullptr);
+    EXPECT_EQ(stale, NO);
+    EXPECT_EQ(unitsOf(objc::bridge(objc::path(resolved))), path.toStdU16String());
+    EXPECT_EQ(objc::startAccessingSecurityScopedResource(resolved), YES);
+    objc::stopAccessingSecurityScopedResource(resolved);
+}
+
+TEST_F(Bookmarks, AMissingItemOrForeignDataFailsWithAnError)
+{
+    NSError *error = nullptr;
+    EXPECT_EQ(objc::bookmarkDataWithOptions_includingResourceValuesForKeys_relativeToURL_error(
+                  fileURL(m_folder.filePath(QStringLiteral("missing"))), NSURLBookmarkCreationWithSecurityScope,
+                  nullptr, nullptr, &error),
+              nullptr);
+    EXPECT_NE(error, nullptr);
+
+    const UInt8 foreign[] = {'n', 'o', 't', ' ', 'a', ' ', 'b', 'o', 'o', 'k', 'm', 'a', 'r', 'k'};
+    CFDataRef data = CFDataCreate(nullptr, foreign, sizeof foreign);
+    error = nullptr;
+    EXPECT_EQ(objc::NSURL_URLByResolvingBookmarkData_options_relativeToURL_bookmarkDataIsStale_error(
+                  objc::bridge(data), NSURLBookmarkResolutionWithSecurityScope, nullptr, nullptr, &error),
+              nullptr);
+    EXPECT_NE(error, nullptr);
+    CFRelease(data);
+}
+
+TEST_F(StandIns, ApplicationLoadGivesTheSharedApplication) { EXPECT_EQ(NSApplicationLoad(), YES); }
+
+} // namespace
