@@ -96,6 +96,10 @@ bool isCountedKind(id object)
                             NSClassFromString(@"OSXDocumentController")};
     if ([object isKindOfClass:[NXConstantString class]])
         return false;
+    // GNUstep's TLS layer makes its certificate file's path anew, into a
+    // static, whenever the user defaults change (recent documents do).
+    if ([object isKindOfClass:[NSString class]] && [object rangeOfString:@"/Resources/GSTLS/"].location != NSNotFound)
+        return false;
     if ([NSStringFromClass([object class]) hasPrefix:@"Conformance"])
         return true;
     for (Class kind : kinds) {
