@@ -55,8 +55,8 @@ TEST_P(CocoaDataTooLong, IsRefusedWithoutCopying)
 }
 
 INSTANTIATE_TEST_SUITE_P(Lengths, CocoaDataTooLong,
-                         ::testing::Values(CFIndex(Toolkit::maxByteArrayLength) + 1, CFIndex(INT_MAX),
-                                           CFIndex(1) << 31));
+                         ::testing::Values(CFIndex(Toolkit::maxByteArrayLength) + 1, CFIndex(1) << 31,
+                                           CFIndex(1) << 40));
 
 struct Bytes
 {
