@@ -27,7 +27,7 @@ public:
     static CFStringRef toCFString(const QDateTime &dateTime, const QString &format);
 
     // The date-time's moment, to the whole second at or before it, whatever
-    // its time spec, also in a repeated hour or before 1970. An invalid
+    // its Qt::TimeSpec, also in a repeated hour or before 1970. An invalid
     // date-time gives the current moment, fraction included. Null when the
     // platform cannot read the date back (a year before 1, say), or cannot
     // make the formatter or its zone.

@@ -194,7 +194,7 @@ TEST_P(CocoaDateAnyZone, KeepsTheMomentToTheSecondBothWays)
     const qint64 ms = GetParam().moment.toMSecsSinceEpoch();
     const CFAbsoluteTime at = double(ms) / 1000.0 - kIntervalSince1970;
 
-    // A date-time's moment is its own toMSecsSinceEpoch(), whatever its spec.
+    // A date-time's moment is its own toMSecsSinceEpoch(), whatever its Qt::TimeSpec.
     const QDateTime local = QDateTime::fromMSecsSinceEpoch(ms + 850);
     for (const QDateTime &held : {local, GetParam().moment.addMSecs(850)}) {
         CFDateRef native = CocoaDate::toCFDateRef(held);
