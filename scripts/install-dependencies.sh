@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages VoskarCocoa needs to build and test, skipping
-# those already present.
+# Installs the Debian packages VoskarCocoa needs to build and test, and any
+# named on the command line, skipping those already present.
 set -euo pipefail
 
 packages=(
@@ -10,6 +10,7 @@ packages=(
     libicu-dev             # Unicode behaviour of the simulated platform
     libtiff-dev            # TIFF data of the simulated platform's icons
     libgtest-dev           # the test suite
+    "$@"
 )
 
 missing=()
