@@ -19,6 +19,20 @@ bool isPlainExtension(const QString &pattern)
         && pattern.count(QLatin1Char('*')) == 1;
 }
 
+// The expression RegEx_SplitFileFiler holds now. Its text is read again for
+// every filter; it is compiled again only when that text has changed.
+QRegExp &filterExpression()
+{
+    thread_local QByteArray compiledText;
+    thread_local QRegExp expression(QString(), Qt::CaseSensitive, QRegExp::RegExp);
+    const char *text = RegEx_SplitFileFiler;
+    if (compiledText != text) {
+        compiledText = text;
+        expression = QRegExp(QString::fromLatin1(text), Qt::CaseSensitive, QRegExp::RegExp);
+    }
+    return expression;
+}
+
 // The platform's split of the extensions joined with "/"; autoreleased.
 NSArray *nativeTypes(const QStringList &extensions)
 {
@@ -46,7 +60,7 @@ QStringList CocoaFileDialog::createFileTypesList(const QString &filter)
 {
     if (filter.isEmpty())
         return QStringList();
-    QRegExp expression(QString::fromLatin1(RegEx_SplitFileFiler), Qt::CaseSensitive, QRegExp::RegExp);
+    QRegExp &expression = filterExpression();
     const QString patterns = expression.indexIn(filter, 0) != -1 ? expression.cap(2) : filter;
     return patterns.split(QLatin1Char(' '), Toolkit::SkipEmptyParts, Qt::CaseSensitive);
 }

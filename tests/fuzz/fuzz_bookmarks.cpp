@@ -128,8 +128,12 @@ private:
         QString text;
         switch (source) {
         case 0: text = validText(bookmarked); break;
-        case 1: text = QString::fromLatin1(mutated(QByteArray::fromBase64(validText(bookmarked).toLatin1())).toBase64()); break;
-        case 2: text = QString::fromLatin1(QByteArray::fromStdString(m_input.ConsumeRandomLengthString(64)).toBase64()); break;
+        case 1:
+            text = QString::fromLatin1(mutated(QByteArray::fromBase64(validText(bookmarked).toLatin1())).toBase64());
+            break;
+        case 2:
+            text = QString::fromLatin1(QByteArray::fromStdString(m_input.ConsumeRandomLengthString(64)).toBase64());
+            break;
         case 3: text = Fuzz::fromUnits(Fuzz::unitsFromBytes(m_input.ConsumeRandomLengthString(64))); break;
         default: break; // the empty text
         }

@@ -29,8 +29,9 @@ const double kYear10000 = 252423993600.0;
 // the transfer text cannot carry; moments are compared from here on.
 const double kFirstGregorianYear = -12212553600.0;
 
-const char *const kZones[] = {nullptr, "UTC", "Europe/Berlin", "America/New_York",
-                              "Australia/Lord_Howe", "Asia/Kathmandu", "Pacific/Apia", "America/St_Johns"};
+const char *const kZones[]
+    = {nullptr,          "UTC",          "Europe/Berlin",   "America/New_York", "Australia/Lord_Howe",
+       "Asia/Kathmandu", "Pacific/Apia", "America/St_Johns"};
 
 const double kEdges[] = {std::numeric_limits<double>::quiet_NaN(),
                          std::numeric_limits<double>::infinity(),
@@ -67,10 +68,7 @@ std::string dateTimeText(const QDateTime &dateTime)
                               : std::string("invalid");
 }
 
-qint64 wholeSecondsOf(qint64 milliseconds)
-{
-    return milliseconds / 1000 - (milliseconds % 1000 < 0 ? 1 : 0);
-}
+qint64 wholeSecondsOf(qint64 milliseconds) { return milliseconds / 1000 - (milliseconds % 1000 < 0 ? 1 : 0); }
 
 // Years that four digits and the toolkit's ISO reader hold in every zone.
 bool wellInsideFourDigitYears(double secondsSince1970)

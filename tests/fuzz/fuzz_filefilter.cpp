@@ -125,8 +125,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     FuzzedDataProvider input(data, size);
     const std::uint8_t mode = input.ConsumeIntegral<std::uint8_t>();
     const std::string bytes = input.ConsumeRemainingBytesAsString();
-    const QString text = mode & 4 ? Fuzz::fromUnits(Fuzz::unitsFromBytes(bytes))
-                                  : QString::fromUtf8(bytes.data(), int(bytes.size()));
+    const QString text
+        = mode & 4 ? Fuzz::fromUnits(Fuzz::unitsFromBytes(bytes)) : QString::fromUtf8(bytes.data(), int(bytes.size()));
     const bool withExpression = (mode & 3) != 3;
 
     Fuzz::beginInput();

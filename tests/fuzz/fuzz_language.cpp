@@ -64,8 +64,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const int entryCount = (mode >> 4) & 3;
     std::vector<std::u16string> entries;
     for (int i = 0; i < entryCount; ++i) {
-        const std::string bytes = i + 1 < entryCount ? input.ConsumeRandomLengthString(32)
-                                                     : input.ConsumeRemainingBytesAsString();
+        const std::string bytes
+            = i + 1 < entryCount ? input.ConsumeRandomLengthString(32) : input.ConsumeRemainingBytesAsString();
         entries.push_back(Fuzz::unitsFromBytes(bytes));
     }
 

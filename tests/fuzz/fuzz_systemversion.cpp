@@ -66,7 +66,8 @@ void checkNumbers(const std::string &text, const QList<int> &version)
     }
     const std::size_t nextDot = text.find('.', dot + 1);
     const long long first = partValue(text.substr(0, dot));
-    const long long second = partValue(text.substr(dot + 1, nextDot == std::string::npos ? nextDot : nextDot - dot - 1));
+    const long long second
+        = partValue(text.substr(dot + 1, nextDot == std::string::npos ? nextDot : nextDot - dot - 1));
     const bool secondHeld = first <= INT_MAX ? version.at(1) == first - 4 : version.at(1) >= INT_MAX - 4;
     Fuzz::check(secondHeld && version.at(2) == std::min<long long>(second, INT_MAX),
                 "release \"" + text + "\" gave " + listText(version));
