@@ -136,6 +136,18 @@ TEST_F(FileFilterHostExpression, IsReadAtEveryParse)
     EXPECT_EQ(allowed("Images (*.png)"), Types({u"png"}));
 }
 
+// The compiled expression is kept between filters; a host that rewrites the
+// text in place, behind the same pointer, is read afresh all the same.
+TEST_F(FileFilterHostExpression, RewrittenInPlaceIsReadAgain)
+{
+    char expression[] = R"(^(.*)\[([^\]]*)\]$)";
+    RegEx_SplitFileFiler = expression;
+    EXPECT_EQ(allowed("Images [*.png]"), Types({u"png"}));
+    std::strcpy(expression, R"(^(.*)\{([^\}]*)\}$)");
+    EXPECT_EQ(allowed("Images [*.png]"), kNoRestriction) << "now bare";
+    EXPECT_EQ(allowed("Images {*.png}"), Types({u"png"}));
+}
+
 TEST_F(FileFilterHostExpression, ThatDoesNotCompileTakesEveryFilterWhole)
 {
     RegEx_SplitFileFiler = R"(^(.*)\(([a-z]*\)$)";
