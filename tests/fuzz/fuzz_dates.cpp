@@ -108,7 +108,9 @@ void checkFromToolkit(FuzzedDataProvider &input)
     if (!dateTime.isValid()) {
         Fuzz::check(native != nullptr, "toCFDateRef of an invalid date-time gave null");
     } else {
-        const qint64 seconds = wholeSecondsOf(milliseconds);
+        // The toolkit's own reading of its moment, which near the ends of its
+        // range need not be the milliseconds it was made from.
+        const qint64 seconds = wholeSecondsOf(dateTime.toMSecsSinceEpoch());
         Fuzz::check(native || !wellInsideFourDigitYears(double(seconds)), "toCFDateRef of " + shown + " gave null");
         if (native && momentComparable(double(seconds))) {
             const double at = CocoaSimulation::absoluteTimeOf(native);
@@ -131,7 +133,8 @@ void checkFromToolkit(FuzzedDataProvider &input)
     // An invalid date-time is no value: the wrapper takes the native date's
     // moment instead, the moment of its first conversion.
     const QDateTime after = wrapper;
-    Fuzz::check(dateTime.isValid() ? after.toMSecsSinceEpoch() == milliseconds : !first || after.isValid(),
+    Fuzz::check(dateTime.isValid() ? after.toMSecsSinceEpoch() == dateTime.toMSecsSinceEpoch()
+                                   : !first || after.isValid(),
                 "a wrapper's date-time changed after its native date was made: " + dateTimeText(after));
 }
 
