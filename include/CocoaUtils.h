@@ -17,7 +17,9 @@ QT_END_NAMESPACE
 class VOSKARCOCOA_EXPORT CocoaUtils
 {
 public:
-    enum OSXInfoKey { OSXMajorVersion = 0, OSXMinorVersion = 1, OSXBugfixVersion = 2 };
+    // Held in an int, so that every int is a value of the type: any other than
+    // these three is answered with -1.
+    enum OSXInfoKey : int { OSXMajorVersion = 0, OSXMinorVersion = 1, OSXBugfixVersion = 2 };
 
     CocoaUtils();
 

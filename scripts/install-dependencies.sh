@@ -9,6 +9,7 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 packages=(
     cmake g++ make pkg-config binutils
     qtbase5-dev               # QtCore, QtGui, QtWidgets
+    qtbase5-private-dev       # the window system's input queue, for a test of pending events
     qt5-image-formats-plugins # the TIFF reader QPixmap uses for application icons
     libicu-dev                # Unicode behaviour of the simulated platform
     libtiff-dev               # TIFF data of the simulated platform's icons

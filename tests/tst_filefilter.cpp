@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -92,6 +93,30 @@ TEST(FileFilterExpression, IsTheDocumentedOne)
     EXPECT_STREQ(RegEx_SplitFileFiler, R"re(^(.*)\(([a-zA-Z0-9_.*? +;#\-\[\]@\{\}/!<>\$%&=^~:\|]*)\)$)re");
 }
 
+// The standard expression is read without being compiled: its pattern list is
+// the text after the last "(" when a ")" ends the filter and every character
+// between is one the expression allows, as QRegExp reads it.
+TEST(FileFilterLists, PatternListLiesBetweenTheLastOpeningAndTheFinalParenthesis)
+{
+    CocoaFileDialog dialog(QString(), nullptr);
+    const std::pair<QString, QStringList> cases[] = {
+        {QStringLiteral("a (b) (*.c)"), {QStringLiteral("*.c")}},
+        {QStringLiteral("((*.png)"), {QStringLiteral("*.png")}},
+        {QStringLiteral("(*.png))"), {QStringLiteral("(*.png))")}},
+        {QStringLiteral("x (*.a) y"), {QStringLiteral("x"), QStringLiteral("(*.a)"), QStringLiteral("y")}},
+        {QStringLiteral(")"), {QStringLiteral(")")}},
+        {QStringLiteral("("), {QStringLiteral("(")}},
+        {QStringLiteral("()"), {}},
+        {QStringLiteral("Photos\n(*.jpg)"), {QStringLiteral("*.jpg")}},
+        {QStringLiteral("All (*.!#$%&*+-./:;<=>?@[]^_{|}~)"), {QStringLiteral("*.!#$%&*+-./:;<=>?@[]^_{|}~")}},
+        {QStringLiteral("Grave (*.`)"), {QStringLiteral("Grave"), QStringLiteral("(*.`)")}},
+        {QStringLiteral("Backslash (*.\\)"), {QStringLiteral("Backslash"), QStringLiteral("(*.\\)")}},
+        {QString::fromUtf16(u"Nul (*.a\0)", 11), {QStringLiteral("Nul"), QString::fromUtf16(u"(*.a\0)", 7)}},
+    };
+    for (const auto &[filter, patterns] : cases)
+        EXPECT_EQ(dialog.createFileTypesList(filter), patterns) << filter.toStdString();
+}
+
 TEST(FileFilterLists, KeepWhatTheTypesCannotShow)
 {
     CocoaFileDialog dialog(QString(), nullptr);
@@ -134,6 +159,18 @@ TEST_F(FileFilterHostExpression, IsReadAtEveryParse)
 
     RegEx_SplitFileFiler = m_saved;
     EXPECT_EQ(allowed("Images (*.png)"), Types({u"png"}));
+}
+
+// The compiled expression is kept between filters; a host that rewrites the
+// text in place, behind the same pointer, is read afresh all the same.
+TEST_F(FileFilterHostExpression, RewrittenInPlaceIsReadAgain)
+{
+    char expression[] = R"(^(.*)\[([^\]]*)\]$)";
+    RegEx_SplitFileFiler = expression;
+    EXPECT_EQ(allowed("Images [*.png]"), Types({u"png"}));
+    std::strcpy(expression, R"(^(.*)\{([^\}]*)\}$)");
+    EXPECT_EQ(allowed("Images [*.png]"), kNoRestriction) << "now bare";
+    EXPECT_EQ(allowed("Images {*.png}"), Types({u"png"}));
 }
 
 // An expression that does not compile, and none at all, match nothing: every

@@ -3,6 +3,7 @@
 #include "SimulatedPlatformTest.h"
 
 #include <climits>
+#include <type_traits>
 
 struct Release
 {
@@ -47,9 +48,14 @@ INSTANTIATE_TEST_SUITE_P(Releases, SystemVersion,
                                                    {10, 10, 5},
                                                    true}));
 
+// Every int is a value of the key type: a host passing -1 or INT_MIN stays
+// within the language, and so does the switch over it (found by fuzzing).
+static_assert(std::is_same<std::underlying_type<CocoaUtils::OSXInfoKey>::type, int>::value,
+              "OSXInfoKey is held in an int");
+
 TEST_F(SystemVersion, OtherKeysGiveMinusOne)
 {
-    for (int key : {3, -1})
+    for (int key : {3, -1, INT_MIN, INT_MAX})
         EXPECT_EQ(CocoaUtils::osxSystemInfoForKey(CocoaUtils::OSXInfoKey(key)), -1);
 }
 

@@ -12,7 +12,7 @@ sanitize=OFF
 
 gnustep_packages=(clang libgnustep-base-dev libgnustep-gui-dev gnustep-make gnustep-back-common gnustep-back0.29
     xvfb xauth)
-qt6_packages=(qt6-base-dev qt6-5compat-dev qt6-image-formats-plugins)
+qt6_packages=(qt6-base-dev qt6-base-private-dev qt6-5compat-dev qt6-image-formats-plugins)
 
 # usage_error MESSAGE: the script's usage on stderr, exit status 2.
 usage_error()

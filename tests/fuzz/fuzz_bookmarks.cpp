@@ -1,0 +1,252 @@
+// Bookmark text through the registry: a run of resolves, starts and stops of
+// access, creations and replacements of the registered controller, on texts
+// that are valid, Base64 of mutated valid bookmark data, Base64 of random
+// bytes, or any text at all. A model of the registry says what each call must
+// answer and how many accesses the platform must see outstanding; replacing
+// the controller must stop every one of them and release every URL.
+//
+// Input: a sequence of operations as FuzzedDataProvider takes them.
+#include "CocoaDocumentController.h"
+#include "FuzzSupport.h"
+
+#include <map>
+#include <optional>
+#include <set>
+
+using CocoaSimulation::BookmarkOutcome;
+
+namespace {
+
+// Paths to register under, and the path of the file URL the platform makes of
+// each; the last key is made from the input and its URL is not known here.
+struct KnownPath
+{
+    const char16_t *key;
+    const char16_t *urlPath;
+};
+const KnownPath kPaths[] = {{u"/Users/me/report.txt", u"/Users/me/report.txt"},
+                            {u"/Users/me/report.txt/", u"/Users/me/report.txt"},
+                            {u"/Users/me/REPORT.TXT", u"/Users/me/REPORT.TXT"},
+                            {u"/Volumes/Ünï cödé/😀.txt", u"/Volumes/Ünï cödé/😀.txt"},
+                            {u"/tmp", u"/tmp"},
+                            {u"/", u"/"}};
+const int kKnownPaths = int(sizeof kPaths / sizeof kPaths[0]);
+
+const BookmarkOutcome kOutcomes[] = {BookmarkOutcome::Succeeds, BookmarkOutcome::FailsWithError,
+                                     BookmarkOutcome::GivesNothing, BookmarkOutcome::GivesResultAndError};
+
+struct Record
+{
+    int accessCount = 0;
+    std::optional<std::u16string> urlPath; // unknown for a text that was not valid
+};
+
+class Run
+{
+public:
+    explicit Run(FuzzedDataProvider &input) : m_input(input) { }
+
+    void operate()
+    {
+        switch (m_input.ConsumeIntegralInRange(0, 7)) {
+        case 0: create(); break;
+        case 1:
+        case 2: resolve(); break;
+        case 3: start(); break;
+        case 4: stop(); break;
+        case 5: toggleRefusal(); break;
+        case 6: changeOutcomes(); break;
+        default: replaceController(); break;
+        }
+        checkOutstanding();
+    }
+
+    void finish()
+    {
+        CocoaDocumentController::registerInstance(nullptr);
+        m_registry.clear();
+        checkOutstanding();
+    }
+
+private:
+    QString key(int index)
+    {
+        if (index < kKnownPaths)
+            return QString::fromStdU16String(kPaths[index].key);
+        if (m_inputKey.isNull())
+            m_inputKey = QString::fromUtf8(m_input.ConsumeRandomLengthString(24).c_str());
+        return m_inputKey;
+    }
+
+    int pickKey() { return m_input.ConsumeIntegralInRange(0, kKnownPaths); }
+
+    static CocoaDocumentController *controller() { return CocoaDocumentController::instance(); }
+
+    void create()
+    {
+        const QString path = key(pickKey());
+        const QString text = controller()->createAppScopedBoookmark(path);
+        if (m_creation == BookmarkOutcome::Succeeds)
+            Fuzz::check(!text.isEmpty(), "no bookmark text for " + Fuzz::printable(path));
+        else
+            Fuzz::check(text.isNull(), "a failed creation gave " + Fuzz::printable(text));
+    }
+
+    // A valid text made for one of the known paths, whatever creation answers now.
+    QString validText(int index)
+    {
+        CocoaSimulation::setBookmarkCreation(BookmarkOutcome::Succeeds);
+        const QString text = controller()->createAppScopedBoookmark(QString::fromStdU16String(kPaths[index].key));
+        CocoaSimulation::setBookmarkCreation(m_creation);
+        return text;
+    }
+
+    QByteArray mutated(QByteArray bytes)
+    {
+        for (int edits = m_input.ConsumeIntegralInRange(1, 4); edits > 0; --edits) {
+            const int at = bytes.isEmpty() ? 0 : m_input.ConsumeIntegralInRange(0, bytes.size() - 1);
+            const char byte = char(m_input.ConsumeIntegral<std::uint8_t>());
+            switch (m_input.ConsumeIntegralInRange(0, 4)) {
+            case 0:
+                if (!bytes.isEmpty())
+                    bytes[at] = char(bytes[at] ^ (1 << (byte & 7)));
+                break;
+            case 1: bytes.insert(at, byte); break;
+            case 2: bytes.remove(at, 1 + (byte & 3)); break;
+            case 3: bytes.truncate(at); break;
+            default: bytes.append(byte); break;
+            }
+        }
+        return bytes;
+    }
+
+    void resolve()
+    {
+        const QString path = key(pickKey());
+        const int source = m_input.ConsumeIntegralInRange(0, 4);
+        const int bookmarked = m_input.ConsumeIntegralInRange(0, kKnownPaths - 1);
+        QString text;
+        switch (source) {
+        case 0: text = validText(bookmarked); break;
+        case 1:
+            text = QString::fromLatin1(mutated(QByteArray::fromBase64(validText(bookmarked).toLatin1())).toBase64());
+            break;
+        case 2:
+            text = QString::fromLatin1(QByteArray::fromStdString(m_input.ConsumeRandomLengthString(64)).toBase64());
+            break;
+        case 3: text = Fuzz::fromUnits(Fuzz::unitsFromBytes(m_input.ConsumeRandomLengthString(64))); break;
+        default: break; // the empty text
+        }
+
+        const bool registered = m_registry.count(path) != 0;
+        const bool resolved = controller()->resolveAppScopedBoookmark(path, text);
+        const std::string shown = "resolving " + Fuzz::printable(path) + " with " + Fuzz::printable(text);
+        if (registered) {
+            Fuzz::check(resolved, shown + " failed for a registered path");
+            return;
+        }
+        if (source == 0)
+            Fuzz::check(resolved == (m_resolution == BookmarkOutcome::Succeeds), shown + " answered wrongly");
+        if (resolved) {
+            Record &record = m_registry[path];
+            if (source == 0)
+                record.urlPath = kPaths[bookmarked].urlPath;
+        }
+    }
+
+    void start()
+    {
+        const QString path = key(pickKey());
+        const bool started = controller()->startAccessingSecurityScopedResource(path);
+        auto it = m_registry.find(path);
+        if (it == m_registry.end()) {
+            Fuzz::check(!started, "access started on unregistered " + Fuzz::printable(path));
+            return;
+        }
+        if (it->second.urlPath)
+            Fuzz::check(started == !m_refused.count(*it->second.urlPath), "start on " + Fuzz::printable(path));
+        if (started)
+            ++it->second.accessCount;
+    }
+
+    void stop()
+    {
+        const QString path = key(pickKey());
+        controller()->stopAccessingSecurityScopedResource(path);
+        auto it = m_registry.find(path);
+        if (it != m_registry.end())
+            it->second.accessCount = 0;
+    }
+
+    void toggleRefusal()
+    {
+        const std::u16string urlPath = kPaths[m_input.ConsumeIntegralInRange(0, kKnownPaths - 1)].urlPath;
+        const bool refused = !m_refused.count(urlPath);
+        CocoaSimulation::setSecurityScopedAccessRefused(urlPath, refused);
+        if (refused)
+            m_refused.insert(urlPath);
+        else
+            m_refused.erase(urlPath);
+    }
+
+    void changeOutcomes()
+    {
+        m_creation = m_input.PickValueInArray(kOutcomes);
+        m_resolution = m_input.PickValueInArray(kOutcomes);
+        CocoaSimulation::setBookmarkCreation(m_creation);
+        CocoaSimulation::setBookmarkResolution(m_resolution);
+    }
+
+    void replaceController()
+    {
+        if (m_input.ConsumeBool())
+            CocoaDocumentController::registerInstance(new CocoaDocumentController);
+        else
+            CocoaDocumentController::registerInstance(nullptr);
+        m_registry.clear();
+    }
+
+    // What the platform sees outstanding per known URL, against the model; a
+    // record whose URL is not known may stand for any of them.
+    void checkOutstanding()
+    {
+        std::map<std::u16string, int> expected;
+        for (const auto &entry : m_registry) {
+            if (!entry.second.urlPath) {
+                if (entry.second.accessCount > 0)
+                    return;
+                continue;
+            }
+            expected[*entry.second.urlPath] += entry.second.accessCount;
+        }
+        for (const KnownPath &known : kPaths) {
+            const int outstanding = CocoaSimulation::securityScopeCounts(known.urlPath).outstanding();
+            Fuzz::check(outstanding == expected[known.urlPath],
+                        "the platform sees " + std::to_string(outstanding) + " accesses outstanding on "
+                            + Fuzz::printable(QString::fromStdU16String(known.urlPath)) + ", not "
+                            + std::to_string(expected[known.urlPath]));
+        }
+    }
+
+    FuzzedDataProvider &m_input;
+    QString m_inputKey;
+    std::map<QString, Record> m_registry;
+    std::set<std::u16string> m_refused;
+    BookmarkOutcome m_creation = BookmarkOutcome::Succeeds;
+    BookmarkOutcome m_resolution = BookmarkOutcome::Succeeds;
+};
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    FuzzedDataProvider input(data, size);
+    Fuzz::beginInput();
+    CocoaDocumentController::registerInstance(new CocoaDocumentController);
+    Run run(input);
+    for (int operations = 0; operations < 64 && input.remaining_bytes() > 0; ++operations)
+        run.operate();
+    run.finish();
+    Fuzz::endInput();
+    return 0;
+}
