@@ -5,6 +5,7 @@
 #include "CocoaString.h"
 #include "CocoaText.h"
 #include "NativeCopy.h"
+#include "ToolkitCompat.h"
 
 #include <utility>
 
@@ -60,21 +61,20 @@ CFDateFormatterRef newTransferFormatter()
 
 // Since Qt 5 the toolkit writes a date-time's digits in the system locale's
 // script; the platform reads, and Qt 4.8 wrote, the C locale's ASCII digits.
+// Only the locale's own ten digits are rewritten, so that other digits in the
+// pattern's literal text stay as the host wrote them.
 QString withAsciiDigits(const QString &text)
 {
+    const uint zero = Toolkit::systemZeroDigit();
+    if (zero == '0')
+        return text;
     QString ascii;
     ascii.reserve(text.size());
-    for (int i = 0; i < text.size(); ++i) {
-        uint code = text.at(i).unicode();
-        const bool pair = text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
-        if (pair)
-            code = QChar::surrogateToUcs4(text.at(i), text.at(i + 1));
-        const int digit = QChar::digitValue(code);
-        if (digit >= 0)
-            ascii += QLatin1Char(char('0' + digit));
+    for (uint code : text.toUcs4()) {
+        if (code >= zero && code <= zero + 9)
+            ascii += QLatin1Char(char('0' + (code - zero)));
         else
-            ascii += pair ? text.mid(i, 2) : QString(text.at(i));
-        i += pair ? 1 : 0;
+            ascii += QString::fromUcs4(&code, 1);
     }
     return ascii;
 }

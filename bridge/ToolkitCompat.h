@@ -9,6 +9,7 @@
 
 #include <QtCore/qglobal.h>
 #include <QtCore/QByteArray>
+#include <QtCore/QLocale>
 #include <QtCore/QString>
 
 #if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
@@ -42,6 +43,18 @@ constexpr QString::SplitBehavior SkipEmptyParts = QString::SkipEmptyParts;
 #endif
 
 QT_WARNING_POP
+
+// The system locale's digit zero, as a code point: Qt 5 gives it as one
+// QChar, Qt 6 as text that may hold a surrogate pair.
+inline uint systemZeroDigit()
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    const QList<uint> zero = QLocale::system().zeroDigit().toUcs4();
+    return zero.isEmpty() ? uint('0') : zero.first();
+#else
+    return QLocale::system().zeroDigit().unicode();
+#endif
+}
 
 // The most units a QString, and bytes a QByteArray, can hold. Qt 5 keeps the
 // value with its header and a terminator in one block of at most INT_MAX

@@ -24,17 +24,35 @@ voskarcocoa_install_headers(BASE include FILES
     CocoaString.h
     CocoaUtils.h
     VoskarCocoaGlobal.h)
-voskarcocoa_install_headers(BASE platform FILES CocoaTypes.h)
+# The native services, so that a host reads and releases what the framework
+# hands it with the same calls on every backend.
+voskarcocoa_install_headers(BASE platform FILES
+    CocoaTypes.h
+    CocoaRuntime.h
+    CocoaText.h
+    CocoaSystem.h
+    CocoaURL.h
+    CocoaWindows.h
+    CocoaApplication.h
+    CocoaDocuments.h
+    CocoaDates.h
+    CocoaOpenPanel.h
+    CocoaFullScreenObserver.h
+    OSXDocumentController.h)
+if(VOSKARCOCOA_INSTALLED_BACKEND STREQUAL "cocoa" OR VOSKARCOCOA_INSTALLED_BACKEND STREQUAL "gnustep")
+    voskarcocoa_install_headers(BASE platform FILES cocoa/PlatformFunctions.h)
+endif()
+if(VOSKARCOCOA_INSTALLED_BACKEND STREQUAL "gnustep")
+    voskarcocoa_install_headers(BASE platform FILES cocoa/gnustep/CoreFoundation.h cocoa/gnustep/StandIns.h)
+endif()
 voskarcocoa_install_headers(BASE "${VOSKARCOCOA_GENERATED_INCLUDEDIR}" FILES VoskarCocoaVersion.h)
 if(EXISTS "${VOSKARCOCOA_GENERATED_INCLUDEDIR}/VoskarCocoaBackend.h")
     voskarcocoa_install_headers(BASE "${VOSKARCOCOA_GENERATED_INCLUDEDIR}" FILES VoskarCocoaBackend.h)
 endif()
 
-# The simulated platform's control interface, for a host's own tests, and
-# the reference counting a host gets from CoreFoundation on macOS.
+# The simulated platform's control interface, for a host's own tests.
 if(VOSKARCOCOA_INSTALLED_BACKEND STREQUAL "simulation")
     voskarcocoa_install_headers(BASE platform FILES
-        CocoaRuntime.h
         CocoaSimulation.h
         simulation/SimulationText.h
         simulation/SimulationSystem.h

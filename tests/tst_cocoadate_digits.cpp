@@ -35,6 +35,14 @@ TEST_F(CocoaDateDigits, TextOfAPatternHasAsciiDigits)
     }
 }
 
+TEST_F(CocoaDateDigits, DigitsOfThePatternsOwnTextStay)
+{
+    // NKo digit six, quoted, beside the year.
+    CFStringRef text = CocoaDate::toCFString(m_dateTime, QString::fromUtf16(u"yyyy '\u07c6'"));
+    EXPECT_EQ(textOf(text), QString::fromUtf16(u"2024 \u07c6"));
+    CFRelease(text);
+}
+
 TEST_F(CocoaDateDigits, NamesStayThoseOfTheToolkit)
 {
     CFStringRef text = CocoaDate::toCFString(m_dateTime, QStringLiteral("d MMMM"));
