@@ -284,8 +284,8 @@ TEST_P(CocoaDateToolkitPattern, WritesTheDateTimeAsItIsHeld)
 {
     for (const QDateTime &held :
          {QDateTime(kDay, QTime(14, 7, 9, 850)), QDateTime(kDay, QTime(14, 7, 9, 850), Qt::UTC)}) {
-        CFStringRef text = CocoaDate::toCFString(held, QLatin1String(GetParam().pattern));
-        EXPECT_EQ(textOf(text), QLatin1String(GetParam().text));
+        CFStringRef text = CocoaDate::toCFString(held, QString::fromUtf8(GetParam().pattern));
+        EXPECT_EQ(textOf(text), QString::fromUtf8(GetParam().text));
         CFRelease(text);
     }
 }
@@ -294,7 +294,9 @@ INSTANTIATE_TEST_SUITE_P(Patterns, CocoaDateToolkitPattern,
                          ::testing::Values(ToolkitPattern{"DotsBetweenDayMonthYear", "dd.MM.yyyy", "06.05.2024"},
                                            ToolkitPattern{"ShortNumbers", "yy-M-d", "24-5-6"},
                                            ToolkitPattern{"Milliseconds", "HH:mm:ss.zzz", "14:07:09.850"},
-                                           ToolkitPattern{"QuotedText", "'at' HH:mm", "at 14:07"}),
+                                           ToolkitPattern{"QuotedText", "'at' HH:mm", "at 14:07"},
+                                           // A digit of another script in the pattern's own text stays.
+                                           ToolkitPattern{"QuotedNkoDigit", "yyyy '\u07c6'", "2024 \u07c6"}),
                          [](const auto &info) { return std::string(info.param.name); });
 
 // Patterns in the platform's language, for a native date at
