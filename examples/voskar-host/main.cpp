@@ -1,6 +1,7 @@
 // voskar-host: a Qt application using VoskarCocoa the way a host would, and
-// printing what the framework answers. Off macOS it runs against the
-// simulated platform, whose state the options below set.
+// printing what the framework answers. Over the simulated platform the
+// options below set the machine's state.
+#include "CocoaAutoReleasePool.h"
 #include "Commands.h"
 #include "Machine.h"
 
@@ -87,6 +88,9 @@ int main(int argc, char **argv)
         && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    // The program runs its commands outside any event loop, so no pool of
+    // the platform's would take the objects the platform autoreleases.
+    CocoaAutoReleasePool pool;
     QTextStream out(stdout);
     QTextStream err(stderr);
 
