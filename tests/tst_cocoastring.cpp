@@ -175,8 +175,7 @@ TEST_P(CocoaStringTooLong, IsRefusedWithoutCopying)
 }
 
 INSTANTIATE_TEST_SUITE_P(Lengths, CocoaStringTooLong,
-                         ::testing::Values(CFIndex(Toolkit::maxStringLength) + 1, CFIndex(1) << 31,
-                                           CFIndex(1) << 40));
+                         ::testing::Values(CFIndex(Toolkit::maxStringLength) + 1, CFIndex(1) << 31, CFIndex(1) << 40));
 
 // The wrapper's caches.
 class CocoaStringWrapperTest : public SimulatedPlatformTest

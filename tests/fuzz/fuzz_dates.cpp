@@ -90,12 +90,12 @@ void checkFromToolkit(FuzzedDataProvider &input)
         ? input.ConsumeIntegral<qint64>()
         : input.ConsumeIntegralInRange<qint64>(qint64(kFirstYear + kIntervalSince1970) * 1000 * 2,
                                                qint64(kYear10000 + kIntervalSince1970) * 1000 * 2);
-    const std::uint8_t spec = input.ConsumeIntegral<std::uint8_t>() % 3;
+    const std::uint8_t timeSpec = input.ConsumeIntegral<std::uint8_t>() % 3;
     const int offset = input.ConsumeIntegralInRange<int>(-16 * 3600, 16 * 3600);
     const QString pattern = QString::fromUtf8(input.ConsumeRandomLengthString(40).c_str());
-    const QDateTime dateTime = spec == 0 ? QDateTime::fromMSecsSinceEpoch(milliseconds, Qt::LocalTime)
-        : spec == 1                      ? QDateTime::fromMSecsSinceEpoch(milliseconds, Qt::UTC)
-                                         : QDateTime::fromMSecsSinceEpoch(milliseconds, Qt::OffsetFromUTC, offset);
+    const QDateTime dateTime = timeSpec == 0 ? QDateTime::fromMSecsSinceEpoch(milliseconds, Qt::LocalTime)
+        : timeSpec == 1                      ? QDateTime::fromMSecsSinceEpoch(milliseconds, Qt::UTC)
+                                             : QDateTime::fromMSecsSinceEpoch(milliseconds, Qt::OffsetFromUTC, offset);
     const std::string shown = dateTimeText(dateTime);
 
     CFStringRef text = CocoaDate::toCFString(dateTime, pattern);
