@@ -26,19 +26,7 @@ voskarcocoa_install_headers(BASE include FILES
     VoskarCocoaGlobal.h)
 # The native services, so that a host reads and releases what the framework
 # hands it with the same calls on every backend.
-voskarcocoa_install_headers(BASE platform FILES
-    CocoaTypes.h
-    CocoaRuntime.h
-    CocoaText.h
-    CocoaSystem.h
-    CocoaURL.h
-    CocoaWindows.h
-    CocoaApplication.h
-    CocoaDocuments.h
-    CocoaDates.h
-    CocoaOpenPanel.h
-    CocoaFullScreenObserver.h
-    OSXDocumentController.h)
+voskarcocoa_install_headers(BASE platform FILES CocoaTypes.h ${VOSKARCOCOA_SEAM_HEADERS})
 if(VOSKARCOCOA_INSTALLED_BACKEND STREQUAL "cocoa" OR VOSKARCOCOA_INSTALLED_BACKEND STREQUAL "gnustep")
     voskarcocoa_install_headers(BASE platform FILES cocoa/PlatformFunctions.h)
 endif()

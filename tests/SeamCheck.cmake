@@ -2,9 +2,7 @@
 # backend built: the headers, as the backend's compiler reads them, list the
 # operations; a generated source refers to each one by its declared type; the
 # test compares those references with what the library's objects define.
-set(seam_headers
-    CocoaRuntime.h CocoaText.h CocoaDates.h CocoaSystem.h CocoaURL.h CocoaWindows.h
-    CocoaFullScreenObserver.h CocoaApplication.h CocoaDocuments.h OSXDocumentController.h CocoaOpenPanel.h)
+set(seam_headers ${VOSKARCOCOA_SEAM_HEADERS})
 if(VOSKARCOCOA_BACKEND STREQUAL "simulation")
     set(seam_extension cpp)
 else()
