@@ -141,24 +141,71 @@ NSOpenPanel *s_lastPanel = nil;
 // How the next run is to end.
 bool s_confirm = false;
 QStringList s_chosen;
+NSTimer *s_answerTimer = nil; // retained while an answer is pending
+int s_attempts = 0;
+// A panel that is still running after this many attempts is aborted, so that
+// a run the probe cannot end fails its test instead of waiting forever.
+constexpr int kMostAttempts = 200;
+
+void stopAnswering()
+{
+    [s_answerTimer invalidate];
+    [s_answerTimer release];
+    s_answerTimer = nil;
+}
+
+// The modal loop waits for an event after it has been told to stop.
+void wakeModalLoop()
+{
+    [NSApp postEvent:[NSEvent otherEventWithType:NSApplicationDefined
+                                        location:NSZeroPoint
+                                   modifierFlags:0
+                                       timestamp:0
+                                    windowNumber:0
+                                         context:nil
+                                         subtype:0
+                                           data1:0
+                                           data2:0]
+             atStart:NO];
+}
 
 } // namespace
 
 // Ends the modal run of the next open panel from inside it, as the person at
-// the panel would, after noting what the panel shows. The run loop's timer
-// holds the only reference to it.
+// the panel would, after noting what the panel shows. The timer fires only
+// while a modal panel runs: each tick that finds the panel still running
+// answers again, since a panel still setting itself up may ignore an answer.
 @interface ConformancePanelAnswer : NSObject
-- (void)answer:(NSTimer *)timer;
-- (void)choose:(NSOpenPanel *)panel;
++ (void)answer:(NSTimer *)timer;
++ (void)note:(NSOpenPanel *)panel;
++ (void)choose:(NSOpenPanel *)panel;
 @end
 
 @implementation ConformancePanelAnswer
-- (void)answer:(NSTimer *)timer
++ (void)answer:(NSTimer *)timer
 {
+    (void)timer;
     NSOpenPanel *panel = static_cast<NSOpenPanel *>([NSApp modalWindow]);
     if (![panel isKindOfClass:[NSOpenPanel class]])
         return; // not running yet: the timer repeats
-    [timer invalidate];
+    if (++s_attempts > kMostAttempts) {
+        s_seen.modalRuns = 0; // the run was not ended as asked
+        stopAnswering();
+        [NSApp abortModal];
+        wakeModalLoop();
+        return;
+    }
+    if (s_attempts == 1)
+        [self note:panel];
+    if (s_confirm)
+        [self choose:panel];
+    else
+        [panel cancel:nil];
+    wakeModalLoop();
+}
+
++ (void)note:(NSOpenPanel *)panel
+{
     s_lastPanel = panel;
     probe::OpenPanelSeen seen;
     seen.modalRuns = 1;
@@ -178,15 +225,10 @@ QStringList s_chosen;
     seen.canChooseFiles = [panel canChooseFiles];
     seen.resolvesAliases = [panel resolvesAliases];
     s_seen = seen;
-    if (s_confirm)
-        [self choose:panel];
-    else
-        [panel cancel:nil];
 }
 
 // Selects the paths in the panel's browser, as clicks would, then presses OK.
-// OK leaves the modal loop waiting for an event; closing the panel gives it one.
-- (void)choose:(NSOpenPanel *)panel
++ (void)choose:(NSOpenPanel *)panel
 {
     NSBrowser *browser = [panel valueForKey:@"_browser"];
     if (s_chosen.size() == 1 && s_seen.directory != s_chosen.first()) {
@@ -212,7 +254,6 @@ QStringList s_chosen;
         [browser sendAction];
     }
     [panel ok:nil];
-    [panel close];
 }
 @end
 
@@ -290,18 +331,21 @@ void answerNextOpenPanel(bool confirm, const QStringList &paths)
     s_lastPanel = nil;
     s_confirm = confirm;
     s_chosen = paths;
-    ConformancePanelAnswer *answer = [[ConformancePanelAnswer alloc] init];
-    NSTimer *timer = [NSTimer timerWithTimeInterval:0.05
-                                             target:answer
+    s_attempts = 0;
+    stopAnswering();
+    // The class answers, so that no object of the probe's outlives the run
+    // while the run loop lets go of the timer only when it next runs a panel.
+    s_answerTimer = [[NSTimer timerWithTimeInterval:0.05
+                                             target:[ConformancePanelAnswer class]
                                            selector:@selector(answer:)
                                            userInfo:nil
-                                            repeats:YES];
-    [answer release];
-    [[NSRunLoop currentRunLoop] addTimer:timer forMode:NSModalPanelRunLoopMode];
+                                            repeats:YES] retain];
+    [[NSRunLoop currentRunLoop] addTimer:s_answerTimer forMode:NSModalPanelRunLoopMode];
 }
 
 OpenPanelSeen lastOpenPanel()
 {
+    stopAnswering();
     OpenPanelSeen seen = s_seen;
     seen.visibleAfterRun = s_lastPanel && [s_lastPanel isVisible];
     return seen;
