@@ -15,7 +15,7 @@ started_here() {
     for environ in /proc/[0-9]*/environ; do
         pid=${environ#/proc/}
         pid=${pid%/environ}
-        home=$(tr '\0' '\n' < "$environ" 2>/dev/null | grep '^HOME=' || true)
+        home=$({ tr '\0' '\n' < "$environ"; } 2>/dev/null | grep '^HOME=' || true)
         case $home in
         "HOME=$root/"*) echo "$pid" ;;
         esac
@@ -38,8 +38,12 @@ cleanup)
     left=$(started_here)
     if [ -n "$left" ]; then
         for pid in $left; do
-            echo "left behind: $(tr '\0' ' ' < /proc/$pid/cmdline 2>/dev/null) (pid $pid)" >&2
+            echo "left behind: $({ tr '\0' ' ' < /proc/$pid/cmdline; } 2>/dev/null) (pid $pid)" >&2
             kill "$pid" 2>/dev/null || true
+        done
+        sleep 1
+        for pid in $left; do
+            kill -9 "$pid" 2>/dev/null || true # a process stuck in a modal run may not end otherwise
         done
         exit 1
     fi
