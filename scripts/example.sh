@@ -26,4 +26,9 @@ build="$(build_folder)"
 configure "$build" >&2
 cmake --build "$build" --parallel "$jobs" --target voskar-host >&2
 provide_runtime_folder "$build"
+if [ "$backend" = gnustep ]; then
+    # GNUstep's defaults (recent documents included) in a home of the example's own.
+    "$root/scripts/lib/gnustep-home.sh" "$build/example-home"
+    export GNUSTEP_CONFIG_FILE="$build/example-home/GNUstep.conf"
+fi
 with_display "$build/examples/voskar-host" "$@"
