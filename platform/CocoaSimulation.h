@@ -69,7 +69,11 @@ VOSKARCOCOA_EXPORT std::vector<std::string> faults();
 VOSKARCOCOA_EXPORT void failNextCreations(int count);
 
 // Releases what was autoreleased with no pool of the host's open, as the
-// platform's event loop does at the end of each event.
+// platform's event loop does at the end of each event. Inside a Qt
+// application's event loop this happens by itself: as on the platform, each
+// event the loop handles has a pool of the platform's own around it (not
+// counted as live), ended when the loop next waits; a host's scopes nest
+// inside it.
 VOSKARCOCOA_EXPORT void drainEventLoopPool();
 
 VOSKARCOCOA_EXPORT int retainCount(const NSObject *object);
