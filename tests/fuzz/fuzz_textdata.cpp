@@ -9,6 +9,7 @@
 #include "CocoaData.h"
 #include "CocoaRuntime.h"
 #include "CocoaString.h"
+#include "CocoaText.h"
 #include "FuzzSupport.h"
 
 #include <climits>
