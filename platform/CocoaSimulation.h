@@ -9,6 +9,7 @@
 #define COCOASIMULATION_H
 
 #include "CocoaTypes.h"
+#include "simulation/SimulationKit.h"
 
 #if !VOSKARCOCOA_BACKEND_SIMULATION
 #    error "CocoaSimulation.h controls the simulated platform, and this build's backend is the real one."
@@ -33,9 +34,14 @@ struct VOSKARCOCOA_EXPORT Call
     bool operator==(const Call &other) const { return name == other.name && arguments == other.arguments; }
 };
 
-// Starts a fresh simulated process: every service back to its default state,
-// every object still alive destroyed (constant strings excepted), the journal
-// and the fault list emptied, the next serial number 1.
+// Starts a fresh simulated process: a registered CocoaDocumentController
+// unregistered and destroyed (it stops its accesses and releases its URLs
+// first, as a host may leave one registered between cases), every service
+// back to its default state, every object still alive destroyed (constant
+// strings excepted), the journal and the fault list emptied, the next serial
+// number 1. The framework's own process state, such as the language it read
+// once, stays: a case that needs it fresh runs in a child process (the test
+// kit's CocoaSimulationTest.h).
 VOSKARCOCOA_EXPORT void reset();
 
 // Whether calls are journaled. Off after reset(), so that a host test that

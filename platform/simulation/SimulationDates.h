@@ -2,6 +2,7 @@
 #ifndef SIMULATIONDATES_H
 #define SIMULATIONDATES_H
 
+#include "SimulationKit.h"
 #include "CocoaTypes.h"
 
 #include <string>

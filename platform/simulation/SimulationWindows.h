@@ -6,6 +6,7 @@
 #ifndef SIMULATIONWINDOWS_H
 #define SIMULATIONWINDOWS_H
 
+#include "SimulationKit.h"
 #include "CocoaTypes.h"
 
 #include <cstdint>
@@ -17,6 +18,13 @@ namespace CocoaSimulation {
 // Gives the toolkit window whose winId() is `winId` a native view, in a native
 // window of its own unless `withWindow` is false. Replaces any earlier one.
 VOSKARCOCOA_EXPORT void attachView(std::uintptr_t winId, bool withWindow = true);
+
+// While enabled (off after reset), every top-level toolkit window that has
+// its platform window (shown, or asked for its winId()) gets a native view in
+// a window of its own the first time the framework reaches for it, as if
+// attachView() had been called for it: a host's windows work natively
+// without a call per window. Child windows and unknown ids still have none.
+VOSKARCOCOA_EXPORT void setViewsForTopLevelWindows(bool enabled);
 
 // The collection-behaviour mask of the window behind `winId` (0 after attachView);
 // 0 when there is no such window.
