@@ -41,7 +41,9 @@ struct VOSKARCOCOA_EXPORT Call
 // strings excepted), the journal and the fault list emptied, the next serial
 // number 1. The framework's own process state, such as the language it read
 // once, stays: a case that needs it fresh runs in a child process (the test
-// kit's CocoaSimulationTest.h).
+// kit's CocoaSimulationTest.h). Other framework objects a host keeps across
+// a reset (a CocoaFullScreenDelegate, a CocoaAutoReleasePool) hold objects of
+// the old process: destroy them before.
 VOSKARCOCOA_EXPORT void reset();
 
 // Whether calls are journaled. Off after reset(), so that a host test that
