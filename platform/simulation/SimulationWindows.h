@@ -19,11 +19,12 @@ namespace CocoaSimulation {
 // window of its own unless `withWindow` is false. Replaces any earlier one.
 VOSKARCOCOA_EXPORT void attachView(std::uintptr_t winId, bool withWindow = true);
 
-// While enabled (off after reset), every top-level toolkit window that has
-// its platform window (shown, or asked for its winId()) gets a native view in
-// a window of its own the first time the framework reaches for it, as if
+// While enabled (off after reset), every top-level widget that has its
+// platform window (shown, or asked for its winId()) gets a native view in a
+// window of its own the first time the framework reaches for it, as if
 // attachView() had been called for it: a host's windows work natively
-// without a call per window. Child windows and unknown ids still have none.
+// without a call per window. Native child widgets and unknown ids still
+// have none.
 VOSKARCOCOA_EXPORT void setViewsForTopLevelWindows(bool enabled);
 
 // The collection-behaviour mask of the window behind `winId` (0 after attachView);

@@ -7,8 +7,8 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QMetaObject>
-#include <QtGui/QGuiApplication>
-#include <QtGui/QWindow>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QWidget>
 
 #include <algorithm>
 #include <deque>
@@ -49,11 +49,11 @@ WindowsState s_windows;
 // Whether a top-level toolkit window that has its platform window has this id.
 bool isTopLevelWindow(std::uintptr_t winId)
 {
-    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+    if (winId == 0 || !qobject_cast<QApplication *>(QCoreApplication::instance()))
         return false;
-    const QWindowList windows = QGuiApplication::topLevelWindows();
-    return std::any_of(windows.begin(), windows.end(), [winId](QWindow *window) {
-        return window->handle() && window->winId() == winId;
+    const QWidgetList widgets = QApplication::topLevelWidgets();
+    return std::any_of(widgets.begin(), widgets.end(), [winId](const QWidget *widget) {
+        return widget->isWindow() && std::uintptr_t(widget->internalWinId()) == winId;
     });
 }
 
