@@ -80,8 +80,7 @@ TEST_F(SimulationKitTest, PanelURLsAreThoseOfItsOwnRun)
     ASSERT_EQ(objc::count(firstURLs), 1u);
     ASSERT_EQ(objc::count(secondURLs), 1u);
     EXPECT_EQ(unitsOf(objc::bridge(objc::path(static_cast<NSURL *>(objc::objectAtIndex(firstURLs, 0))))), u"/a.txt");
-    EXPECT_EQ(unitsOf(objc::bridge(objc::path(static_cast<NSURL *>(objc::objectAtIndex(secondURLs, 0))))),
-              u"/b.txt");
+    EXPECT_EQ(unitsOf(objc::bridge(objc::path(static_cast<NSURL *>(objc::objectAtIndex(secondURLs, 0))))), u"/b.txt");
 }
 
 TEST_F(SimulationKitTest, ResetEmptiesTheQueueAndTheRuns)
@@ -134,8 +133,7 @@ TEST_P(TopLevelViews, GiveShownMainWindowsANativeWindow)
 INSTANTIATE_TEST_SUITE_P(
     Windows, TopLevelViews,
     ::testing::Values(WindowCase{"TopLevel", true, false, false, NSWindowCollectionBehaviorFullScreenPrimary},
-                      WindowCase{"Off", false, false, false, 0},
-                      WindowCase{"NativeChild", true, true, false, 0},
+                      WindowCase{"Off", false, false, false, 0}, WindowCase{"NativeChild", true, true, false, 0},
                       WindowCase{"OffAfterReset", true, false, true, 0}),
     [](const ::testing::TestParamInfo<WindowCase> &info) { return info.param.name; });
 

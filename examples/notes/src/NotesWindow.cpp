@@ -20,9 +20,7 @@
 const char *const NotesWindow::kNoteFilter = "Notes (*.txt *.md *.note)";
 
 NotesWindow::NotesWindow(QSettings &settings, QWidget *parent)
-    : QMainWindow(parent),
-      m_folder(new NotesFolder(settings)),
-      m_fullScreen(new FullScreenTracker(this)),
+    : QMainWindow(parent), m_folder(new NotesFolder(settings)), m_fullScreen(new FullScreenTracker(this)),
       m_editor(new QPlainTextEdit(this))
 {
     setObjectName(QStringLiteral("notesWindow"));
@@ -63,8 +61,8 @@ void NotesWindow::createMenus()
 
 bool NotesWindow::openNote()
 {
-    const QString path = CocoaFileDialog::getOpenFileName(this, tr("Open Note"), m_folder->path(),
-                                                          QString::fromLatin1(kNoteFilter));
+    const QString path
+        = CocoaFileDialog::getOpenFileName(this, tr("Open Note"), m_folder->path(), QString::fromLatin1(kNoteFilter));
     return !path.isEmpty() && loadNote(path);
 }
 

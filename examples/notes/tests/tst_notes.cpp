@@ -21,10 +21,7 @@ using namespace CocoaSimulation;
 
 namespace {
 
-QString sample(const QString &name)
-{
-    return QDir(qEnvironmentVariable("NOTES_SAMPLE_DIR")).absoluteFilePath(name);
-}
+QString sample(const QString &name) { return QDir(qEnvironmentVariable("NOTES_SAMPLE_DIR")).absoluteFilePath(name); }
 
 const std::vector<std::u16string> kNoteTypes{u"txt", u"md", u"note"};
 
@@ -36,8 +33,8 @@ protected:
     {
         PlatformTest::SetUp();
         ASSERT_TRUE(m_settingsFolder.isValid());
-        m_settings = std::make_unique<QSettings>(m_settingsFolder.filePath(QStringLiteral("notes.ini")),
-                                                 QSettings::IniFormat);
+        m_settings
+            = std::make_unique<QSettings>(m_settingsFolder.filePath(QStringLiteral("notes.ini")), QSettings::IniFormat);
     }
 
     static QString shownText(const NotesWindow &window)
@@ -272,12 +269,15 @@ TEST_P(AboutBox, ShowsTheOSVersionAndLanguage)
     EXPECT_EQ(aboutText(), QString::fromUtf8(GetParam().expected));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Machines, AboutBox,
-    ::testing::Values(AboutCase{"Catalina", "19.6.0", {QStringLiteral("de-DE"), QStringLiteral("en")},
-                                "Voskar Notes 1.0\nOS version: 10.15.6\nLanguage: de"},
-                      AboutCase{"Sonoma", "23.5.0", {QStringLiteral("zh-Hans")},
-                                "Voskar Notes 1.0\nOS version: 10.19.5\nLanguage: zh_CN"}),
-    [](const ::testing::TestParamInfo<AboutCase> &info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Machines, AboutBox,
+                         ::testing::Values(AboutCase{"Catalina",
+                                                     "19.6.0",
+                                                     {QStringLiteral("de-DE"), QStringLiteral("en")},
+                                                     "Voskar Notes 1.0\nOS version: 10.15.6\nLanguage: de"},
+                                           AboutCase{"Sonoma",
+                                                     "23.5.0",
+                                                     {QStringLiteral("zh-Hans")},
+                                                     "Voskar Notes 1.0\nOS version: 10.19.5\nLanguage: zh_CN"}),
+                         [](const ::testing::TestParamInfo<AboutCase> &info) { return info.param.name; });
 
 } // namespace

@@ -48,37 +48,36 @@ inline QStringList toQStringList(const std::vector<std::u16string> &units)
 // The overloads below take part only for arguments that become a QString
 // (or a QStringList) and not a std::u16string (or a vector of them), so that
 // u"..." literals and braced lists still choose the std::u16string controls.
-template <typename T>
-using IfQtText = std::enable_if_t<std::is_convertible<const T &, QString>::value
-                                      && !std::is_convertible<const T &, std::u16string>::value,
-                                  int>;
-template <typename T>
+template<typename T>
+using IfQtText = std::enable_if_t<
+    std::is_convertible<const T &, QString>::value && !std::is_convertible<const T &, std::u16string>::value, int>;
+template<typename T>
 using IfQtTextList = std::enable_if_t<std::is_convertible<const T &, QStringList>::value
                                           && !std::is_convertible<const T &, std::vector<std::u16string>>::value,
                                       int>;
 
 // Text and data.
-template <typename T, IfQtText<T> = 0>
+template<typename T, IfQtText<T> = 0>
 CFStringRef createString(const T &text, Storage storage = Storage::Direct)
 {
     return createString(toUnits(QString(text)), storage);
 }
 
 // System facts.
-template <typename T, IfQtTextList<T> = 0>
+template<typename T, IfQtTextList<T> = 0>
 void setAppleLanguages(const T &languages)
 {
     setAppleLanguages(toUnits(QStringList(languages)));
 }
 
 // The application and the workspace.
-template <typename T, IfQtText<T> = 0>
+template<typename T, IfQtText<T> = 0>
 NSMenu *createMenu(const T &title)
 {
     return createMenu(toUnits(QString(title)));
 }
 
-template <typename T, IfQtText<T> = 0>
+template<typename T, IfQtText<T> = 0>
 NSMenuItem *addMenuItem(NSMenu *menu, const T &title, NSMenu *submenu = nullptr)
 {
     return addMenuItem(menu, toUnits(QString(title)), submenu);
@@ -99,7 +98,7 @@ inline QStringList recentDocumentPaths()
 }
 
 // Entries noted as the framework notes them, with the directory flag set.
-template <typename T, IfQtTextList<T> = 0>
+template<typename T, IfQtTextList<T> = 0>
 void presetRecentDocumentList(const T &paths)
 {
     std::vector<RecentDocument> list;
@@ -108,50 +107,50 @@ void presetRecentDocumentList(const T &paths)
     presetRecentDocumentList(list);
 }
 
-template <typename T, typename U, IfQtText<T> = 0, IfQtText<U> = 0>
+template<typename T, typename U, IfQtText<T> = 0, IfQtText<U> = 0>
 void moveBookmarkedItem(const T &from, const U &to)
 {
     moveBookmarkedItem(toUnits(QString(from)), toUnits(QString(to)));
 }
 
-template <typename T, IfQtText<T> = 0>
+template<typename T, IfQtText<T> = 0>
 void setBookmarkStale(const T &path, bool stale)
 {
     setBookmarkStale(toUnits(QString(path)), stale);
 }
 
-template <typename T, IfQtText<T> = 0>
+template<typename T, IfQtText<T> = 0>
 void setSecurityScopedAccessRefused(const T &path, bool refused)
 {
     setSecurityScopedAccessRefused(toUnits(QString(path)), refused);
 }
 
-template <typename T, IfQtText<T> = 0>
+template<typename T, IfQtText<T> = 0>
 SecurityScopeCounts securityScopeCounts(const T &path)
 {
     return securityScopeCounts(toUnits(QString(path)));
 }
 
 // Open panels.
-template <typename T, IfQtTextList<T> = 0>
+template<typename T, IfQtTextList<T> = 0>
 void setOpenPanelResponse(NSInteger result, const T &paths)
 {
     setOpenPanelResponse(result, toUnits(QStringList(paths)));
 }
 
-template <typename T, IfQtTextList<T> = 0>
+template<typename T, IfQtTextList<T> = 0>
 void confirmOpenPanel(const T &paths)
 {
     confirmOpenPanel(toUnits(QStringList(paths)));
 }
 
-template <typename T, IfQtTextList<T> = 0>
+template<typename T, IfQtTextList<T> = 0>
 void queueOpenPanelResponse(NSInteger result, const T &paths)
 {
     queueOpenPanelResponse(result, toUnits(QStringList(paths)));
 }
 
-template <typename T, IfQtTextList<T> = 0>
+template<typename T, IfQtTextList<T> = 0>
 void queueOpenPanelConfirmation(const T &paths)
 {
     queueOpenPanelConfirmation(toUnits(QStringList(paths)));

@@ -46,15 +46,15 @@ inline std::string currentTestName()
 // fresh process: in the test program itself it runs the case again in a child
 // process, reports the child's result as this case's and returns; in the
 // child the case goes on.
-#define VOSKARCOCOA_RUN_IN_FRESH_PROCESS()                                                                  \
-    do {                                                                                                    \
-        const std::string voskarcocoaCase = ::CocoaSimulation::currentTestName();                           \
-        if (!::CocoaSimulation::isFreshProcessFor(voskarcocoaCase)) {                                       \
-            const ::CocoaSimulation::FreshProcessResult voskarcocoaResult =                                 \
-                ::CocoaSimulation::runInFreshProcess(voskarcocoaCase);                                      \
+#define VOSKARCOCOA_RUN_IN_FRESH_PROCESS() \
+    do { \
+        const std::string voskarcocoaCase = ::CocoaSimulation::currentTestName(); \
+        if (!::CocoaSimulation::isFreshProcessFor(voskarcocoaCase)) { \
+            const ::CocoaSimulation::FreshProcessResult voskarcocoaResult \
+                = ::CocoaSimulation::runInFreshProcess(voskarcocoaCase); \
             ASSERT_TRUE(voskarcocoaResult.passed()) << voskarcocoaCase << ": " << voskarcocoaResult.failure; \
-            return;                                                                                         \
-        }                                                                                                   \
+            return; \
+        } \
     } while (false)
 
 #endif // COCOASIMULATIONTEST_H

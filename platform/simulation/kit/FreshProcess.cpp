@@ -51,9 +51,9 @@ bool passedOn(const char *entry)
 {
     // What would make the child run another selection, or overwrite the
     // parent's report.
-    static const char *const dropped[] = {"GTEST_FILTER=", "GTEST_TOTAL_SHARDS=", "GTEST_SHARD_INDEX=",
-                                          "GTEST_SHARD_STATUS_FILE=", "GTEST_OUTPUT=", "XML_OUTPUT_FILE=",
-                                          "VOSKARCOCOA_FRESH_PROCESS_"};
+    static const char *const dropped[]
+        = {"GTEST_FILTER=", "GTEST_TOTAL_SHARDS=", "GTEST_SHARD_INDEX=",        "GTEST_SHARD_STATUS_FILE=",
+           "GTEST_OUTPUT=", "XML_OUTPUT_FILE=",    "VOSKARCOCOA_FRESH_PROCESS_"};
     for (const char *prefix : dropped) {
         if (std::strncmp(entry, prefix, std::strlen(prefix)) == 0)
             return false;
