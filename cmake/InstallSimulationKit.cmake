@@ -17,7 +17,7 @@ voskarcocoa_install_headers(BASE platform FILES
 voskarcocoa_install_headers(BASE platform/simulation/kit FILES
     CocoaSimulationQt.h
     CocoaSimulationTest.h
-    FreshProcess.h)
+    CocoaSimulationFreshProcess.h)
 
 install(TARGETS VoskarCocoaSimulation EXPORT VoskarCocoaTargets
     ARCHIVE DESTINATION "${CMAKE_INSTALL_LIBDIR}")

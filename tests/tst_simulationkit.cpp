@@ -271,8 +271,9 @@ TEST_P(FreshProcessRunner, ReportsTheChildsResult)
     const FreshProcessResult result = runInFreshProcess(c.testName, c.timeoutSeconds);
     EXPECT_EQ(result.started, c.started);
     EXPECT_EQ(result.timedOut, c.timedOut);
-    if (!c.timedOut)
+    if (!c.timedOut) {
         EXPECT_EQ(result.exitCode, c.exitCode);
+    }
     EXPECT_EQ(result.passed(), c.started && !c.timedOut && c.exitCode == 0) << result.failure;
 }
 

@@ -8,7 +8,7 @@
 
 #include "CocoaDocumentController.h"
 #include "CocoaSimulationQt.h"
-#include "FreshProcess.h"
+#include "CocoaSimulationFreshProcess.h"
 
 #include <gtest/gtest.h>
 

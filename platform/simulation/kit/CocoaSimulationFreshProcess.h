@@ -1,8 +1,8 @@
 // Running one test case again in a child process of the test program, so
 // that process state the simulation's reset does not reach (the framework's
 // cached language, statics of the host's own) starts afresh.
-#ifndef FRESHPROCESS_H
-#define FRESHPROCESS_H
+#ifndef COCOASIMULATIONFRESHPROCESS_H
+#define COCOASIMULATIONFRESHPROCESS_H
 
 #include <string>
 
@@ -31,4 +31,4 @@ bool isFreshProcessFor(const std::string &testName);
 
 } // namespace CocoaSimulation
 
-#endif // FRESHPROCESS_H
+#endif // COCOASIMULATIONFRESHPROCESS_H

@@ -1,6 +1,6 @@
 // The child process of runInFreshProcess(): this program again, with one case
 // selected and a marker naming it.
-#include "FreshProcess.h"
+#include "CocoaSimulationFreshProcess.h"
 
 #include <cerrno>
 #include <chrono>
