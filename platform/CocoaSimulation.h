@@ -4,7 +4,10 @@
 // the framework uses. Tests, ours and host applications', set the platform's
 // state through these functions and read back what the framework did with it.
 // Each service group adds its own controls in a header of its own, included
-// here; the core below is shared by all of them.
+// here; the core below is shared by all of them. Tests reach these headers by
+// linking the test kit, VoskarCocoa::Simulation, which also brings the same
+// controls for Qt's text types (CocoaSimulationQt.h) and GoogleTest support
+// (CocoaSimulationTest.h).
 #ifndef COCOASIMULATION_H
 #define COCOASIMULATION_H
 

@@ -281,7 +281,7 @@ INSTANTIATE_TEST_SUITE_P(
     Children, FreshProcessRunner,
     ::testing::Values(ChildCase{"Passes", "FreshProcessSubject.DoesWhatItIsTold", "pass", 60, true, false, 0},
                       ChildCase{"Fails", "FreshProcessSubject.DoesWhatItIsTold", "fail", 60, true, false, 1},
-                      ChildCase{"Hangs", "FreshProcessSubject.DoesWhatItIsTold", "hang", 1, true, true, 0},
+                      ChildCase{"Hangs", "FreshProcessSubject.DoesWhatItIsTold", "hang", 5, true, true, 0},
                       ChildCase{"NoSuchCase", "FreshProcessSubject.DoesNotExist", "pass", 60, false, false, 0}),
     [](const ::testing::TestParamInfo<ChildCase> &info) { return info.param.name; });
 

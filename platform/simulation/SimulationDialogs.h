@@ -49,7 +49,8 @@ VOSKARCOCOA_EXPORT int openPanelsMade();
 // the defaults when there was none.
 VOSKARCOCOA_EXPORT OpenPanelSettings lastOpenPanel();
 
-// One run of a panel: its settings as the run began, and how it ended.
+// One run of a panel: its settings when it ran (modalRuns counting this
+// run), and the answer it took.
 struct OpenPanelRun
 {
     OpenPanelSettings settings;
