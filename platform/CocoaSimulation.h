@@ -96,6 +96,10 @@ VOSKARCOCOA_EXPORT std::vector<std::string> liveObjects();
 VOSKARCOCOA_EXPORT std::vector<std::string> faults();
 
 /// The next `count` Create calls fail and return null.
+///
+/// The superclass's init of the framework's full-screen observer
+/// (-[NSObject init]) counts among them and answers nil; the document
+/// controller's fails through setDocumentControllerInitFails().
 VOSKARCOCOA_EXPORT void failNextCreations(int count);
 
 /// Releases what was autoreleased with no pool of the host's open.

@@ -4,7 +4,7 @@
 /// A host reads a native string or data object with the Get functions, or
 /// more simply with CocoaString::toQString() and CocoaData::toQByteArray().
 /// What a Create function answers is the caller's to release with CFRelease();
-/// what a message answers is autoreleased, unless it says otherwise.
+/// what a message answers is not (it is autoreleased, or the platform's own).
 ///
 /// \ingroup native
 #ifndef COCOATEXT_H
