@@ -9,10 +9,13 @@
 
 struct CocoaScopedBookmark;
 
-/// The process's document controller: the maximum length of the platform's
-/// recent-documents list, the list itself, and the registry of
-/// security-scoped bookmarks through which a sandboxed application reopens
-/// files and folders the user granted it in an earlier launch.
+/// The process's document controller: recent documents and security-scoped
+/// bookmarks.
+///
+/// It sets the maximum length of the platform's recent-documents list, reads
+/// and changes the list, and keeps the registry of security-scoped bookmarks
+/// through which a sandboxed application reopens files and folders the user
+/// granted it in an earlier launch.
 ///
 /// A bookmark's life:
 ///
@@ -113,7 +116,8 @@ public:
     ///
     /// True at once for a path registered before, whatever the text: the
     /// registration keeps its URL and its count of starts. False, registering
-    /// nothing, when the platform cannot resolve the text. The path is the key
+    /// nothing, when the platform cannot resolve the text; the text carries no
+    /// check of its own, so damaged text shows only so. The path is the key
     /// as given (a trailing slash or another letter case is another key), even
     /// when the bookmark now resolves to another place. Resolving starts no
     /// access. Needs an autorelease pool.

@@ -7,10 +7,12 @@
 /// A class message carries its class as a prefix (NSAutoreleasePool_alloc).
 /// As on the platform, a message to a null receiver does nothing and answers 0.
 ///
-/// A host reads what the framework hands it with these (an array of
-/// CocoaFileDialog::allowdFileTypes(): count(), objectAtIndex(), then
-/// bridge() and CocoaString::toQString()) and releases the new references it
-/// owns with CFRelease().
+/// A host releases the new references it owns with CFRelease(). Where the
+/// simulation or GNUstep stands in for the platform, it may also read what the
+/// framework hands it with the messages here (an array of
+/// CocoaFileDialog::allowdFileTypes(): count(), objectAtIndex(), then bridge()
+/// and CocoaString::toQString()); over macOS those are the framework's private
+/// wrappers, and a host sends the messages itself.
 ///
 /// \ingroup native
 #ifndef COCOARUNTIME_H
