@@ -39,10 +39,10 @@ struct OpenPanelSettings
     bool orderedOut = false; ///< Sent orderOut: after its last run.
 };
 
-/// Open panels handed out since reset.
+/// How many open panels were handed out since reset.
 VOSKARCOCOA_EXPORT int openPanelsMade();
-/// The settings of the newest of them, kept after the panel itself is gone;
-/// the defaults when there was none.
+/// The settings of the newest open panel, kept after the panel itself is
+/// gone; the defaults when there was none.
 VOSKARCOCOA_EXPORT OpenPanelSettings lastOpenPanel();
 
 } // namespace CocoaSimulation

@@ -20,7 +20,7 @@ struct RecentDocument
     bool isDirectory; ///< The flag of the URL that was noted.
 };
 
-/// The list as the platform keeps it, newest first, as macOS keeps it.
+/// The platform's recent-documents list, newest first, as macOS keeps it.
 VOSKARCOCOA_EXPORT std::vector<RecentDocument> recentDocumentList();
 
 /// What NSDocumentController itself answers for -maximumRecentDocumentCount.

@@ -16,7 +16,7 @@
 
 namespace CocoaSimulation {
 
-/// The text of "kern.osrelease" ("14.5.0" after reset).
+/// Sets the text of "kern.osrelease" ("14.5.0" after reset).
 VOSKARCOCOA_EXPORT void setKernelRelease(const std::string &text);
 /// Every query of "kern.osrelease" answers -1, as for an unknown name.
 VOSKARCOCOA_EXPORT void setKernelReleaseQueryFails(bool fails);
@@ -28,12 +28,12 @@ VOSKARCOCOA_EXPORT void setKernelReleaseReportedSize(long size);
 /// The read succeeds but writes nothing.
 VOSKARCOCOA_EXPORT void setKernelReleaseReadWritesNothing(bool writesNothing);
 
-/// The user default "AppleLanguages": a list, most preferred first (["en-US"]
-/// after reset).
+/// Sets the user default "AppleLanguages": a list, most preferred first
+/// (["en-US"] after reset).
 VOSKARCOCOA_EXPORT void setAppleLanguages(const std::vector<std::u16string> &languages);
 /// The user default "AppleLanguages" has no value at all.
 VOSKARCOCOA_EXPORT void removeAppleLanguages();
-/// Reads of "AppleLanguages" since reset.
+/// How often "AppleLanguages" was read since reset.
 VOSKARCOCOA_EXPORT int appleLanguagesReads();
 
 } // namespace CocoaSimulation

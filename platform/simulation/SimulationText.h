@@ -18,7 +18,8 @@ enum class Storage {
     Indirect ///< Not directly accessible: those answer null and callers must copy.
 };
 
-/// Storage of the objects the platform makes from now on (Direct after reset).
+/// Sets the storage of the objects the platform makes from now on (Direct
+/// after reset).
 VOSKARCOCOA_EXPORT void setStorage(Storage storage);
 
 /// A new string (retain count 1) for tests to hand to the framework; release

@@ -26,9 +26,11 @@ VOSKARCOCOA_EXPORT void attachView(std::uintptr_t winId, bool withWindow = true)
 /// The collection-behaviour mask of the window behind `winId` (0 after
 /// attachView()); 0 when there is no such window.
 VOSKARCOCOA_EXPORT NSUInteger collectionBehavior(std::uintptr_t winId);
-/// Sets that mask as the host's earlier code might have, without a journal entry.
+/// Sets the collection-behaviour mask of the window behind `winId` as the
+/// host's earlier code might have, without a journal entry.
 VOSKARCOCOA_EXPORT void presetCollectionBehavior(std::uintptr_t winId, NSUInteger mask);
-/// Whether that window is in full screen (false after attachView()).
+/// Whether the window behind `winId` is in full screen (false after
+/// attachView()).
 VOSKARCOCOA_EXPORT bool isFullScreen(std::uintptr_t winId);
 
 /// A window of the platform's own, behind no toolkit window, enters (entered)
