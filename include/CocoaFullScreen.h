@@ -13,8 +13,7 @@ QT_END_NAMESPACE
 ///
 /// Both calls do nothing for a null window and for one without a native view.
 /// No native reference crosses this interface: the native window is reached
-/// through QWidget::winId() and belongs to the toolkit's window. Neither call
-/// needs an autorelease pool.
+/// through QWidget::winId() and belongs to the toolkit's window.
 ///
 /// \ingroup fullscreen
 class VOSKARCOCOA_EXPORT CocoaFullScreen

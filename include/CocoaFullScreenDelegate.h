@@ -20,8 +20,7 @@ class CocoaFullScreenObserver;
 /// observer's pointer back to the delegate owns nothing. Destroying the
 /// delegate releases the observer, which ends its subscriptions there and
 /// then, so a destroyed delegate is never called. Delegates are not copied:
-/// each observer has exactly one delegate. Neither construction nor
-/// destruction needs an autorelease pool.
+/// each observer has exactly one delegate.
 ///
 /// \ingroup fullscreen
 class VOSKARCOCOA_EXPORT CocoaFullScreenDelegate
