@@ -100,9 +100,10 @@ NSMenuItem *addMenuItem(NSMenu *menu, const T &title, NSMenu *submenu = nullptr)
 }
 
 /// installApplication() with Qt texts.
-inline void installApplication(const QString &name, const QString &path, std::optional<Icon> icon)
+template<typename T, typename U, IfQtText<T> = 0, IfQtText<U> = 0>
+void installApplication(const T &name, const U &path, std::optional<Icon> icon)
 {
-    installApplication(toUnits(name), toUnits(path), icon);
+    installApplication(toUnits(QString(name)), toUnits(QString(path)), icon);
 }
 
 // Recent documents and bookmarks.
