@@ -97,8 +97,13 @@ void NotesWindow::createMenus()
 
 bool NotesWindow::openNote()
 {
-    const QString path
-        = CocoaFileDialog::getOpenFileName(this, tr("Open Note"), m_folder->path(), QString::fromLatin1(kNoteFilter));
+    QString path;
+    {
+        // Over GNUstep the toolkit's event loop opens no native pool.
+        CocoaAutoReleasePool pool;
+        path = CocoaFileDialog::getOpenFileName(this, tr("Open Note"), m_folder->path(),
+                                                QString::fromLatin1(kNoteFilter));
+    }
     return !path.isEmpty() && loadNote(path);
 }
 
@@ -122,7 +127,11 @@ bool NotesWindow::loadNote(const QString &path)
 
 bool NotesWindow::chooseNotesFolder()
 {
-    const QString path = CocoaFileDialog::getExistingDirectory(this, tr("Choose Notes Folder"), m_folder->path());
+    QString path;
+    {
+        CocoaAutoReleasePool pool;
+        path = CocoaFileDialog::getExistingDirectory(this, tr("Choose Notes Folder"), m_folder->path());
+    }
     return !path.isEmpty() && m_folder->choose(path);
 }
 
