@@ -1,0 +1,112 @@
+#!/usr/bin/env bash
+# Reads the framework as the macOS build reads it, here: every plain C++ file
+# of the library and every public header is compiled (syntax only) by clang
+# against Qt's headers with their Darwin branches switched on, the cocoa
+# backend chosen, small stand-ins for the Darwin headers Qt includes
+# (tests/darwin/) and the project's own CoreFoundation stand-in in place of
+# the SDK's. Nothing links; the SDK's own headers are not involved.
+#
+#   scripts/darwin-check.sh [5] [6]    the Qt versions to read (default both)
+#
+# Public headers are read as a host reads them: alone, and after Qt's own
+# headers, with none of the library's build settings.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+source "$root/scripts/lib/build.sh"
+
+versions=("$@")
+[ ${#versions[@]} -gt 0 ] || versions=(5 6)
+extra=(clang)
+for version in "${versions[@]}"; do
+    case "$version" in
+    5) ;;
+    6) extra+=("${qt6_packages[@]}") ;;
+    *) echo "darwin-check: Qt $version? Name 5, 6 or both." >&2; exit 2 ;;
+    esac
+done
+"$root/scripts/install-dependencies.sh" "${extra[@]}"
+
+scratch="$(mktemp -d)"
+trap 'rm -rf "$scratch"' EXIT
+
+# The generated headers of a cocoa configuration.
+project_version=$(sed -n 's/^project(VoskarCocoa VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
+IFS=. read -r major minor patch <<<"$project_version"
+mkdir -p "$scratch/generated"
+sed 's/@VOSKARCOCOA_BACKEND_MACRO@/COCOA/' "$root/platform/VoskarCocoaBackend.h.in" >"$scratch/generated/VoskarCocoaBackend.h"
+sed -e "s/@PROJECT_VERSION_MAJOR@/$major/" -e "s/@PROJECT_VERSION_MINOR@/$minor/" \
+    -e "s/@PROJECT_VERSION_PATCH@/$patch/" -e "s/@PROJECT_VERSION@/$project_version/" \
+    "$root/cmake/VoskarCocoaVersion.h.in" >"$scratch/generated/VoskarCocoaVersion.h"
+
+# The compiler's own view of Linux is switched off, Darwin's on. The object
+# runtime's headers are gcc's (Apple's declare the same types).
+gcc_include="$(gcc -print-file-name=include)"
+darwin=(-x c++ -std=c++17 -fsyntax-only -Werror=typedef-redefinition
+    -U__linux__ -U__linux -Ulinux -U__gnu_linux__ -U__ELF__ -U__unix__ -U__unix -Uunix
+    -D__APPLE__=1 -D__MACH__=1
+    -I"$root/tests/darwin" -idirafter "$gcc_include")
+
+qt_flags()
+{
+    case "$1" in
+    5) pkg-config --cflags Qt5Widgets ;;
+    6) pkg-config --cflags Qt6Widgets Qt6Core5Compat ;;
+    esac
+}
+
+sources=()
+for folder in bridge utils fullscreen documents dialogs platform; do
+    sources+=("$root/$folder"/*.cpp)
+done
+headers=("$root"/include/*.h "$scratch/generated/VoskarCocoaVersion.h")
+
+# compile NAME FLAGS... FILE: in the background, a few at a time; a failure
+# leaves NAME and the compiler's first lines in the scratch folder.
+mkdir -p "$scratch/failures"
+compile()
+{
+    local what="$1"
+    shift
+    while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do
+        wait -n || true
+    done
+    (
+        output="$scratch/output.$BASHPID"
+        if ! clang++ "$@" >"$output" 2>&1; then
+            { echo "FAIL $what"; head -n 20 "$output" | sed 's/^/    /'; } >"$scratch/failures/$BASHPID"
+        fi
+        rm -f "$output"
+    ) &
+}
+
+for version in "${versions[@]}"; do
+    read -r -a qt <<<"$(qt_flags "$version")"
+    echo "Qt $version, as on Darwin:"
+    library=("${darwin[@]}" "${qt[@]}" -DVOSKARCOCOA_LIBRARY -DQT_NO_CAST_FROM_ASCII
+        -DQT_DISABLE_DEPRECATED_BEFORE=0x040800
+        -I"$root/include" -I"$root/platform" -I"$scratch/generated"
+        -I"$root/bridge" -I"$root/utils" -I"$root/fullscreen" -I"$root/documents" -I"$root/dialogs")
+    for source in "${sources[@]}"; do
+        compile "${source#"$root/"} (Qt $version)" "${library[@]}" "$source"
+    done
+    # A host's view: the installed headers' folder, nothing of the build.
+    host=("${darwin[@]}" "${qt[@]}" -I"$root/include" -I"$root/platform" -I"$scratch/generated")
+    for header in "${headers[@]}"; do
+        name="$(basename "$header")"
+        printf '#include "%s"\n' "$name" >"$scratch/$name.alone.cpp"
+        # Qt's headers that declare native classes on Darwin come first here.
+        printf '#include <QtCore/QtCore>\n#include <QtWidgets/QMenu>\n#include "%s"\n' "$name" \
+            >"$scratch/$name.after-qt.cpp"
+        compile "$name alone (Qt $version)" "${host[@]}" "$scratch/$name.alone.cpp"
+        compile "$name after Qt's headers (Qt $version)" "${host[@]}" "$scratch/$name.after-qt.cpp"
+    done
+    wait
+done
+
+if [ -z "$(ls -A "$scratch/failures")" ]; then
+    echo "darwin-check: every file compiles as on Darwin"
+    exit 0
+fi
+cat "$scratch/failures"/*
+echo "darwin-check: the files above do not compile as on Darwin"
+exit 1
