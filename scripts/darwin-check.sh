@@ -79,6 +79,34 @@ compile()
     ) &
 }
 
+# The classes Qt's headers declare, in a function's parameters: a plain C++
+# file of the library (its own header first, then Qt's) must name the
+# function as Objective-C++ does.
+qt_classes="NSString *, NSData *, NSDate *, NSURL *, NSTimeZone *, NSObject *, NSMenu *"
+check_mangling()
+{
+    local version="$1"
+    printf '#include "CocoaTypes.h"\n#include <QtCore/QtCore>\n#include <QtWidgets/QMenu>\nvoid voskarcocoa_mangling(%s) {}\n' \
+        "$qt_classes" >"$scratch/mangling.cpp"
+    printf '@class NSString, NSData, NSDate, NSURL, NSTimeZone, NSObject, NSMenu;\nvoid voskarcocoa_mangling(%s) {}\n' \
+        "$qt_classes" >"$scratch/mangling.mm"
+    local plain objective
+    if ! clang++ "${library[@]/-fsyntax-only/-c}" -o "$scratch/mangling-cpp.o" "$scratch/mangling.cpp" \
+        >"$scratch/failures/mangling-$version" 2>&1; then
+        sed -i "1i FAIL the mangling probe does not compile (Qt $version)" "$scratch/failures/mangling-$version"
+        return
+    fi
+    clang++ -x objective-c++ -fobjc-runtime=macosx-10.13 -c -o "$scratch/mangling-mm.o" "$scratch/mangling.mm"
+    plain=$(nm --defined-only "$scratch/mangling-cpp.o" | awk '/voskarcocoa_mangling/ {print $3}')
+    objective=$(nm --defined-only "$scratch/mangling-mm.o" | awk '/voskarcocoa_mangling/ {print $3}')
+    if [ -n "$plain" ] && [ "$plain" = "$objective" ]; then
+        rm "$scratch/failures/mangling-$version"
+    else
+        echo "FAIL plain C++ names the native classes as $plain, Objective-C++ as $objective (Qt $version)" \
+            >"$scratch/failures/mangling-$version"
+    fi
+}
+
 for version in "${versions[@]}"; do
     read -r -a qt <<<"$(qt_flags "$version")"
     echo "Qt $version, as on Darwin:"
@@ -101,6 +129,7 @@ for version in "${versions[@]}"; do
         compile "$name after Qt's headers (Qt $version)" "${host[@]}" "$scratch/$name.after-qt.cpp"
     done
     wait
+    check_mangling "$version"
 done
 
 if [ -z "$(ls -A "$scratch/failures")" ]; then
