@@ -1,0 +1,13 @@
+#!/bin/sh
+# Runs a conformance test, then once more under Apple's leaks tool, which
+# reports what the whole process leaked when it ends. Both must pass; the
+# tool's report is printed only when it finds something.
+#   leaks-at-exit.sh TEST-PROGRAM [ARGUMENTS...]
+"$@" || exit $?
+report="$(mktemp)"
+trap 'rm -f "$report"' EXIT
+if ! MallocStackLogging=1 leaks --atExit -- "$@" >"$report" 2>&1; then
+    echo "leaks: the process left memory unreachable at exit:"
+    sed -n '/leaks for/,$p' "$report"
+    exit 1
+fi
