@@ -27,9 +27,19 @@ expected="$consumer/expected-output.txt"
 rm -rf "$prefix" "$work/with-cmake" "$work/with-pkg-config"
 mkdir -p "$work"
 
+# On macOS the hosts run outside an application bundle: they find the
+# framework through their run path.
+platform_options=()
+if [ "$(uname -s)" = Darwin ]; then
+    platform_options+=(-DVOSKARCOCOA_INSTALL_NAME_DIR=@rpath)
+    qt_prefix="$(homebrew_qt_prefix)"
+    [ -z "$qt_prefix" ] || platform_options+=(-DCMAKE_PREFIX_PATH="$qt_prefix")
+fi
+
 echo "== The library alone, installed into ${prefix#"$root/"}/"
 cmake -S "$root" -B "$work/library" -DVOSKARCOCOA_QT_MAJOR_VERSION="$qt" -DVOSKARCOCOA_SANITIZE=OFF \
     -DVOSKARCOCOA_BUILD_TESTS=OFF -DVOSKARCOCOA_BUILD_EXAMPLES=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    ${platform_options[@]+"${platform_options[@]}"} \
     >"$work/configure.log" 2>&1 || { tail -n 30 "$work/configure.log" >&2; exit 1; }
 cmake --build "$work/library" --parallel "$jobs"
 cmake --install "$work/library" --prefix "$prefix" >"$work/install.log"
@@ -54,7 +64,7 @@ check()
 }
 
 echo "== A host built with find_package(VoskarCocoa 1.0) and VoskarCocoa::VoskarCocoa"
-cmake -S "$consumer" -B "$work/with-cmake" -DCMAKE_PREFIX_PATH="$prefix" >"$work/with-cmake.log" 2>&1 \
+cmake -S "$consumer" -B "$work/with-cmake" -DCMAKE_PREFIX_PATH="$prefix${qt_prefix:+;$qt_prefix}" >"$work/with-cmake.log" 2>&1 \
     || { tail -n 30 "$work/with-cmake.log" >&2; exit 1; }
 cmake --build "$work/with-cmake" >>"$work/with-cmake.log" 2>&1 || { tail -n 30 "$work/with-cmake.log" >&2; exit 1; }
 check "with CMake" "$work/with-cmake/app"
@@ -62,7 +72,7 @@ check "with CMake" "$work/with-cmake/app"
 echo "== A host built with pkg-config --cflags --libs VoskarCocoa"
 mkdir -p "$work/with-pkg-config"
 # pkg-config escapes the spaces of a path with backslashes, for a shell to read.
-export PKG_CONFIG_PATH="$prefix/lib/pkgconfig"
+export PKG_CONFIG_PATH="$prefix/lib/pkgconfig${qt_prefix:+:$qt_prefix/lib/pkgconfig}"
 eval "flags=($(pkg-config --cflags --libs VoskarCocoa))"
 eval "libdir=$(pkg-config --variable=libdir VoskarCocoa)"
 c++ -std=c++17 -o "$work/with-pkg-config/app" "$consumer/main.cpp" "${flags[@]}" \
