@@ -19,7 +19,7 @@ set(VOSKARCOCOA_INSTALL_NAME_DIR "@executable_path/../Frameworks" CACHE STRING
 # configuring win.
 function(voskarcocoa_apple_defaults)
     get_target_property(qt_core Qt${VOSKARCOCOA_QT_MAJOR_VERSION}::Core LOCATION)
-    if(CMAKE_OSX_DEPLOYMENT_TARGET STREQUAL "")
+    if(NOT CMAKE_OSX_DEPLOYMENT_TARGET)
         set(minimum "")
         if(qt_core)
             execute_process(COMMAND otool -l "${qt_core}" OUTPUT_VARIABLE load_commands ERROR_QUIET)
@@ -43,7 +43,7 @@ function(voskarcocoa_apple_defaults)
         set(CMAKE_OSX_DEPLOYMENT_TARGET "${minimum}" PARENT_SCOPE)
         message(STATUS "VoskarCocoa: macOS ${minimum} and later, as the Qt in use")
     endif()
-    if(CMAKE_OSX_ARCHITECTURES STREQUAL "" AND qt_core)
+    if(NOT CMAKE_OSX_ARCHITECTURES AND qt_core)
         execute_process(COMMAND lipo -archs "${qt_core}" OUTPUT_VARIABLE qt_architectures
                         OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
         separate_arguments(qt_architectures UNIX_COMMAND "${qt_architectures}")

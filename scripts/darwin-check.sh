@@ -10,6 +10,12 @@
 #
 # Public headers are read as a host reads them: alone, and after Qt's own
 # headers, with none of the library's build settings.
+#
+# Then CMake configures the macOS build with a Darwin toolchain file (clang
+# for a macOS target, Qt 5's CMake package, stand-ins for sw_vers and
+# install_name_tool), and what it generates is checked: the bundle's install
+# names, versions, minimum macOS, Headers/, system frameworks and pkg-config
+# file. Nothing is compiled there: CMake stops short of needing Apple's SDK.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 source "$root/scripts/lib/build.sh"
@@ -132,10 +138,80 @@ for version in "${versions[@]}"; do
     check_mangling "$version"
 done
 
+# expect WHAT FILE PATTERN: FILE holds a line matching the extended regular
+# expression PATTERN; "expect !" wants none.
+expect()
+{
+    local negate=""
+    [ "$1" != "!" ] || { negate=1; shift; }
+    local what="$1" file="$2" pattern="$3"
+    if grep -Eq -- "$pattern" "$file" 2>/dev/null; then
+        [ -z "$negate" ] && return
+    else
+        [ -n "$negate" ] && return
+    fi
+    echo "FAIL Apple configure: $what (${file#"$scratch/"})" >>"$scratch/failures/apple-configure"
+}
+
+apple_configure()
+{
+    local tools="$scratch/apple-tools" build="$scratch/apple-build"
+    mkdir -p "$tools"
+    printf '#!/bin/sh\necho 13.0\n' >"$tools/sw_vers"
+    printf '#!/bin/sh\nexit 0\n' >"$tools/install_name_tool"
+    chmod +x "$tools/sw_vers" "$tools/install_name_tool"
+    cat >"$scratch/darwin-toolchain.cmake" <<'TOOLCHAIN'
+set(CMAKE_SYSTEM_NAME Darwin)
+set(CMAKE_SYSTEM_PROCESSOR x86_64)
+set(CMAKE_C_COMPILER clang)
+set(CMAKE_CXX_COMPILER clang++)
+set(CMAKE_OBJCXX_COMPILER clang++)
+set(CMAKE_CXX_COMPILER_TARGET x86_64-apple-macos)
+set(CMAKE_OBJCXX_COMPILER_TARGET x86_64-apple-macos)
+set(CMAKE_TRY_COMPILE_TARGET_TYPE STATIC_LIBRARY)
+set(CMAKE_OSX_SYSROOT /)
+TOOLCHAIN
+    echo "An Apple configure (Qt 5):"
+    if ! PATH="$tools:$PATH" cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$scratch/darwin-toolchain.cmake" \
+        -DVOSKARCOCOA_QT_MAJOR_VERSION=5 -DQt5_DIR="$(pkg-config --variable=libdir Qt5Core)/cmake/Qt5" \
+        -DVOSKARCOCOA_BUILD_TESTS=OFF -DVOSKARCOCOA_BUILD_EXAMPLES=OFF >"$scratch/apple-configure.log" 2>&1; then
+        { echo "FAIL Apple configure: CMake stopped"; tail -n 20 "$scratch/apple-configure.log" | sed 's/^/    /'; } \
+            >"$scratch/failures/apple-configure"
+        return
+    fi
+    local link="$build/CMakeFiles/VoskarCocoa.dir/link.txt" install="$build/cmake_install.cmake"
+    local copies="$build/CMakeFiles/VoskarCocoa.dir/build.make"
+    local exported
+    exported="$(find "$build/CMakeFiles/Export" -name VoskarCocoaTargets.cmake | head -n 1)"
+    local binary="VoskarCocoa.framework/Versions/1/VoskarCocoa"
+    expect "the build tree's copy loads through @rpath" "$link" "-install_name @rpath/$binary( |$)"
+    expect "the installed copy is named for the host's Frameworks folder" "$install" \
+        "-id \"@executable_path/\\.\\./Frameworks/$binary\""
+    expect "current version $project_version" "$link" "-current_version $project_version( |$)"
+    expect "compatibility version $major.0.0" "$link" "-compatibility_version $major\\.0\\.0( |$)"
+    expect "macOS 10.13 and later under Qt 5.15" "$link" "-mmacosx-version-min=10\\.13( |$)"
+    expect "the system frameworks linked by name" "$exported" \
+        'INTERFACE_LINK_LIBRARIES ".*-framework AppKit;-framework Foundation;-framework CoreFoundation'
+    expect ! "no SDK path exported" "$exported" '\.sdk/|/System/Library/Frameworks'
+    for header in "${headers[@]}"; do
+        expect "$(basename "$header") in Headers/" "$copies" "Versions/1/Headers/$(basename "$header"):"
+    done
+    for header in "$root"/platform/Cocoa{Runtime,Text,System,URL,Windows,Application,Documents,Dates,OpenPanel}.h; do
+        expect ! "the native services' $(basename "$header") not in Headers/" "$copies" "Headers/$(basename "$header")"
+        expect ! "$(basename "$header") not installed" "$install" "$(basename "$header")"
+    done
+    expect "pkg-config links the framework" "$build/VoskarCocoa.pc" '^Libs: -F\$\{libdir\} -framework VoskarCocoa'
+    expect "the bundle's version" "$build/VoskarCocoa.framework/Versions/1/Resources/Info.plist" \
+        "<string>$project_version</string>"
+}
+if [[ " ${versions[*]} " == *" 5 "* ]]; then
+    apple_configure
+fi
+
 if [ -z "$(ls -A "$scratch/failures")" ]; then
-    echo "darwin-check: every file compiles as on Darwin"
+    echo "darwin-check: every file compiles as on Darwin; the Apple configure generates what macOS needs"
     exit 0
 fi
 cat "$scratch/failures"/*
-echo "darwin-check: the files above do not compile as on Darwin"
+echo "darwin-check: the above is not as the macOS build needs it"
 exit 1
