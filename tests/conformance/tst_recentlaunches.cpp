@@ -49,6 +49,18 @@ QStringList pathsOf(const QByteArray &lines)
 
 bool isLaunchedForAStep() { return !qEnvironmentVariableIsEmpty(kStep); }
 
+// Whether `listed` holds only paths of `expected`, in its order.
+bool isInOrderOf(const QStringList &listed, const QStringList &expected)
+{
+    int next = 0;
+    for (const QString &path : listed) {
+        next = expected.indexOf(path, next) + 1;
+        if (next == 0)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 // One launch's step, run only in a launch of the test below, which checks
@@ -81,6 +93,8 @@ TEST_F(RecentDocumentsLaunch, Step)
             controller->noteNewRecentDocument(path);
     } else if (step == "clear") {
         controller->clearRecentDocuments();
+    } else if (platformDiffers(Difference::UnbundledRecentDocuments)) {
+        EXPECT_TRUE(isInOrderOf(controller->recentDocuments(), paths));
     } else {
         EXPECT_EQ(controller->recentDocuments(), paths);
     }

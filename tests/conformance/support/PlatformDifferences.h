@@ -16,6 +16,8 @@ enum class Difference {
     NoFileTypeForApplications,
     WinIdIsNoView,
     SharedOpenPanelKeepsState,
+    UnbundledRecentDocuments,
+    UnsandboxedBookmarkAccess,
     // Where a stand-in of the backend's, not the platform, gives the answer.
     BookmarksAreStandIns,
     PlatformMadeStringsAreCopied,
