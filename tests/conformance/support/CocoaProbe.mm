@@ -260,6 +260,53 @@ void postFullScreenNotification(bool entered)
     [pool release];
 }
 
+NSWindow *createNativeWindow()
+{
+    NSAutoreleasePool *pool = [[NSAutoreleasePool alloc] init];
+    application();
+    NSWindow *window = [[NSWindow alloc] initWithContentRect:NSMakeRect(40, 40, 200, 120)
+                                                   styleMask:NSWindowStyleMaskTitled | NSWindowStyleMaskResizable
+                                                     backing:NSBackingStoreBuffered
+                                                       defer:NO];
+    [window setReleasedWhenClosed:NO];
+    [window orderFront:nil];
+    [pool release];
+    return window;
+}
+
+void releaseNativeWindow(NSWindow *window)
+{
+    NSAutoreleasePool *pool = [[NSAutoreleasePool alloc] init];
+    [window orderOut:nil];
+    [window release];
+    [pool release];
+}
+
+bool fillsScreen(NSWindow *window) { return ([window styleMask] & NSWindowStyleMaskFullScreen) != 0; }
+
+// The platform animates first and posts afterwards: the run loop turns until
+// a full-screen notification has come, or for two seconds at most.
+void deliverPendingNotifications()
+{
+    NSAutoreleasePool *pool = [[NSAutoreleasePool alloc] init];
+    __block bool posted = false;
+    NSNotificationCenter *center = [NSNotificationCenter defaultCenter];
+    id entered = [center addObserverForName:NSWindowDidEnterFullScreenNotification
+                                     object:nil
+                                      queue:nil
+                                 usingBlock:^(NSNotification *) { posted = true; }];
+    id exited = [center addObserverForName:NSWindowDidExitFullScreenNotification
+                                    object:nil
+                                     queue:nil
+                                usingBlock:^(NSNotification *) { posted = true; }];
+    NSDate *end = [NSDate dateWithTimeIntervalSinceNow:2.0];
+    while (!posted && [end timeIntervalSinceNow] > 0)
+        [[NSRunLoop currentRunLoop] runMode:NSDefaultRunLoopMode beforeDate:[NSDate dateWithTimeIntervalSinceNow:0.05]];
+    [center removeObserver:entered];
+    [center removeObserver:exited];
+    [pool release];
+}
+
 bool isApplicationActive() { return [application() isActive]; }
 
 bool isMenuBarVisible() { return [NSMenu menuBarVisible]; }
