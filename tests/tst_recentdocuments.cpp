@@ -88,6 +88,34 @@ TEST_F(RecentDocumentsTest, NotingAListedPathMovesItToTheFront)
               (QStringList{QStringLiteral("/a"), QStringLiteral("/c"), other}));
 }
 
+// Entries the maximum dropped are gone for good: noting one again lists it as
+// new, and the ones still listed keep their order.
+TEST_F(RecentDocumentsTest, TrimmedPathNotedAgainIsListedAsNew)
+{
+    CocoaDocumentController *controller = CocoaDocumentController::instance();
+    controller->setMaximumRecentDocumentCount(2);
+    note(numberedPaths(1, 3));
+    note(numberedPaths(1, 1));
+    EXPECT_EQ(controller->recentDocuments(), (numberedPaths(1, 1) + numberedPaths(3, 3)));
+    controller->setMaximumRecentDocumentCount(5);
+    note(numberedPaths(2, 2));
+    EXPECT_EQ(controller->recentDocuments(), (numberedPaths(2, 2) + numberedPaths(1, 1) + numberedPaths(3, 3)));
+}
+
+TEST_F(RecentDocumentsTest, LongListMovesARenotedPathFromItsMiddle)
+{
+    CocoaDocumentController *controller = CocoaDocumentController::instance();
+    controller->setMaximumRecentDocumentCount(-1);
+    note(numberedPaths(1, 1000));
+    note(numberedPaths(500, 500));
+    const QStringList expected
+        = numberedPaths(500, 500) + newestFirst(numberedPaths(501, 1000)) + newestFirst(numberedPaths(1, 499));
+    EXPECT_EQ(controller->recentDocuments(), expected);
+    CocoaDocumentController::instance()->clearRecentDocuments();
+    note(numberedPaths(500, 500));
+    EXPECT_EQ(controller->recentDocuments(), numberedPaths(500, 500)) << "cleared, not merely hidden";
+}
+
 TEST_F(RecentDocumentsTest, ClearEmptiesTheList)
 {
     note(numberedPaths(1, 2));
