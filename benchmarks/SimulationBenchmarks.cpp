@@ -145,19 +145,23 @@ std::string figureOf(double value, const char *unit)
 
 void registerSimulationBenchmarks()
 {
-    benchmark::RegisterBenchmark("roundTrip/16/journal off", roundTrips, false);
-    benchmark::RegisterBenchmark("roundTrip/16/journal on", roundTrips, true);
-    benchmark::RegisterBenchmark("two QString copies/16", twoQStringCopies);
-    benchmark::RegisterBenchmark("retain+release/journal off", retainRelease, false);
-    benchmark::RegisterBenchmark("retain+release/journal on", retainRelease, true);
-    Measurements::compare("roundTrip/16/journal off", "two QString copies/16", 10);
+    Measurements::repeatedShort(benchmark::RegisterBenchmark("roundTrip/16/journal off", roundTrips, false));
+    Measurements::repeatedShort(benchmark::RegisterBenchmark("roundTrip/16/journal on", roundTrips, true));
+    Measurements::repeatedShort(benchmark::RegisterBenchmark("two QString copies/16", twoQStringCopies));
+    Measurements::repeatedShort(benchmark::RegisterBenchmark("retain+release/journal off", retainRelease, false));
+    Measurements::repeatedShort(benchmark::RegisterBenchmark("retain+release/journal on", retainRelease, true));
+    Measurements::compare("roundTrip/16/journal off", "two QString copies/16", 3);
     Measurements::compare("roundTrip/16/journal on", "roundTrip/16/journal off");
+    // A retained native value must cost far less than making the toolkit's own.
+    Measurements::compare("retain+release/journal off", "QString(const QChar *, int)/16", 0.5);
     Measurements::compare("retain+release/journal on", "retain+release/journal off");
 
     for (int paths : kPanelSizes) {
         benchmark::RegisterBenchmark(panelName(paths, false).c_str(), openPanels, paths, false)
             ->Unit(benchmark::kMillisecond)
-            ->Iterations(3);
+            ->Iterations(3)
+            ->Repetitions(5)
+            ->DisplayAggregatesOnly(true);
     }
     benchmark::RegisterBenchmark(panelName(1000, true).c_str(), openPanels, 1000, true)
         ->Unit(benchmark::kMillisecond)
@@ -175,7 +179,9 @@ bool runMeasurement(int argc, char **argv)
     QElapsedTimer timer;
     long long baseline = 0;
     if (std::strcmp(argv[2], "round-trips") == 0) {
-        for (int i = 0; i < 10000; ++i)
+        // Past the simulation's quarantine of freed objects (65,536 of them),
+        // so that what is measured is the steady state.
+        for (int i = 0; i < 150000; ++i)
             roundTrip(kSixteenUnits);
         baseline = Measurements::residentBytes();
         Measurements::resetPeak();

@@ -1,7 +1,9 @@
 // Text and data conversions against what the toolkit and the C library pay
 // for the same units and bytes: toQString and toQByteArray on the platform's
 // direct and copy paths, toCFStringRef and toCFDataRef (each with the
-// CFRelease that ends the native value), at 1 MiB and at 16 units.
+// CFRelease that ends the native value), at 1 MiB and at 16 units. At 16
+// units the two platform calls around the copy weigh as much as the copy, so
+// the targets there are looser than at 1 MiB.
 #include "Measurements.h"
 
 #include "CocoaData.h"
@@ -135,12 +137,12 @@ void registerText(const std::string &size, int units)
     const std::string direct = named("toQString/direct", size);
     const std::string indirect = named("toQString/copy", size);
     const std::string toNative = named("toCFStringRef+CFRelease", size);
-    benchmark::RegisterBenchmark(qstring.c_str(), qstringFromUnits, units);
-    benchmark::RegisterBenchmark(direct.c_str(), toQString, units, Storage::Direct);
-    benchmark::RegisterBenchmark(indirect.c_str(), toQString, units, Storage::Indirect);
-    benchmark::RegisterBenchmark(toNative.c_str(), toCFStringRef, units);
-    Measurements::compare(direct, qstring, 1.1);
-    Measurements::compare(indirect, qstring, 2.2);
+    Measurements::repeatedShort(benchmark::RegisterBenchmark(qstring.c_str(), qstringFromUnits, units));
+    Measurements::repeatedShort(benchmark::RegisterBenchmark(direct.c_str(), toQString, units, Storage::Direct));
+    Measurements::repeatedShort(benchmark::RegisterBenchmark(indirect.c_str(), toQString, units, Storage::Indirect));
+    Measurements::repeatedShort(benchmark::RegisterBenchmark(toNative.c_str(), toCFStringRef, units));
+    Measurements::compare(direct, qstring, units > 16 ? 1.1 : 1.5);
+    Measurements::compare(indirect, qstring, units > 16 ? 2.2 : 2.5);
     Measurements::compare(toNative, qstring);
     for (const std::string &conversion : {direct, indirect, toNative})
         Measurements::compare(conversion, copy);
@@ -153,12 +155,12 @@ void registerData(const std::string &size, int bytes)
     const std::string direct = named("toQByteArray/direct", size);
     const std::string indirect = named("toQByteArray/copy", size);
     const std::string toNative = named("toCFDataRef+CFRelease", size);
-    benchmark::RegisterBenchmark(qbytearray.c_str(), qbytearrayFromBytes, bytes);
-    benchmark::RegisterBenchmark(direct.c_str(), toQByteArray, bytes, Storage::Direct);
-    benchmark::RegisterBenchmark(indirect.c_str(), toQByteArray, bytes, Storage::Indirect);
-    benchmark::RegisterBenchmark(toNative.c_str(), toCFDataRef, bytes);
-    Measurements::compare(direct, qbytearray, 1.1);
-    Measurements::compare(indirect, qbytearray, 2.2);
+    Measurements::repeatedShort(benchmark::RegisterBenchmark(qbytearray.c_str(), qbytearrayFromBytes, bytes));
+    Measurements::repeatedShort(benchmark::RegisterBenchmark(direct.c_str(), toQByteArray, bytes, Storage::Direct));
+    Measurements::repeatedShort(benchmark::RegisterBenchmark(indirect.c_str(), toQByteArray, bytes, Storage::Indirect));
+    Measurements::repeatedShort(benchmark::RegisterBenchmark(toNative.c_str(), toCFDataRef, bytes));
+    Measurements::compare(direct, qbytearray, bytes > 16 ? 1.1 : 1.5);
+    Measurements::compare(indirect, qbytearray, bytes > 16 ? 2.2 : 2.5);
     Measurements::compare(toNative, qbytearray);
     for (const std::string &conversion : {direct, indirect, toNative})
         Measurements::compare(conversion, copy);
@@ -169,7 +171,8 @@ void registerData(const std::string &size, int bytes)
 void registerTextBenchmarks()
 {
     for (int bytes : {kMiB, 32, 16})
-        benchmark::RegisterBenchmark(named("memcpy", std::to_string(bytes) + "B").c_str(), memcpyBytes, bytes);
+        Measurements::repeatedShort(
+            benchmark::RegisterBenchmark(named("memcpy", std::to_string(bytes) + "B").c_str(), memcpyBytes, bytes));
     registerText("1MiB", kMiB / 2);
     registerText("16", 16);
     registerData("1MiB", kMiB);

@@ -4,9 +4,9 @@
 
 namespace sim {
 
-std::size_t RecentDocumentList::KeyHash::operator()(const Key &key) const
+std::size_t RecentDocumentList::hashOf(const Entry &entry)
 {
-    return std::hash<std::u16string>()(key.path) ^ std::size_t(key.isDirectory);
+    return std::hash<std::u16string>()(entry.path) ^ std::size_t(entry.isDirectory);
 }
 
 RecentDocumentList &RecentDocumentList::operator=(const std::vector<Entry> &entries)
@@ -19,29 +19,36 @@ RecentDocumentList &RecentDocumentList::operator=(const std::vector<Entry> &entr
 
 void RecentDocumentList::note(const Entry &entry)
 {
-    Key key{entry.path, entry.isDirectory};
-    auto found = m_index.find(key);
-    if (found != m_index.end()) {
-        m_entries.splice(m_entries.begin(), m_entries, found->second);
+    const std::size_t hash = hashOf(entry);
+    const auto [listed, added] = m_index.insert(keyOf(entry, hash));
+    if (!added) {
+        m_order.splice(m_order.begin(), m_order, listed->place);
         return;
     }
-    m_entries.push_front(entry);
-    m_index.emplace(std::move(key), m_entries.begin());
+    try {
+        m_order.push_front(Hashed{entry, hash});
+    } catch (...) {
+        m_index.erase(listed);
+        throw;
+    }
+    // The index reads the list's own copy from now on.
+    listed->path = m_order.front().path;
+    listed->place = m_order.begin();
 }
 
 void RecentDocumentList::trimTo(std::size_t maximum)
 {
-    while (m_entries.size() > maximum) {
-        const Entry &oldest = m_entries.back();
-        m_index.erase(Key{oldest.path, oldest.isDirectory});
-        m_entries.pop_back();
+    while (m_order.size() > maximum) {
+        const Hashed &oldest = m_order.back();
+        m_index.erase(keyOf(oldest, oldest.hash));
+        m_order.pop_back();
     }
 }
 
 void RecentDocumentList::clear()
 {
     m_index.clear();
-    m_entries.clear();
+    m_order.clear();
 }
 
 } // namespace sim

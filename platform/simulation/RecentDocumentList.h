@@ -9,7 +9,8 @@
 
 #include <cstddef>
 #include <list>
-#include <unordered_map>
+#include <string_view>
+#include <unordered_set>
 #include <vector>
 
 namespace sim {
@@ -18,7 +19,17 @@ class RecentDocumentList
 {
 public:
     typedef CocoaSimulation::RecentDocument Entry;
-    typedef std::list<Entry>::const_iterator const_iterator;
+
+private:
+    // Each entry with the hash of its URL.
+    struct Hashed : Entry
+    {
+        std::size_t hash;
+    };
+    typedef std::list<Hashed> Order;
+
+public:
+    typedef Order::const_iterator const_iterator;
 
     RecentDocumentList() = default;
     RecentDocumentList(const RecentDocumentList &other) { *this = other.entries(); }
@@ -32,27 +43,44 @@ public:
     void trimTo(std::size_t maximum);
     void clear();
 
-    std::size_t size() const { return m_entries.size(); }
-    bool empty() const { return m_entries.empty(); }
-    const_iterator begin() const { return m_entries.begin(); }
-    const_iterator end() const { return m_entries.end(); }
-    std::vector<Entry> entries() const { return std::vector<Entry>(m_entries.begin(), m_entries.end()); }
+    std::size_t size() const { return m_order.size(); }
+    bool empty() const { return m_order.empty(); }
+    const_iterator begin() const { return m_order.begin(); }
+    const_iterator end() const { return m_order.end(); }
+    std::vector<Entry> entries() const { return std::vector<Entry>(begin(), end()); }
 
 private:
-    // URLs are equal when path and directory flag are, as their absolute strings are.
-    struct Key
+    // The index: each entry's URL, read from the entry in the list (whose
+    // nodes never move), with its place there.
+    struct Listed
     {
-        std::u16string path;
+        mutable std::u16string_view path;
         bool isDirectory;
-        bool operator==(const Key &other) const { return isDirectory == other.isDirectory && path == other.path; }
+        std::size_t hash; // of the URL, kept so that dropping the oldest reads nothing but its node
+        mutable Order::iterator place;
     };
-    struct KeyHash
+    // URLs are equal when path and directory flag are, as their absolute strings are.
+    struct SameURL
     {
-        std::size_t operator()(const Key &key) const;
+        bool operator()(const Listed &a, const Listed &b) const
+        {
+            return a.isDirectory == b.isDirectory
+                && ((a.path.data() == b.path.data() && a.path.size() == b.path.size()) || a.path == b.path);
+        }
+    };
+    struct URLHash
+    {
+        std::size_t operator()(const Listed &listed) const { return listed.hash; }
     };
 
-    std::list<Entry> m_entries;
-    std::unordered_map<Key, std::list<Entry>::iterator, KeyHash> m_index;
+    static std::size_t hashOf(const Entry &entry);
+    static Listed keyOf(const Entry &entry, std::size_t hash)
+    {
+        return Listed{entry.path, entry.isDirectory, hash, Order::iterator()};
+    }
+
+    Order m_order;
+    std::unordered_set<Listed, URLHash, SameURL> m_index;
 };
 
 } // namespace sim
