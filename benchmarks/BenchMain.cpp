@@ -23,8 +23,8 @@ public:
         for (const Run &run : runs) {
             if (run.error_occurred || run.iterations <= 0)
                 continue;
-            const double nanoseconds
-                = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e9;
+            // CPU time: what other processes take of the core does not count.
+            const double nanoseconds = run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e9;
             if (run.run_type == Run::RT_Iteration)
                 Measurements::recordTime(run.run_name.function_name, nanoseconds);
             else if (run.aggregate_name == "median")

@@ -1,5 +1,5 @@
-// What the benchmark cases leave for the summary: the time per iteration of
-// every case of the run, by name (the median of its repetitions, so that a
+// What the benchmark cases leave for the summary: the CPU time per iteration
+// of every case of the run, by name (the median of its repetitions, so that a
 // burst of load from elsewhere moves no verdict), and figures measured
 // outside the timing loop (memory). Also the process's resident memory, for
 // those figures.

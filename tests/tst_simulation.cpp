@@ -78,6 +78,14 @@ TEST_F(SimulationTest, ConstantStringsAreNotCountedAndSurviveReset)
     CocoaSimulation::reset();
     EXPECT_EQ(CFSTR("constant"), constant);
     EXPECT_EQ(CocoaSimulation::unitsOf(constant), u"constant");
+    // The objects of the new process take the memory of the old one's, never a constant's.
+    std::vector<CFStringRef> made;
+    for (int i = 0; i < 5000; ++i)
+        made.push_back(CocoaSimulation::createString(u"overwrite"));
+    EXPECT_EQ(CocoaSimulation::unitsOf(constant), u"constant");
+    EXPECT_EQ(CFStringGetLength(constant), 8);
+    for (CFStringRef string : made)
+        CFRelease(string);
 }
 
 TEST_F(SimulationTest, LowercaseStringFollowsUnicode)

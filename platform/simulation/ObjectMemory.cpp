@@ -28,16 +28,21 @@ namespace {
 constexpr unsigned kSmallestSlotShift = 6;
 constexpr std::size_t kArenaBytes = kArenaChunks * kChunkBytes;
 
+// The slots of one size, for mortal objects or for constants. After reset
+// the mortal slots are handed out again in address order from the first
+// chunk, so that a fresh process's objects lie close together.
 struct SlotClass
 {
-    std::uintptr_t next = 0; // the next never-used slot of its current chunk
+    std::vector<std::uintptr_t> chunks; // in the order they were committed
+    std::size_t carving = 0; // the chunk `next` lies in
+    std::uintptr_t next = 0; // the next slot not handed out since reset
     std::uintptr_t end = 0;
-    std::vector<ObjectHeader *> reusable;
+    std::vector<ObjectHeader *> reusable; // out of quarantine
 };
 
 struct Slots
 {
-    SlotClass classes[kChunkShift + 1];
+    SlotClass classes[2][kChunkShift + 1]; // mortal, then permanent
     // Dead slots, oldest first from `oldest`, as a ring once it is full.
     std::vector<ObjectHeader *> quarantine;
     std::size_t oldest = 0;
@@ -97,6 +102,15 @@ bool reserveArena()
     return true;
 }
 
+SlotClass &classOf(bool permanent, unsigned shift) { return slots().classes[permanent ? 1 : 0][shift]; }
+
+void carveFrom(SlotClass &slotClass, std::size_t chunk)
+{
+    slotClass.carving = chunk;
+    slotClass.next = slotClass.chunks[chunk];
+    slotClass.end = slotClass.next + kChunkBytes;
+}
+
 // A fresh chunk for slots of 2^shift bytes, or false when the range is full.
 bool commitChunk(SlotClass &slotClass, unsigned shift)
 {
@@ -111,25 +125,34 @@ bool commitChunk(SlotClass &slotClass, unsigned shift)
         return false;
     arena.chunkSlotShift[committed >> kChunkShift] = std::uint8_t(shift);
     arena.committedBytes.store(committed + kChunkBytes, std::memory_order_release);
-    slotClass.next = std::uintptr_t(chunk);
-    slotClass.end = slotClass.next + kChunkBytes;
+    slotClass.chunks.push_back(std::uintptr_t(chunk));
+    carveFrom(slotClass, slotClass.chunks.size() - 1);
     return true;
 }
 
-ObjectHeader *takeSlot(unsigned shift)
+bool nextChunk(SlotClass &slotClass, unsigned shift)
 {
-    SlotClass &slotClass = slots().classes[shift];
+    if (slotClass.carving + 1 < slotClass.chunks.size()) {
+        carveFrom(slotClass, slotClass.carving + 1);
+        return true;
+    }
+    return commitChunk(slotClass, shift);
+}
+
+ObjectHeader *takeSlot(bool permanent, unsigned shift)
+{
+    SlotClass &slotClass = classOf(permanent, shift);
     if (!slotClass.reusable.empty()) {
         ObjectHeader *header = slotClass.reusable.back();
         slotClass.reusable.pop_back();
         return header;
     }
-    if (slotClass.next == slotClass.end && !commitChunk(slotClass, shift)) {
+    if (slotClass.next == slotClass.end && !nextChunk(slotClass, shift)) {
         // The range is full: reuse the oldest quarantined slots early rather than fail.
         releaseQuarantine();
         if (slotClass.reusable.empty())
             return nullptr;
-        return takeSlot(shift);
+        return takeSlot(permanent, shift);
     }
     auto *header = reinterpret_cast<ObjectHeader *>(slotClass.next);
     slotClass.next += std::uintptr_t(1) << shift;
@@ -138,16 +161,17 @@ ObjectHeader *takeSlot(unsigned shift)
 
 } // namespace
 
-ObjectHeader *allocateObjectSlot(std::size_t bytes)
+ObjectHeader *allocateObjectSlot(std::size_t bytes, bool permanent)
 {
     if (bytes > kLargestObject)
         throw std::bad_alloc();
     const unsigned shift = slotShiftFor(bytes);
-    ObjectHeader *header = takeSlot(shift);
+    ObjectHeader *header = takeSlot(permanent, shift);
     if (!header)
         throw std::bad_alloc();
     new (static_cast<void *>(header)) ObjectHeader();
     header->slotShift = std::uint8_t(shift);
+    header->permanentSlot = permanent;
     showObject(header);
     return header;
 }
@@ -162,18 +186,42 @@ void freeObjectSlot(ObjectHeader *header)
         return;
     }
     ObjectHeader *&oldest = s.quarantine[s.oldest];
-    s.classes[oldest->slotShift].reusable.push_back(oldest);
+    classOf(oldest->permanentSlot, oldest->slotShift).reusable.push_back(oldest);
     oldest = header;
     s.oldest = (s.oldest + 1) % kQuarantinedSlots;
 }
 
 void releaseQuarantine()
 {
+    // Oldest first, so that the slots freed last, still in the caches, are
+    // the first reused.
     Slots &s = slots();
-    for (ObjectHeader *header : s.quarantine)
-        s.classes[header->slotShift].reusable.push_back(header);
+    const std::size_t count = s.quarantine.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        ObjectHeader *header = s.quarantine[(s.oldest + i) % count];
+        classOf(header->permanentSlot, header->slotShift).reusable.push_back(header);
+    }
     s.quarantine.clear();
     s.oldest = 0;
+}
+
+void recycleMortalSlots()
+{
+    Slots &s = slots();
+    std::vector<ObjectHeader *> permanent;
+    for (ObjectHeader *header : s.quarantine) {
+        if (header->permanentSlot)
+            permanent.push_back(header);
+    }
+    s.quarantine.clear();
+    s.oldest = 0;
+    for (ObjectHeader *header : permanent)
+        classOf(true, header->slotShift).reusable.push_back(header);
+    for (SlotClass &slotClass : s.classes[0]) {
+        slotClass.reusable.clear();
+        if (!slotClass.chunks.empty())
+            carveFrom(slotClass, 0);
+    }
 }
 
 } // namespace sim

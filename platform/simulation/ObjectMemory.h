@@ -38,6 +38,7 @@ struct ObjectHeader
     std::uint32_t liveIndex; // its place in the list of live objects
     Lifetime lifetime;
     std::uint8_t slotShift; // the slot is 2^slotShift bytes
+    bool permanentSlot; // among the constants' slots, which reset leaves alone
 };
 
 constexpr std::size_t kObjectHeaderBytes = 48;
@@ -52,7 +53,8 @@ constexpr std::size_t kArenaChunks = 4096; // 4 GiB of address space, committed 
 constexpr std::size_t kLargestObject = kChunkBytes - kObjectHeaderBytes;
 
 // A dead object's slot is reused only after this many later frees, or after
-// reset.
+// reset. Long enough for any stale use a test makes; short enough that the
+// slots a busy loop cycles through stay in the caches.
 constexpr std::size_t kQuarantinedSlots = 65536;
 
 struct ObjectArena
@@ -82,14 +84,18 @@ inline ObjectHeader *headerOf(const void *object)
 inline void *objectOf(ObjectHeader *header) { return reinterpret_cast<char *>(header) + kObjectHeaderBytes; }
 
 // Memory for an object of `bytes` bytes, its record zeroed but for the slot
-// size. The caller holds the simulation's lock. Throws std::bad_alloc when
-// the range is full of live and quarantined objects.
-ObjectHeader *allocateObjectSlot(std::size_t bytes);
+// size; a permanent object (a constant) apart from the others. The caller
+// holds the simulation's lock. Throws std::bad_alloc when the range is full
+// of live and quarantined objects.
+ObjectHeader *allocateObjectSlot(std::size_t bytes, bool permanent);
 // The slot of a destroyed object, into quarantine. Its record stays readable.
 void freeObjectSlot(ObjectHeader *header);
-// Every quarantined slot free for reuse: after reset, no stale pointer is
-// expected to fault any more.
+// Every quarantined slot free for reuse.
 void releaseQuarantine();
+// After reset, once every object but the constants is gone: all other slots
+// are handed out again from the start, and no stale pointer from before is
+// expected to fault any more.
+void recycleMortalSlots();
 
 } // namespace sim
 

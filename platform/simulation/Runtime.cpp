@@ -191,10 +191,10 @@ void destroyAllMortal(Process &p)
 
 } // namespace
 
-void *newObjectMemory(std::size_t bytes)
+void *newObjectMemory(std::size_t bytes, Lifetime lifetime)
 {
     Locked lock(g_lock);
-    return objectOf(allocateObjectSlot(bytes));
+    return objectOf(allocateObjectSlot(bytes, lifetime == Lifetime::Constant));
 }
 
 void abandonObjectMemory(void *memory)
@@ -470,7 +470,7 @@ void reset()
     sim::t_pools.clear();
     sim::t_eventLoopPool.clear();
     sim::destroyAllMortal(p);
-    sim::releaseQuarantine();
+    sim::recycleMortalSlots();
     p.tearingDown = false;
     p.journal.clear();
     p.faults.clear();

@@ -66,7 +66,7 @@ std::size_t trailingBytesOf(long, const Args &...)
 // Memory for a new object, and its record once the object is built there:
 // a retain count of 1 and the next serial. A failed construction gives the
 // memory back.
-void *newObjectMemory(std::size_t bytes);
+void *newObjectMemory(std::size_t bytes, Lifetime lifetime);
 void abandonObjectMemory(void *memory);
 void registerObject(NSObject *object, const void *type, const char *className, Lifetime lifetime,
                     ContentDescriber describer);
@@ -75,7 +75,7 @@ template<typename T, typename... Args>
 T *createWithLifetime(Lifetime lifetime, const char *className, Args &&...args)
 {
     static_assert(alignof(T) <= kObjectAlignment, "object slots are 16-byte aligned");
-    void *memory = newObjectMemory(sizeof(T) + trailingBytesOf<T>(0, args...));
+    void *memory = newObjectMemory(sizeof(T) + trailingBytesOf<T>(0, args...), lifetime);
     T *object;
     try {
         object = new (memory) T(std::forward<Args>(args)...);
