@@ -1,5 +1,6 @@
-// The simulated platform's object runtime: object registry with reference
-// counts, per-thread autorelease pools, the call journal and recorded faults.
+// The simulated platform's object runtime: objects with their records and
+// reference counts, per-thread autorelease pools, the call journal and
+// recorded faults.
 #ifndef SIMULATION_RUNTIME_H
 #define SIMULATION_RUNTIME_H
 
@@ -9,7 +10,6 @@
 #include <atomic>
 #include <cstddef>
 #include <new>
-
 #include <string>
 #include <type_traits>
 #include <utility>
