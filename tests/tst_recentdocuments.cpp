@@ -116,6 +116,28 @@ TEST_F(RecentDocumentsTest, LongListMovesARenotedPathFromItsMiddle)
     EXPECT_EQ(controller->recentDocuments(), numberedPaths(500, 500)) << "cleared, not merely hidden";
 }
 
+// Many notes, some of listed paths and some of new ones, with entries dropped
+// all along: the list is what the plain rule gives, step by step.
+TEST_F(RecentDocumentsTest, ManyNotesKeepTheOrderThePlainRuleGives)
+{
+    CocoaDocumentController *controller = CocoaDocumentController::instance();
+    controller->setMaximumRecentDocumentCount(50);
+    const QStringList paths = numberedPaths(1, 120);
+    QStringList expected;
+    for (int i = 0; i < 3000; ++i) {
+        const QString &path = paths.at((i * 37 + i / 7) % paths.size());
+        controller->noteNewRecentDocument(path);
+        expected.removeAll(path);
+        expected.prepend(path);
+        while (expected.size() > 50)
+            expected.removeLast();
+        if (i % 500 == 499) {
+            ASSERT_EQ(controller->recentDocuments(), expected) << "after " << i + 1 << " notes";
+            CocoaSimulation::drainEventLoopPool();
+        }
+    }
+}
+
 TEST_F(RecentDocumentsTest, ClearEmptiesTheList)
 {
     note(numberedPaths(1, 2));

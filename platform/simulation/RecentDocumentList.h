@@ -1,7 +1,10 @@
 // The platform's recent-documents list, newest first. Noting a document is
 // one step however long the list is: the entries are a linked list, found by
 // an index on their URL, so that a host filling the list pays in proportion
-// to what it adds.
+// to what it adds. The index is a flat table of the entries' hashes and
+// places, small enough to stay in the caches where the entries do not: a
+// note reads the entry it adds and the oldest one it drops, and nothing else
+// of the list.
 #ifndef SIMULATION_RECENTDOCUMENTLIST_H
 #define SIMULATION_RECENTDOCUMENTLIST_H
 
@@ -9,8 +12,6 @@
 
 #include <cstddef>
 #include <list>
-#include <string_view>
-#include <unordered_set>
 #include <vector>
 
 namespace sim {
@@ -50,37 +51,24 @@ public:
     std::vector<Entry> entries() const { return std::vector<Entry>(begin(), end()); }
 
 private:
-    // The index: each entry's URL, read from the entry in the list (whose
-    // nodes never move), with its place there.
-    struct Listed
+    struct Slot
     {
-        mutable std::u16string_view path;
-        bool isDirectory;
-        std::size_t hash; // of the URL, kept so that dropping the oldest reads nothing but its node
-        mutable Order::iterator place;
-    };
-    // URLs are equal when path and directory flag are, as their absolute strings are.
-    struct SameURL
-    {
-        bool operator()(const Listed &a, const Listed &b) const
-        {
-            return a.isDirectory == b.isDirectory
-                && ((a.path.data() == b.path.data() && a.path.size() == b.path.size()) || a.path == b.path);
-        }
-    };
-    struct URLHash
-    {
-        std::size_t operator()(const Listed &listed) const { return listed.hash; }
+        std::size_t hash = 0;
+        Order::iterator place;
+        bool used = false;
     };
 
     static std::size_t hashOf(const Entry &entry);
-    static Listed keyOf(const Entry &entry, std::size_t hash)
-    {
-        return Listed{entry.path, entry.isDirectory, hash, Order::iterator()};
-    }
+    std::size_t mask() const { return m_slots.size() - 1; }
+    // The slot holding `entry`'s URL, or the empty one where it would go.
+    std::size_t slotFor(const Entry &entry, std::size_t hash) const;
+    std::size_t slotOf(Order::iterator place) const;
+    void put(Order::iterator place);
+    void erase(std::size_t slot);
+    void grow();
 
     Order m_order;
-    std::unordered_set<Listed, URLHash, SameURL> m_index;
+    std::vector<Slot> m_slots; // open addressing, linear probing; a power of two, at most half full
 };
 
 } // namespace sim
