@@ -1,7 +1,7 @@
 // The simulated platform's own cost, with its journal on and off: a 16-unit
 // text round trip (toCFStringRef, toQString, CFRelease) against two QString
-// copies of the same units, a retain and release, and open panels answering
-// 1,000 to 10,000 paths. Memory is measured in processes of their own, so
+// copies of the same units, a retain and release, one call that checks its
+// receiver, and open panels answering 1,000 to 10,000 paths. Memory is measured in processes of their own, so
 // that one case's freed memory does not hide the next one's peak.
 #include "Measurements.h"
 
@@ -9,6 +9,7 @@
 #include "CocoaRuntime.h"
 #include "CocoaSimulation.h"
 #include "CocoaString.h"
+#include "CocoaText.h"
 
 #include <benchmark/benchmark.h>
 
@@ -71,6 +72,17 @@ void retainRelease(benchmark::State &state, bool journal)
         if (journal && ++done % 1024 == 0)
             CocoaSimulation::clearJournal();
     }
+    CFRelease(native);
+    CocoaSimulation::reset();
+}
+
+// One platform call that checks its receiver and answers at once.
+void checkedCall(benchmark::State &state)
+{
+    CocoaSimulation::reset();
+    CFStringRef native = CocoaSimulation::createString(u"checked");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(CFStringGetLength(native));
     CFRelease(native);
     CocoaSimulation::reset();
 }
@@ -150,11 +162,13 @@ void registerSimulationBenchmarks()
     Measurements::repeatedShort(benchmark::RegisterBenchmark("two QString copies/16", twoQStringCopies));
     Measurements::repeatedShort(benchmark::RegisterBenchmark("retain+release/journal off", retainRelease, false));
     Measurements::repeatedShort(benchmark::RegisterBenchmark("retain+release/journal on", retainRelease, true));
+    Measurements::repeatedShort(benchmark::RegisterBenchmark("checked call/CFStringGetLength", checkedCall));
     Measurements::compare("roundTrip/16/journal off", "two QString copies/16", 3);
     Measurements::compare("roundTrip/16/journal on", "roundTrip/16/journal off");
     // A retained native value must cost far less than making the toolkit's own.
     Measurements::compare("retain+release/journal off", "QString(const QChar *, int)/16", 0.5);
     Measurements::compare("retain+release/journal on", "retain+release/journal off");
+    Measurements::compare("checked call/CFStringGetLength", "QString(const QChar *, int)/16");
 
     for (int paths : kPanelSizes) {
         benchmark::RegisterBenchmark(panelName(paths, false).c_str(), openPanels, paths, false)
