@@ -53,8 +53,8 @@ constexpr std::size_t kArenaChunks = 4096; // 4 GiB of address space, committed 
 constexpr std::size_t kLargestObject = kChunkBytes - kObjectHeaderBytes;
 
 // A dead object's slot is reused only after this many later frees, or after
-// reset. Long enough for any stale use a test makes; short enough that the
-// slots a busy loop cycles through stay in the caches.
+// reset: long enough for any stale use a test makes, while what the
+// quarantine holds stays at a few MiB (16 MiB of 256-byte strings).
 constexpr std::size_t kQuarantinedSlots = 65536;
 
 struct ObjectArena
