@@ -17,6 +17,7 @@
 #include <QtCore/QString>
 
 #include <cstring>
+#include <vector>
 
 using CocoaSimulation::Storage;
 
@@ -42,6 +43,47 @@ std::string sampleBytes(int count)
     return bytes;
 }
 
+// Where in its page a value lies can cost a short copy as much as the copy
+// itself (loads that seem to wait on unrelated stores). Each run of a case
+// puts its source at the next of 16 offsets 256 bytes apart, so that no one
+// placement decides the median of the repetitions.
+unsigned nextPlacement()
+{
+    static unsigned runs = 0;
+    return runs++ % 16;
+}
+
+// A native value made after as many values of its size as the placement
+// asks for, which are released again: it takes the slot after theirs.
+template<typename Make>
+auto placedNative(Make make)
+{
+    std::vector<decltype(make())> before;
+    for (unsigned i = nextPlacement(); i > 0; --i)
+        before.push_back(make());
+    auto value = make();
+    for (auto spacer : before)
+        CFRelease(spacer);
+    return value;
+}
+
+// The units or bytes at a placement inside a buffer of their own.
+template<typename Text>
+class PlacedSource
+{
+public:
+    explicit PlacedSource(const Text &content)
+        : m_offset(nextPlacement() * 256 / sizeof(content[0])),
+          m_buffer(Text(m_offset, typename Text::value_type()) + content)
+    {
+    }
+    const typename Text::value_type *data() const { return m_buffer.data() + m_offset; }
+
+private:
+    std::size_t m_offset;
+    Text m_buffer;
+};
+
 QString sampleString(int units)
 {
     const std::u16string u = sampleUnits(units);
@@ -51,7 +93,8 @@ QString sampleString(int units)
 void toQString(benchmark::State &state, int units, Storage storage)
 {
     CocoaSimulation::reset();
-    CFStringRef native = CocoaSimulation::createString(sampleUnits(units), storage);
+    const std::u16string sample = sampleUnits(units);
+    CFStringRef native = placedNative([&] { return CocoaSimulation::createString(sample, storage); });
     for (auto _ : state) {
         QString text = CocoaString::toQString(native);
         benchmark::DoNotOptimize(text.constData());
@@ -74,7 +117,7 @@ void toCFStringRef(benchmark::State &state, int units)
 
 void qstringFromUnits(benchmark::State &state, int units)
 {
-    const std::u16string u = sampleUnits(units);
+    const PlacedSource<std::u16string> u(sampleUnits(units));
     for (auto _ : state) {
         QString text(reinterpret_cast<const QChar *>(u.data()), units);
         benchmark::DoNotOptimize(text.constData());
@@ -85,7 +128,8 @@ void qstringFromUnits(benchmark::State &state, int units)
 void toQByteArray(benchmark::State &state, int bytes, Storage storage)
 {
     CocoaSimulation::reset();
-    CFDataRef native = CocoaSimulation::createData(sampleBytes(bytes), storage);
+    const std::string sample = sampleBytes(bytes);
+    CFDataRef native = placedNative([&] { return CocoaSimulation::createData(sample, storage); });
     for (auto _ : state) {
         QByteArray data = CocoaData::toQByteArray(native);
         benchmark::DoNotOptimize(data.constData());
@@ -109,7 +153,7 @@ void toCFDataRef(benchmark::State &state, int bytes)
 
 void qbytearrayFromBytes(benchmark::State &state, int bytes)
 {
-    const std::string sample = sampleBytes(bytes);
+    const PlacedSource<std::string> sample(sampleBytes(bytes));
     for (auto _ : state) {
         QByteArray data(sample.data(), bytes);
         benchmark::DoNotOptimize(data.constData());
