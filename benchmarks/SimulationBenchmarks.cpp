@@ -173,8 +173,8 @@ void registerSimulationBenchmarks()
     for (int paths : kPanelSizes) {
         benchmark::RegisterBenchmark(panelName(paths, false).c_str(), openPanels, paths, false)
             ->Unit(benchmark::kMillisecond)
-            ->Iterations(3)
-            ->Repetitions(5)
+            ->Iterations(10) // the first panel after a reset takes fresh memory; the others weigh more
+            ->Repetitions(7)
             ->DisplayAggregatesOnly(true);
     }
     benchmark::RegisterBenchmark(panelName(1000, true).c_str(), openPanels, 1000, true)
