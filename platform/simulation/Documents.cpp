@@ -1,6 +1,7 @@
 // The simulated platform's document controller and its recent-documents list.
 // The list belongs to the platform, not to a controller object: a controller
 // reaches it, and asks itself for the maximum each time it trims it.
+#include "CocoaDocumentController.h"
 #include "CocoaDocuments.h"
 #include "Documents.h"
 #include "Objects.h"
@@ -49,6 +50,9 @@ void trimRecent(NSDocumentController *controller)
 
 void sim::resetDocuments()
 {
+    // A fresh process has no registered controller. Unregistering it first
+    // lets it stop its accesses and release its URLs while they still live.
+    CocoaDocumentController::registerInstance(nullptr);
     s_documents = DocumentsState();
     resetOSXDocumentControllers();
     resetBookmarks();
@@ -149,6 +153,8 @@ NSUInteger maximumRecentDocumentCount(NSDocumentController *controller)
 namespace CocoaSimulation {
 
 std::vector<RecentDocument> recentDocumentList() { return s_documents.recent; }
+
+void presetRecentDocumentList(const std::vector<RecentDocument> &list) { s_documents.recent = list; }
 
 void setDefaultMaximumRecentDocumentCount(NSUInteger count) { s_documents.defaultMaximum = count; }
 

@@ -9,6 +9,7 @@
 #ifndef SIMULATIONWINDOWS_H
 #define SIMULATIONWINDOWS_H
 
+#include "SimulationKit.h"
 #include "CocoaTypes.h"
 
 #include <cstdint>
@@ -23,8 +24,16 @@ namespace CocoaSimulation {
 /// Replaces any earlier one.
 VOSKARCOCOA_EXPORT void attachView(std::uintptr_t winId, bool withWindow = true);
 
-/// The collection-behaviour mask of the window behind `winId` (0 after
-/// attachView()); 0 when there is no such window.
+/// While enabled (off after reset), every top-level widget that has its
+/// platform window (shown, or asked for its winId()) gets a native view in a
+/// window of its own the first time the framework reaches for it, as if
+/// attachView() had been called for it: a host's windows work natively
+/// without a call per window. Native child widgets and unknown ids still
+/// have none.
+VOSKARCOCOA_EXPORT void setViewsForTopLevelWindows(bool enabled);
+
+/// The collection-behaviour mask of the window behind `winId` (0 after attachView);
+/// 0 when there is no such window.
 VOSKARCOCOA_EXPORT NSUInteger collectionBehavior(std::uintptr_t winId);
 /// Sets the collection-behaviour mask of the window behind `winId` as the
 /// host's earlier code might have, without a journal entry.
