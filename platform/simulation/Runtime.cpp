@@ -60,6 +60,7 @@ Process &process()
 // Innermost last. The event loop's pool is below all of them.
 thread_local std::vector<SimAutoreleasePool *> t_pools;
 thread_local std::vector<NSObject *> t_eventLoopPool;
+void (*s_poolEndObserver)(NSAutoreleasePool *pool) = nullptr;
 
 Record *recordOf(const void *object)
 {
@@ -95,6 +96,8 @@ SimAutoreleasePool::~SimAutoreleasePool()
     drain(objects);
     if (self != t_pools.end())
         t_pools.erase(self);
+    if (s_poolEndObserver)
+        s_poolEndObserver(this);
 }
 
 // Destroys every object but the constants, newest first. A destructor may
@@ -128,7 +131,7 @@ void addReference(NSObject *object)
     Record *record = recordOf(object);
     if (!record)
         fault("retain of a deallocated object");
-    else if (record->lifetime == Lifetime::Counted)
+    else if (record->lifetime != Lifetime::Constant)
         ++record->retainCount;
 }
 
@@ -217,6 +220,18 @@ void messageFault(const std::string &message, const void *receiver)
     else
         fault(message + " sent to a deallocated object");
 }
+
+NSAutoreleasePool *innermostPool() { return t_pools.empty() ? nullptr : t_pools.back(); }
+
+NSAutoreleasePool *openPlatformPool()
+{
+    auto *pool = new SimAutoreleasePool;
+    registerObject(pool, "NSAutoreleasePool", Lifetime::Uncounted);
+    t_pools.push_back(pool);
+    return pool;
+}
+
+void setPoolEndObserver(void (*observer)(NSAutoreleasePool *pool)) { s_poolEndObserver = observer; }
 
 void addToInnermostPool(NSObject *object)
 {

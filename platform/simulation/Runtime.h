@@ -14,7 +14,8 @@ namespace sim {
 
 enum class Lifetime {
     Counted, // retain count, live until its last release
-    Constant // a compile-time constant string: ignores retain and release, survives reset
+    Constant, // a compile-time constant string: ignores retain and release, survives reset
+    Uncounted // retain count like Counted, but the platform's own: never counted as live
 };
 
 // What a journal entry shows of an object after "Class#serial": nothing for
@@ -96,6 +97,13 @@ T *receiverAs(const Message &message, const void *receiver)
 
 // Puts an object into the current thread's innermost pool, as autorelease does.
 void addToInnermostPool(NSObject *object);
+// The current thread's innermost pool, or null.
+NSAutoreleasePool *innermostPool();
+// Opens a pool of the platform's own, as its event loop does, not counted as
+// live; it ends as any pool does, with release or with a pool below it.
+NSAutoreleasePool *openPlatformPool();
+// Told of every pool as it ends, on the pool's thread.
+void setPoolEndObserver(void (*observer)(NSAutoreleasePool *pool));
 
 // Journal. Nothing is built while it is off: the arguments come from a
 // callable that answers a std::vector<std::string>, run only while it is on.
