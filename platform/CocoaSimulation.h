@@ -117,7 +117,10 @@ VOSKARCOCOA_EXPORT void failNextCreations(int count);
 ///
 /// The platform's event loop does so at the end of each event; a test that
 /// runs the host's code outside an event loop drains it before counting live
-/// objects.
+/// objects. Inside a Qt application's event loop this happens by itself: as
+/// on the platform, each event the loop handles has a pool of the platform's
+/// own around it (not counted as live), ended when the loop next waits; a
+/// host's scopes nest inside it.
 VOSKARCOCOA_EXPORT void drainEventLoopPool();
 
 /// The object's references, the platform's own included; 0 for an object

@@ -17,7 +17,8 @@ struct Open
 };
 
 // The pools opened here and not yet ended, innermost last; main thread only.
-std::vector<Open> s_open;
+// Never destroyed: a pool may end during the process's exit.
+std::vector<Open> &s_open = *new std::vector<Open>;
 
 // Ends ours from the top, as long as the top one is innermost and belongs to
 // a loop at `level` or deeper.

@@ -35,6 +35,11 @@ install_packages >&2
 build="$(build_folder)"
 configure "$build" >&2
 provide_runtime_folder "$build"
+if [ "$backend" = gnustep ]; then
+    # GNUstep's defaults (recent documents included) in a home of the example's own.
+    "$root/scripts/lib/gnustep-home.sh" "$build/example-home"
+    export GNUSTEP_CONFIG_FILE="$build/example-home/GNUstep.conf"
+fi
 if [ "$program" = voskar-host ]; then
     cmake --build "$build" --parallel "$jobs" --target voskar-host >&2
     with_display "$build/examples/voskar-host" "$@"

@@ -10,21 +10,33 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 
+# --backend gnustep: the targets that run over GNUstep (the text target), in
+# build-fuzz-gnustep/; GNUstep itself is not instrumented.
+build="$root/build-fuzz"
+backend_options=()
+packages=()
+if [ "${1:-}" = --backend ] && [ "${2:-}" = gnustep ]; then
+    build="$root/build-fuzz-gnustep"
+    backend_options=(-DVOSKARCOCOA_BACKEND=gnustep -DCMAKE_C_COMPILER=clang -DCMAKE_OBJCXX_COMPILER=clang++)
+    packages=(libgnustep-base-dev libgnustep-gui-dev gnustep-make gnustep-back-common gnustep-back0.29)
+    export LSAN_OPTIONS="suppressions=$root/tests/fuzz/gnustep/lsan.supp:print_suppressions=0"
+    shift 2
+fi
+
 seconds=${1:-60}
 case $seconds in
 '' | *[!0-9]* | 0)
-    echo "usage: scripts/fuzz.sh [SECONDS]" >&2
+    echo "usage: scripts/fuzz.sh [--backend gnustep] [SECONDS]" >&2
     exit 2
     ;;
 esac
 
-scripts/install-dependencies.sh clang libclang-rt-14-dev
+scripts/install-dependencies.sh clang libclang-rt-14-dev "${packages[@]}"
 
-build="$root/build-fuzz"
 jobs=$(nproc)
 [ "$jobs" -le 8 ] || jobs=8
 mkdir -p "$build"
-cmake -S "$root" -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+cmake -S "$root" -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo "${backend_options[@]}" \
     -DVOSKARCOCOA_FUZZ=ON -DVOSKARCOCOA_BUILD_TESTS=OFF -DVOSKARCOCOA_BUILD_EXAMPLES=OFF >"$build/configure.log" 2>&1 \
     || { cat "$build/configure.log"; exit 1; }
 cmake --build "$build" -j"$jobs" >"$build/build.log" 2>&1 || { tail -n 60 "$build/build.log"; exit 1; }
@@ -37,6 +49,7 @@ broken=()
 printf '%-20s %12s %10s %9s\n' "target" "executions" "per second" "findings"
 for source in "$root"/tests/fuzz/fuzz_*.cpp; do
     target=$(basename "$source" .cpp)
+    [ -x "$build/tests/fuzz/$target" ] || continue # not built for this backend
     corpus="$build/corpus/$target"
     findings="$build/findings/$target"
     log="$build/logs/$target.log"

@@ -30,14 +30,14 @@ provide_runtime_folder "$build"
 
 shots="$root/build-logs"
 scratch="$build/screenshots"
-# A home of its own, and a temporary folder whose parent the panel shows
+# A GNUstep home of its own, and a temporary folder whose parent the panel shows
 # with nothing else in it.
 scratch_home="$root/tests/conformance/support/scratch-home.sh"
 "$scratch_home" setup "$scratch" home tmp
 mkdir -p "$shots"
 rm -f "$shots/notes-open-panel.png" "$shots/notes-loaded.png"
 status=0
-HOME="$scratch/home" GNUSTEP_USER_ROOT="$scratch/home/GNUstep" TMPDIR="$scratch/tmp" QT_QPA_PLATFORM=xcb \
+HOME="$scratch/home" GNUSTEP_CONFIG_FILE="$scratch/home/GNUstep.conf" TMPDIR="$scratch/tmp" QT_QPA_PLATFORM=xcb \
     VOSKARCOCOA_SCREENSHOTS="$shots" \
     xvfb-run -a -s "-screen 0 800x600x24" "$build/tests/endtoend/tst_notes_window" \
     >"$shots/screenshots.log" 2>&1 || status=$?

@@ -59,14 +59,40 @@ class StandIns : public NativeObjectsTest
 {
 };
 
-TEST_F(StandIns, StringsCrossUnitForUnitAndAreAlwaysCopied)
+// Any units, unpaired surrogates included, as the platform's CFString holds
+// them; GNUstep's own constructors refuse those.
+TEST_F(StandIns, StringsKeepEveryUnitAndHandThemOutDirectly)
 {
-    const std::u16string units = u"a\u00e9\U0001F600\0b";
-    CFStringRef string = newString(units);
-    ASSERT_NE(string, nullptr);
-    EXPECT_EQ(unitsOf(string), units);
-    EXPECT_EQ(CFStringGetCharactersPtr(string), nullptr) << "GNUstep's strings keep their units to themselves";
-    CFRelease(string);
+    const std::u16string kUnits[] = {
+        u"",
+        std::u16string(u"a\u00e9\U0001F600\0b", 5),
+        u"\U0001F600 x \xD800",
+        u"\xDC00"
+        u"abc",
+        u"\xDE00\xD83D",
+        std::u16string(300, u'\xD800'),
+    };
+    for (const std::u16string &units : kUnits) {
+        CFStringRef string = newString(units);
+        ASSERT_NE(string, nullptr) << units.size() << " units";
+        EXPECT_EQ(unitsOf(string), units);
+        const UniChar *direct = CFStringGetCharactersPtr(string);
+        ASSERT_NE(direct, nullptr) << "made from units, as the platform answers them directly";
+        EXPECT_EQ(std::u16string(reinterpret_cast<const char16_t *>(direct), units.size()), units);
+        CFRelease(string);
+    }
+}
+
+TEST_F(StandIns, StringsGNUstepMakesKeepTheirUnitsToThemselves)
+{
+    CocoaAutoReleasePool scope;
+    CFStringRef made = newString(u"/tmp/\u00e9t\u00e9.txt");
+    NSArray *components = objc::pathComponents(objc::bridge(made));
+    ASSERT_EQ(objc::count(components), 3u);
+    CFStringRef last = reinterpret_cast<CFStringRef>(objc::objectAtIndex(components, 2));
+    EXPECT_EQ(unitsOf(last), u"\u00e9t\u00e9.txt");
+    EXPECT_EQ(CFStringGetCharactersPtr(last), nullptr) << "GNUstep's own string, copied by readers";
+    CFRelease(made);
 }
 
 TEST_F(StandIns, ConstantStringsAreOnePerTextAndOutliveReleases)

@@ -4,11 +4,31 @@
 #include "CocoaDocumentController.h"
 #include "Machine.h"
 
+#include <algorithm>
+
 namespace {
 
-void printRecent(CocoaDocumentController *controller, QTextStream &out)
+// The order the platform lists them in, as far as the paths just noted (oldest
+// first) show it; platforms differ (GNUstep lists the oldest first).
+QString orderOf(const QStringList &listed, const QStringList &noted)
 {
-    const QStringList paths = controller->recentDocuments();
+    QList<int> positions;
+    for (const QString &path : noted) {
+        const int position = listed.indexOf(path);
+        if (position >= 0 && !positions.contains(position))
+            positions << position;
+    }
+    if (positions.size() < 2)
+        return QStringLiteral("in the platform's order");
+    const bool rising = std::is_sorted(positions.begin(), positions.end());
+    const bool falling = std::is_sorted(positions.rbegin(), positions.rend());
+    return rising ? QStringLiteral("oldest first")
+        : falling ? QStringLiteral("newest first")
+                  : QStringLiteral("in the platform's order");
+}
+
+void printRecent(const QStringList &paths, QTextStream &out)
+{
     if (paths.isEmpty())
         out << "  (none)\n";
     for (int i = 0; i < paths.size(); ++i)
@@ -45,12 +65,13 @@ int recent(const Arguments &arguments, QTextStream &out)
         controller->noteNewRecentDocument(path);
         out << "noted " << path << '\n';
     }
-    out << "recent documents, newest first:\n";
-    printRecent(controller, out);
+    const QStringList listed = controller->recentDocuments();
+    out << "recent documents, " << orderOf(listed, paths) << ":\n";
+    printRecent(listed, out);
     if (arguments.isSet(QStringLiteral("--clear"))) {
         controller->clearRecentDocuments();
         out << "after clearing:\n";
-        printRecent(controller, out);
+        printRecent(controller->recentDocuments(), out);
     }
     CocoaDocumentController::registerInstance(nullptr);
     return 0;

@@ -1,6 +1,24 @@
 // The platform's shared document controller and its recent-documents list.
 #include "CocoaDocuments.h"
 
+#if VOSKARCOCOA_BACKEND_GNUSTEP
+namespace gnustep {
+void writeRecentDocuments();
+}
+#endif
+
+namespace {
+
+// The platform writes the list as it changes; on GNUstep the stand-in does.
+void keepAcrossLaunches()
+{
+#if VOSKARCOCOA_BACKEND_GNUSTEP
+    gnustep::writeRecentDocuments();
+#endif
+}
+
+} // namespace
+
 namespace objc {
 
 NSDocumentController *NSDocumentController_sharedDocumentController()
@@ -13,9 +31,14 @@ NSArray *recentDocumentURLs(NSDocumentController *controller) { return [controll
 void noteNewRecentDocumentURL(NSDocumentController *controller, NSURL *url)
 {
     [controller noteNewRecentDocumentURL:url];
+    keepAcrossLaunches();
 }
 
-void clearRecentDocuments(NSDocumentController *controller, id sender) { [controller clearRecentDocuments:sender]; }
+void clearRecentDocuments(NSDocumentController *controller, id sender)
+{
+    [controller clearRecentDocuments:sender];
+    keepAcrossLaunches();
+}
 
 NSUInteger maximumRecentDocumentCount(NSDocumentController *controller)
 {

@@ -5,6 +5,7 @@
 #include "EventLoopPools.h"
 
 #include "CocoaRuntime.h"
+#include "CocoaSimulation.h"
 #include "Runtime.h"
 
 namespace EventLoopPools {
@@ -15,7 +16,15 @@ Pool open()
     return sim::openPlatformPool();
 }
 
-void close(Pool pool) { objc::release(static_cast<NSAutoreleasePool *>(pool)); }
+// The event loop's doing, not a call of the framework's: nothing of it, the
+// releases of what the pool held included, goes into the journal.
+void close(Pool pool)
+{
+    const bool journaling = CocoaSimulation::isJournalEnabled();
+    CocoaSimulation::setJournalEnabled(false);
+    sim::dropReference(static_cast<NSAutoreleasePool *>(pool));
+    CocoaSimulation::setJournalEnabled(journaling);
+}
 
 bool isInnermost(Pool pool) { return pool && sim::innermostPool() == pool; }
 

@@ -49,6 +49,7 @@ protected:
 
 TEST_F(BookmarksTest, StoredTextReopensThePathInALaterLaunch)
 {
+    platformDiffers(Difference::BookmarksAreStandIns);
     CocoaAutoReleasePool scope;
     const QString text = controller()->createAppScopedBoookmark(file);
     ASSERT_TRUE(isBase64(text)) << text.toStdString();

@@ -11,6 +11,7 @@
 
 #include "NativeObjectsTest.h"
 #include "NativeReading.h"
+#include "PlatformDifferences.h"
 
 #include <QtCore/QEventLoop>
 #include <QtCore/QTimer>
@@ -48,6 +49,12 @@ bool runEvents(int events, const std::function<void(int)> &event)
 
 class EventLoopTest : public NativeObjectsTest
 {
+protected:
+    void SetUp() override
+    {
+        NativeObjectsTest::SetUp();
+        platformDiffers(Difference::EventLoopPoolIsTheBackends);
+    }
 };
 
 TEST_F(EventLoopTest, EventsCallTheFrameworkWithNoPoolOfTheHost)

@@ -86,3 +86,29 @@ TEST_F(FullScreenTest, EveryLiveDelegateHearsEveryWindow)
     probe::postFullScreenNotification(true);
     EXPECT_EQ(heard(), Log{"second entered"}) << "a destroyed delegate hears nothing, the others go on";
 }
+
+// The seam's toggleFullScreen on a native window (a toolkit window's id may
+// name none, see AMainWindowOfTheToolkit): in and out of full screen, and the
+// relay tells every live delegate each time.
+TEST_F(FullScreenTest, ANativeWindowGoesInAndOutAndEveryDelegateHears)
+{
+    platformDiffers(Difference::FullScreenIsAStandIn);
+    CocoaAutoReleasePool scope;
+    RecordingDelegate first(log, "first");
+    RecordingDelegate second(log, "second");
+    NSWindow *window = probe::createNativeWindow();
+    ASSERT_NE(window, nullptr);
+    objc::setCollectionBehavior(window, NSWindowCollectionBehaviorFullScreenPrimary);
+    ASSERT_FALSE(probe::fillsScreen(window));
+
+    objc::toggleFullScreen(window, nullptr);
+    probe::deliverPendingNotifications();
+    EXPECT_TRUE(probe::fillsScreen(window));
+    EXPECT_EQ(heard(), (Log{"first entered", "second entered"}));
+
+    objc::toggleFullScreen(window, nullptr);
+    probe::deliverPendingNotifications();
+    EXPECT_FALSE(probe::fillsScreen(window)) << "back to its frame";
+    EXPECT_EQ(heard(), (Log{"first left", "second left"}));
+    probe::releaseNativeWindow(window);
+}

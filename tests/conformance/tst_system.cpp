@@ -75,6 +75,7 @@ class SystemTest : public NativeObjectsTest
 
 TEST_F(SystemTest, VersionComesFromTheRunningKernel)
 {
+    platformDiffers(Difference::KernelReleaseFromUname);
     const QList<int> version = CocoaUtils::osxSystemInfo();
     ASSERT_EQ(version.size(), 3);
     EXPECT_EQ(version[0], 10) << "the first number is always 10";

@@ -7,6 +7,7 @@
 
 #include "NativeObjectsTest.h"
 #include "NativeReading.h"
+#include "PlatformDifferences.h"
 #include "PlatformProbe.h"
 
 #include <functional>
@@ -42,6 +43,12 @@ void PrintTo(const Text &text, std::ostream *os) { *os << text.name; }
 const Text kTexts[] = {
     {"Ascii", QStringLiteral("Hello")},
     {"SurrogatePairAndNul", fromUtf16(std::u16string(u"a\U0001F600b\0c", 6))},
+    // UTF-16 units, not characters: unpaired surrogates are text like any other.
+    {"LoneHighSurrogateLast", fromUtf16(u"\U0001F600 x \xD800")},
+    {"LoneLowSurrogateFirst",
+     fromUtf16(u"\xDC00"
+               u"abc")},
+    {"SwappedPair", fromUtf16(u"\xDE00\xD83D")},
     {"NonAscii", QStringLiteral("stra\u00dfe \u65e5\u672c")},
     {"Units256", QString(256, QLatin1Char('x'))},
     {"Units257", QString(257, QLatin1Char('y'))},
@@ -170,6 +177,7 @@ TEST_P(PlatformMadeText, ConvertsOnWhicheverPathThePlatformOffers)
     EXPECT_EQ(CocoaString::toQString(native), string.expected);
     EXPECT_EQ(QString(CocoaString(native)), string.expected);
     std::cout << "[ storage  ] " << string.name << ": " << storageName(unitsAreDirect(native)) << std::endl;
+    platformDiffers(Difference::PlatformMadeStringsAreCopied);
     ::testing::Test::RecordProperty("storage", storageName(unitsAreDirect(native)));
 }
 

@@ -9,6 +9,7 @@
 #include "CocoaData.h"
 #include "CocoaRuntime.h"
 #include "CocoaString.h"
+#include "CocoaText.h"
 #include "FuzzSupport.h"
 
 #include <climits>
@@ -32,7 +33,7 @@ void checkText(const std::u16string &units, Storage storage, bool null, bool ove
     const QString back = CocoaString::toQString(native);
     const long long copied = CocoaSimulation::copiedUnits() - copiedBefore;
     Fuzz::check(Fuzz::unitsOf(back) == units && !back.isNull(), "toQString changed " + shown);
-    Fuzz::check(copied == (storage == Storage::Indirect ? CFIndex(units.size()) : 0),
+    Fuzz::check(copied == (CFStringGetCharactersPtr(native) ? 0 : CFIndex(units.size())),
                 "toQString copied " + std::to_string(copied) + " units of " + shown);
     CFRelease(native);
 
@@ -78,7 +79,7 @@ void checkData(const std::string &bytes, Storage storage, bool null, bool oversi
     const QByteArray back = CocoaData::toQByteArray(native);
     const long long copied = CocoaSimulation::copiedBytes() - copiedBefore;
     Fuzz::check(back.toStdString() == bytes && !back.isNull(), "toQByteArray changed " + shown);
-    Fuzz::check(copied == (storage == Storage::Indirect ? CFIndex(bytes.size()) : 0),
+    Fuzz::check(copied == (CFDataGetBytePtr(native) ? 0 : CFIndex(bytes.size())),
                 "toQByteArray copied " + std::to_string(copied) + " of " + shown);
     CFRelease(native);
 

@@ -14,9 +14,13 @@
 // after later uses (an open panel's listings, a shown menu's text
 // attributes) cannot be told apart and are counted.
 //
-// There is no event loop: a base pool of the accounting's own stands for its
-// pool, below every scope of the host, and is drained before counting while no
-// scope of the host is open above it.
+// Outside a Qt event loop a base pool of the accounting's own stands for the
+// event loop's pool, below every scope of the host, and is drained before
+// counting while no scope of the host is open above it. What the platform
+// queued to deliver later (notifications posted as soon as possible or when
+// idle, the end of a helper it launched, such as gdnc at the first
+// activation) is delivered before every count and reset, so that no count
+// depends on when the platform got round to it.
 //
 // Faults: GNUstep logs what the platform would crash on only in part; what it
 // logs about autorelease without a pool, and any exception that reaches the
@@ -61,9 +65,15 @@ void recordFault(std::string what)
 }
 
 NSLog_printf_handler *s_platformLog = nullptr;
+bool s_meetingThePlatform = false;
 
 void logged(NSString *message)
 {
+    // Asking key-value observing about the document controller's class
+    // before any exists (see meetThePlatform) makes GNUstep complain about
+    // a table it has not made yet; the accounting's doing, not the test's.
+    if (s_meetingThePlatform && [message rangeOfString:@"NSMapGet Null table"].location != NSNotFound)
+        return;
     if ([message rangeOfString:@"autorelease"].location != NSNotFound &&
         [message rangeOfString:@"without pool"].location != NSNotFound)
         recordFault([message UTF8String]);
@@ -247,13 +257,25 @@ void startOnce()
     NSSetUncaughtExceptionHandler(uncaught);
     GSDebugAllocationActive(YES);
     GSSetDebugAllocationFunctions(added, removed);
+    s_meetingThePlatform = true;
     meetThePlatform();
+    s_meetingThePlatform = false;
+}
+
+// One turn of the platform's run loop, which posts what is queued, in a pool
+// of its own.
+void deliverQueued()
+{
+    NSAutoreleasePool *pool = [[NSAutoreleasePool alloc] init];
+    [[NSRunLoop currentRunLoop] runMode:NSDefaultRunLoopMode beforeDate:[NSDate distantPast]];
+    [pool release];
 }
 
 // The base pool's contents go, as the event loop's would after an event,
 // unless a scope of the host is open above it.
 void drainBasePool()
 {
+    deliverQueued();
     if (s_basePool && [NSAutoreleasePool currentPool] != s_basePool)
         return;
     [s_basePool release];

@@ -285,6 +285,34 @@ void postFullScreenNotification(bool entered)
     [pool release];
 }
 
+NSWindow *createNativeWindow()
+{
+    NSAutoreleasePool *pool = [[NSAutoreleasePool alloc] init];
+    application();
+    NSWindow *window = [[NSWindow alloc] initWithContentRect:NSMakeRect(40, 40, 200, 120)
+                                                   styleMask:NSBorderlessWindowMask
+                                                     backing:NSBackingStoreBuffered
+                                                       defer:YES];
+    [window setReleasedWhenClosed:NO];
+    [pool release];
+    return window;
+}
+
+void releaseNativeWindow(NSWindow *window) { [window release]; }
+
+bool fillsScreen(NSWindow *window)
+{
+    NSScreen *screen = [window screen] ? [window screen] : [NSScreen mainScreen];
+    return NSEqualRects([window frame], [screen frame]);
+}
+
+void deliverPendingNotifications()
+{
+    NSAutoreleasePool *pool = [[NSAutoreleasePool alloc] init];
+    [[NSRunLoop currentRunLoop] runMode:NSDefaultRunLoopMode beforeDate:[NSDate distantPast]];
+    [pool release];
+}
+
 bool isApplicationActive() { return [application() isActive]; }
 
 bool isMenuBarVisible() { return [NSMenu menuBarVisible]; }

@@ -49,6 +49,48 @@ const Entry kDifferences[] = {
      "after a panel has run, no URL and none of the suite's own objects is left alive; the strings, arrays "
      "and images the shared panel keeps are not counted",
      false, true},
+    {Difference::BookmarksAreStandIns,
+     "a security-scoped bookmark finds its item again in a later launch, after a move too, and starting access "
+     "opens the sandbox's grant, which may be refused",
+     "GNUstep has neither bookmarks nor a sandbox: the stand-in's bookmark is a tag and the URL, a moved item "
+     "is not followed, and starting access to a file URL always succeeds",
+     "the framework's side: the stored text is Base64, resolves in a fresh controller to the same path, "
+     "access is counted per path and stopped when the registration is replaced, and text that is no "
+     "bookmark registers nothing; the stand-in itself is checked by tst_gnustepstandins",
+     false, true},
+    {Difference::PlatformMadeStringsAreCopied,
+     "strings the platform makes itself may keep UTF-16 units and hand them out directly",
+     "GNUstep's own strings (path components, case mappings, C strings, constants) never hand out their "
+     "units; only the stand-in's strings made from UTF-16 units do",
+     "each of these converts through the copy path; the direct path is checked with strings made by "
+     "CFStringCreateWithCharacters",
+     false, true},
+    {Difference::KernelReleaseFromUname, "sysctlbyname(\"kern.osrelease\") answers the Darwin kernel's release",
+     "Linux has no sysctlbyname: the stand-in answers the running Linux kernel's release from uname()",
+     "the version is derived from that release by the same rule as from Darwin's", false, true},
+    {Difference::FullScreenIsAStandIn,
+     "-toggleFullScreen: moves the window into a full-screen space of its own, or back, and then posts "
+     "NSWindowDidEnterFullScreenNotification or NSWindowDidExitFullScreenNotification",
+     "GNUstep has neither: the stand-in grows the window to its screen's frame, or gives it back its frame, "
+     "and queues the notification, which the run loop posts",
+     "through the seam's toggleFullScreen on a native window of the suite's own: the frame fills the screen "
+     "and comes back, and every live delegate hears entering, then leaving",
+     false, true},
+    {Difference::EventLoopPoolIsTheBackends, "the event loop opens an autorelease pool around every event it handles",
+     "the host's loop is Qt's own, which opens none: the backend opens and ends one around each event from "
+     "the event dispatcher's signals, once a Qt application exists",
+     "what an event autoreleases outside the host's scopes is gone once the event is done, a host's scope "
+     "nests inside, a nested loop leaves the enclosing event's objects alone",
+     true, true},
+    {Difference::RecentDocumentsWrittenByTheBackend,
+     "the platform writes the recent-documents list as it changes and lists it again in a later launch",
+     "GNUstep would write it only from its own run loop or when its application terminates: the backend "
+     "writes the user's defaults whenever the list changes",
+     "a later process with the same HOME lists the noted paths, and none once they were cleared", false, true},
+    {Difference::RecentDocumentsEndWithTheProcess,
+     "the platform writes the recent-documents list as it changes and lists it again in a later launch",
+     "the simulated platform lives inside one process, and its list ends with it",
+     "a later process lists nothing; within a process the list is checked by the other cases", true, false},
 };
 
 const Entry &entryFor(Difference difference)

@@ -16,6 +16,14 @@ enum class Difference {
     NoFileTypeForApplications,
     WinIdIsNoView,
     SharedOpenPanelKeepsState,
+    // Where a stand-in of the backend's, not the platform, gives the answer.
+    BookmarksAreStandIns,
+    PlatformMadeStringsAreCopied,
+    KernelReleaseFromUname,
+    FullScreenIsAStandIn,
+    EventLoopPoolIsTheBackends,
+    RecentDocumentsWrittenByTheBackend,
+    RecentDocumentsEndWithTheProcess,
 };
 
 // True when the backend under test differs from the platform here; it then

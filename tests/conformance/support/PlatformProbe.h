@@ -27,6 +27,16 @@ CFDataRef createDataWithoutDirectBytes(const QByteArray &bytes);
 // (or left) full screen: the platform's notification is posted for it.
 void postFullScreenNotification(bool entered);
 
+// A native window of the suite's own, behind no toolkit window, on the main
+// screen and not in full screen; give it back with releaseNativeWindow().
+NSWindow *createNativeWindow();
+void releaseNativeWindow(NSWindow *window);
+// Whether the window fills its screen, as a window in full screen does.
+bool fillsScreen(NSWindow *window);
+// Lets the platform's event loop post what it has queued, as it does once
+// the call that queued it has returned.
+void deliverPendingNotifications();
+
 bool isApplicationActive();
 bool isMenuBarVisible();
 

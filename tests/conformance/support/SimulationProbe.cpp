@@ -2,6 +2,9 @@
 #include "PlatformProbe.h"
 
 #include "CocoaSimulation.h"
+#include "CocoaWindows.h"
+
+#include <map>
 
 namespace {
 
@@ -13,6 +16,11 @@ std::optional<QString> fromU16(const std::optional<std::u16string> &units)
 {
     return units ? std::optional<QString>(fromU16(*units)) : std::nullopt;
 }
+
+// The toolkit window ids the suite's own windows stand behind, which no
+// toolkit window of the process has.
+std::map<NSWindow *, std::uintptr_t> s_nativeWindows;
+std::uintptr_t s_nextNativeWindowId = 0x7f000000;
 
 NSMenu *s_applicationMenu = nullptr;
 NSMenu *s_submenu = nullptr;
@@ -46,6 +54,26 @@ void postFullScreenNotification(bool entered)
     CocoaSimulation::postFullScreenNotification(entered);
     CocoaSimulation::deliverPendingNotifications();
 }
+
+NSWindow *createNativeWindow()
+{
+    const std::uintptr_t id = s_nextNativeWindowId++;
+    CocoaSimulation::attachView(id);
+    NSWindow *window = objc::window(objc::viewForWinId(id));
+    s_nativeWindows[window] = id;
+    return window;
+}
+
+// The simulated window is the platform's own; it goes with the next reset.
+void releaseNativeWindow(NSWindow *window) { s_nativeWindows.erase(window); }
+
+bool fillsScreen(NSWindow *window)
+{
+    const auto found = s_nativeWindows.find(window);
+    return found != s_nativeWindows.end() && CocoaSimulation::isFullScreen(found->second);
+}
+
+void deliverPendingNotifications() { CocoaSimulation::deliverPendingNotifications(); }
 
 bool isApplicationActive() { return CocoaSimulation::isApplicationActive(); }
 

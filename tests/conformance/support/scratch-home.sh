@@ -1,6 +1,7 @@
 #!/bin/sh
 # The scratch home folders of the GNUstep conformance tests.
-#   scratch-home.sh setup ROOT NAME...  fresh, empty ROOT/NAME folders
+#   scratch-home.sh setup ROOT NAME...  fresh ROOT/NAME folders, each a GNUstep
+#                                       home of its own (scripts/lib/gnustep-home.sh)
 #   scratch-home.sh cleanup ROOT        waits for the processes the tests left
 #                                       behind (GNUstep's gdnc ends a few seconds
 #                                       after its last client) and fails, ending
@@ -27,6 +28,7 @@ setup)
     rm -rf "$root"
     for name in "$@"; do
         mkdir -p "$root/$name"
+        "$(dirname "$0")/../../../scripts/lib/gnustep-home.sh" "$root/$name"
     done
     ;;
 cleanup)
