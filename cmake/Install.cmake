@@ -1,10 +1,11 @@
 # Install rules: the library, its headers, the CMake package and the
 # pkg-config file. Headers keep their layout below include/VoskarCocoa/, so
 # that their own quoted includes resolve there as they do in the source tree.
+# The header list is read without VOSKARCOCOA_INSTALL too: it also makes the
+# build tree's <VoskarCocoa/...> forwarding headers.
 
 include(CMakePackageConfigHelpers)
 
-set(VOSKARCOCOA_INSTALL_INCLUDEDIR "${CMAKE_INSTALL_INCLUDEDIR}/VoskarCocoa")
 set(VOSKARCOCOA_INSTALL_CMAKEDIR "${CMAKE_INSTALL_LIBDIR}/cmake/VoskarCocoa")
 if(DEFINED VOSKARCOCOA_BACKEND)
     set(VOSKARCOCOA_INSTALLED_BACKEND "${VOSKARCOCOA_BACKEND}")
@@ -41,17 +42,25 @@ endif()
 # The simulated platform's control interface, for a host's own tests.
 include(${CMAKE_CURRENT_LIST_DIR}/InstallSimulationKit.cmake)
 
+if(NOT VOSKARCOCOA_INSTALL)
+    return()
+endif()
+
 install(TARGETS VoskarCocoa EXPORT VoskarCocoaTargets
     LIBRARY DESTINATION "${CMAKE_INSTALL_LIBDIR}"
     ARCHIVE DESTINATION "${CMAKE_INSTALL_LIBDIR}"
     RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}"
-    FRAMEWORK DESTINATION "${CMAKE_INSTALL_LIBDIR}"
-    INCLUDES DESTINATION "${VOSKARCOCOA_INSTALL_INCLUDEDIR}")
+    FRAMEWORK DESTINATION "${CMAKE_INSTALL_LIBDIR}")
 install(EXPORT VoskarCocoaTargets
     NAMESPACE VoskarCocoa::
     DESTINATION "${VOSKARCOCOA_INSTALL_CMAKEDIR}")
 
 string(REPLACE ";" " " VOSKARCOCOA_QT_COMPONENTS_TEXT "${VOSKARCOCOA_QT_COMPONENTS}")
+if(VOSKARCOCOA_QT_MAJOR_VERSION STREQUAL "5")
+    set(VOSKARCOCOA_OTHER_QT_MAJOR_VERSION 6)
+else()
+    set(VOSKARCOCOA_OTHER_QT_MAJOR_VERSION 5)
+endif()
 configure_package_config_file(cmake/VoskarCocoaConfig.cmake.in
     "${PROJECT_BINARY_DIR}/VoskarCocoaConfig.cmake"
     INSTALL_DESTINATION "${VOSKARCOCOA_INSTALL_CMAKEDIR}")

@@ -1,5 +1,6 @@
 # Install rules of the test kit (VoskarCocoa::Simulation): the control
 # interface's headers, the kit's own and its library, in the package's export.
+# The headers also get their build tree's <VoskarCocoa/...> forwarding headers.
 if(NOT TARGET VoskarCocoaSimulation)
     return()
 endif()
@@ -19,5 +20,7 @@ voskarcocoa_install_headers(BASE platform/simulation/kit FILES
     CocoaSimulationTest.h
     CocoaSimulationFreshProcess.h)
 
-install(TARGETS VoskarCocoaSimulation EXPORT VoskarCocoaTargets
-    ARCHIVE DESTINATION "${CMAKE_INSTALL_LIBDIR}")
+if(VOSKARCOCOA_INSTALL)
+    install(TARGETS VoskarCocoaSimulation EXPORT VoskarCocoaTargets
+        ARCHIVE DESTINATION "${CMAKE_INSTALL_LIBDIR}")
+endif()

@@ -9,8 +9,9 @@ while IFS= read -r folder; do
     [ -z "$folder" ] || includes+=("-I$folder")
 done <"$2"
 
-source_file="$(mktemp --suffix=.cpp)"
-trap 'rm -f "$source_file"' EXIT
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+source_file="$work/production.cpp"
 printf '#include "CocoaSimulation.h"\nint main() { CocoaSimulation::reset(); }\n' >"$source_file"
 
 if ! "$compiler" -std=c++17 -fsyntax-only -DVOSKARCOCOA_SIMULATION_KIT "${includes[@]}" "$source_file"; then

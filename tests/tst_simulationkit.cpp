@@ -231,6 +231,31 @@ TEST_F(SimulationKitTest, QtTextReachesTheControls)
     setSecurityScopedAccessRefused("/refused", true);
     confirmOpenPanel({}); // the braced list still picks the standard control
     EXPECT_EQ(CocoaFileDialog::getOpenFileNames(), QStringList());
+    EXPECT_EQ(CocoaFileDialog::getOpenFileName(), QString());
+    EXPECT_EQ(securityScopeCounts("/refused").refusedStarts, 0);
+}
+
+// u"..." literals and braced lists choose the standard controls as they did
+// before the Qt ones existed: each of these would not compile if ambiguous.
+TEST_F(SimulationKitTest, StandardTextStillChoosesTheStandardControls)
+{
+    installApplication(u"Mail", u"/Applications/Mail.app", std::nullopt);
+    installApplication("Notes", QStringLiteral("/Applications/Notes.app"), std::nullopt);
+    setAppleLanguages({u"fr", u"en"});
+    setAppleLanguages({});
+    moveBookmarkedItem(u"/a", u"/b");
+    setBookmarkStale(u"/a", false);
+    setSecurityScopedAccessRefused(u"/a", false);
+    EXPECT_EQ(securityScopeCounts(u"/a").outstanding(), 0);
+    presetRecentDocumentList({{u"/r", true}});
+    presetRecentDocumentList({});
+    setOpenPanelResponse(0);
+    queueOpenPanelConfirmation({u"/q"});
+    queueOpenPanelResponse(0);
+    CFStringRef string = createString(u"units");
+    EXPECT_EQ(toQString(unitsOf(string)), QStringLiteral("units"));
+    CFRelease(string);
+    EXPECT_EQ(queuedOpenPanelResponses(), 2);
 }
 
 // What the child process of the runner is asked to do, by the parent's test.

@@ -14,24 +14,28 @@
 
 namespace CocoaSimulation {
 
-/// How every open panel run ends once no queued answer is left: runModal
-/// answers `result` (1 is a confirmation), and URLs then lists `paths` as file
-/// URLs, in that order. After reset: cancelled (0), nothing chosen.
+/// How every open panel run ends once no queued answer is left.
+///
+/// runModal answers `result` (1 is a confirmation), and URLs then lists
+/// `paths` as file URLs, in that order. After reset: cancelled (0), nothing
+/// chosen.
 VOSKARCOCOA_EXPORT void setOpenPanelResponse(NSInteger result, const std::vector<std::u16string> &paths = {});
 /// Every open panel from now on is confirmed with these paths, maybe none.
 VOSKARCOCOA_EXPORT void confirmOpenPanel(const std::vector<std::u16string> &paths);
 /// Every open panel from now on is cancelled.
 VOSKARCOCOA_EXPORT void cancelOpenPanel();
 
-/// Answers for single runs, oldest first: each run of any panel takes the
-/// next one, and the panel's URLs are those of its own latest run. Reset
-/// empties the queue.
+/// Queues the answer of one run, after those queued before.
+///
+/// Each run of any panel takes the oldest queued answer, and the panel's URLs
+/// are those of its own latest run; once none is left, runs take the answer
+/// of setOpenPanelResponse(). Reset empties the queue.
 VOSKARCOCOA_EXPORT void queueOpenPanelResponse(NSInteger result, const std::vector<std::u16string> &paths = {});
-/// Queues one run confirmed with these paths, maybe none.
+/// Queues a run confirmed with these paths, maybe none.
 VOSKARCOCOA_EXPORT void queueOpenPanelConfirmation(const std::vector<std::u16string> &paths);
-/// Queues one cancelled run.
+/// Queues a cancelled run.
 VOSKARCOCOA_EXPORT void queueOpenPanelCancellation();
-/// Queued answers no run has taken yet.
+/// How many queued answers no run has taken yet.
 VOSKARCOCOA_EXPORT int queuedOpenPanelResponses();
 
 /// What an open panel was given, starting from the platform's defaults.
@@ -55,15 +59,14 @@ VOSKARCOCOA_EXPORT int openPanelsMade();
 /// gone; the defaults when there was none.
 VOSKARCOCOA_EXPORT OpenPanelSettings lastOpenPanel();
 
-// One run of a panel: its settings when it ran (modalRuns counting this
-// run), and the answer it took.
+/// One run of a panel and the answer it took.
 struct OpenPanelRun
 {
-    OpenPanelSettings settings;
-    NSInteger result = 0;
-    std::vector<std::u16string> paths;
+    OpenPanelSettings settings; ///< The panel's settings when it ran, modalRuns counting this run.
+    NSInteger result = 0; ///< What runModal answered.
+    std::vector<std::u16string> paths; ///< What the panel's URLs list after this run.
 };
-// Every run since reset, oldest first.
+/// Every run of an open panel since reset, oldest first.
 VOSKARCOCOA_EXPORT std::vector<OpenPanelRun> openPanelRuns();
 
 } // namespace CocoaSimulation

@@ -23,9 +23,11 @@ struct RecentDocument
 
 /// The platform's recent-documents list, newest first, as macOS keeps it.
 VOSKARCOCOA_EXPORT std::vector<RecentDocument> recentDocumentList();
-// Replaces the list, newest first, as an earlier launch would have left it;
-// no journal entry. Trimmed to the maximum the next time the list is read
-// or noted, as the platform does.
+/// Replaces the recent-documents list, newest first, as an earlier launch
+/// would have left it, without a journal entry.
+///
+/// The list is trimmed to the maximum the next time it is read or noted, as
+/// the platform does.
 VOSKARCOCOA_EXPORT void presetRecentDocumentList(const std::vector<RecentDocument> &list);
 
 /// What NSDocumentController itself answers for -maximumRecentDocumentCount.
@@ -58,9 +60,12 @@ VOSKARCOCOA_EXPORT void setBookmarkResolution(BookmarkOutcome outcome);
 /// file.
 VOSKARCOCOA_EXPORT void moveBookmarkedItem(const std::u16string &from, const std::u16string &to);
 
-/// Bookmark data made for the item at `path` (where it was when bookmarked)
-/// resolves as stale while set: the platform still gives its URL, and sets the
-/// stale flag for a caller that passed one (false after reset).
+/// Bookmark data made for the item at `path` resolves as stale while set
+/// (false after reset).
+///
+/// `path` is where the item was when bookmarked. The platform still gives the
+/// item's URL, and sets the stale flag for a caller that passed one; the
+/// framework passes none.
 VOSKARCOCOA_EXPORT void setBookmarkStale(const std::u16string &path, bool stale);
 
 /// Starts of access to the URL with this path answer NO while refused.

@@ -46,7 +46,7 @@ struct WindowsState
 
 WindowsState s_windows;
 
-// Whether a top-level toolkit window that has its platform window has this id.
+// Whether a top-level widget whose platform window exists has this id.
 bool isTopLevelWindow(std::uintptr_t winId)
 {
     if (winId == 0 || !qobject_cast<QApplication *>(QCoreApplication::instance()))

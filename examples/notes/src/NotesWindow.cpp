@@ -5,28 +5,57 @@
 #include "NotesFolder.h"
 
 #include <CocoaAutoReleasePool.h>
+#include <CocoaDate.h>
 #include <CocoaDocumentController.h>
 #include <CocoaFileDialog.h>
 #include <CocoaFullScreen.h>
+#include <CocoaRuntime.h>
+#include <CocoaString.h>
+#include <CocoaUtils.h>
 
+#include <QAction>
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDateTime>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
-#include <QAction>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QPlainTextEdit>
+#include <QtWidgets/QStatusBar>
+#include <QtWidgets/QToolBar>
+
+namespace {
+
+// "Modified 2024-05-01 14:30", written by the platform's date formatter.
+QString modifiedText(const QDateTime &modified)
+{
+    CocoaAutoReleasePool pool;
+    CFDateRef date = CocoaDate::toCFDateRef(modified);
+    CFStringRef format = CocoaString::toCFStringRef(QStringLiteral("yyyy-MM-dd HH:mm"));
+    const QString text = CocoaDate::toQString(date, format);
+    if (format)
+        CFRelease(format);
+    if (date)
+        CFRelease(date);
+    return text.isEmpty() ? QString() : QCoreApplication::translate("NotesWindow", "Modified %1").arg(text);
+}
+
+} // namespace
 
 const char *const NotesWindow::kNoteFilter = "Notes (*.txt *.md *.note)";
 
 NotesWindow::NotesWindow(QSettings &settings, QWidget *parent)
     : QMainWindow(parent), m_folder(new NotesFolder(settings)), m_fullScreen(new FullScreenTracker(this)),
-      m_editor(new QPlainTextEdit(this))
+      m_editor(new QPlainTextEdit(this)), m_status(new QLabel(this))
 {
     setObjectName(QStringLiteral("notesWindow"));
     setWindowTitle(tr("Voskar Notes"));
     m_editor->setObjectName(QStringLiteral("noteText"));
     setCentralWidget(m_editor);
+    m_status->setObjectName(QStringLiteral("noteStatus"));
+    statusBar()->addWidget(m_status);
     createMenus();
     connect(m_fullScreen, &FullScreenTracker::changed, this, &NotesWindow::fullScreenChanged);
 }
@@ -34,6 +63,8 @@ NotesWindow::NotesWindow(QSettings &settings, QWidget *parent)
 NotesWindow::~NotesWindow() = default;
 
 QString NotesWindow::noteText() const { return m_editor->toPlainText(); }
+
+QString NotesWindow::noteStatus() const { return m_status->text(); }
 
 QString NotesWindow::notesFolder() const { return m_folder->path(); }
 
@@ -57,12 +88,22 @@ void NotesWindow::createMenus()
     QAction *about = help->addAction(tr("&About Voskar Notes"), this, &NotesWindow::showAbout);
     about->setObjectName(QStringLiteral("aboutAction"));
     about->setMenuRole(QAction::AboutRole);
+
+    QToolBar *tools = addToolBar(tr("Notes"));
+    tools->addAction(open);
+    tools->addAction(m_fullScreenAction);
+    CocoaUtils::setUnifiedTitleAndToolBar(this, true);
 }
 
 bool NotesWindow::openNote()
 {
-    const QString path
-        = CocoaFileDialog::getOpenFileName(this, tr("Open Note"), m_folder->path(), QString::fromLatin1(kNoteFilter));
+    QString path;
+    {
+        // Over GNUstep the toolkit's event loop opens no native pool.
+        CocoaAutoReleasePool pool;
+        path = CocoaFileDialog::getOpenFileName(this, tr("Open Note"), m_folder->path(),
+                                                QString::fromLatin1(kNoteFilter));
+    }
     return !path.isEmpty() && loadNote(path);
 }
 
@@ -74,6 +115,7 @@ bool NotesWindow::loadNote(const QString &path)
     m_editor->setPlainText(QString::fromUtf8(file.readAll()));
     m_notePath = QFileInfo(path).absoluteFilePath();
     setWindowFilePath(m_notePath);
+    m_status->setText(modifiedText(QFileInfo(path).lastModified()));
     {
         CocoaAutoReleasePool pool;
         CocoaDocumentController::instance()->noteNewRecentDocument(m_notePath);
@@ -85,7 +127,11 @@ bool NotesWindow::loadNote(const QString &path)
 
 bool NotesWindow::chooseNotesFolder()
 {
-    const QString path = CocoaFileDialog::getExistingDirectory(this, tr("Choose Notes Folder"), m_folder->path());
+    QString path;
+    {
+        CocoaAutoReleasePool pool;
+        path = CocoaFileDialog::getExistingDirectory(this, tr("Choose Notes Folder"), m_folder->path());
+    }
     return !path.isEmpty() && m_folder->choose(path);
 }
 

@@ -2,8 +2,9 @@
 // the recent notes, the notes folder, full screen and the About box.
 //
 // Objects a test (or an end-to-end driver) reads by name: the QPlainTextEdit
-// "noteText", the QMenu "recentMenu", the QActions "openAction",
-// "chooseFolderAction", "fullScreenAction" and "aboutAction".
+// "noteText", the QLabel "noteStatus" (when the note was last modified), the
+// QMenu "recentMenu", the QActions "openAction", "chooseFolderAction",
+// "fullScreenAction" and "aboutAction".
 #ifndef NOTESWINDOW_H
 #define NOTESWINDOW_H
 
@@ -14,6 +15,7 @@
 
 QT_BEGIN_NAMESPACE
 class QAction;
+class QLabel;
 class QMenu;
 class QPlainTextEdit;
 class QSettings;
@@ -35,6 +37,7 @@ public:
 
     QString notePath() const { return m_notePath; }
     QString noteText() const;
+    QString noteStatus() const;
     QString notesFolder() const;
     bool isInFullScreen() const { return m_inFullScreen; }
     QMenu *recentMenu() const { return m_recentMenu; }
@@ -62,6 +65,7 @@ private:
     std::unique_ptr<NotesFolder> m_folder;
     FullScreenTracker *m_fullScreen;
     QPlainTextEdit *m_editor;
+    QLabel *m_status;
     QMenu *m_recentMenu = nullptr;
     QAction *m_fullScreenAction = nullptr;
     QString m_notePath;

@@ -57,6 +57,7 @@ int main(int argc, char **argv)
         // Start-up runs before the event loop, which drains nothing yet.
         CocoaAutoReleasePool pool;
         CocoaUtils::applyOSXDefaultStylesheets();
+        CocoaUtils::activateAppIgnoringOtherApps(true);
         if (parser.isSet(printAbout))
             print(aboutText());
     }

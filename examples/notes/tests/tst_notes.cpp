@@ -8,9 +8,12 @@
 
 #include <QAction>
 #include <QtCore/QCoreApplication>
+#include <QtCore/QDateTime>
 #include <QtCore/QDir>
+#include <QtCore/QFileInfo>
 #include <QtCore/QSettings>
 #include <QtCore/QTemporaryDir>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPlainTextEdit>
 
@@ -60,6 +63,7 @@ protected:
 
 TEST_F(NotesTest, OpensTheChosenNoteShowsItAndNotesItAsRecent)
 {
+    ASSERT_TRUE(setTimeZone("UTC"));
     confirmOpenPanel(QStringList{sample(QStringLiteral("welcome.txt"))});
     NotesWindow window(*m_settings);
 
@@ -68,6 +72,9 @@ TEST_F(NotesTest, OpensTheChosenNoteShowsItAndNotesItAsRecent)
     EXPECT_EQ(window.notePath(), sample(QStringLiteral("welcome.txt")));
     EXPECT_TRUE(shownText(window).startsWith(QStringLiteral("Welcome to Voskar Notes.")));
     EXPECT_EQ(recentDocumentPaths(), QStringList{sample(QStringLiteral("welcome.txt"))});
+    const QDateTime modified = QFileInfo(sample(QStringLiteral("welcome.txt"))).lastModified().toUTC();
+    EXPECT_EQ(window.findChild<QLabel *>(QStringLiteral("noteStatus"))->text(),
+              QStringLiteral("Modified ") + modified.toString(QStringLiteral("yyyy-MM-dd HH:mm")));
     const OpenPanelSettings panel = lastOpenPanel();
     EXPECT_EQ(toQString(panel.title.value_or(u"")), QStringLiteral("Open Note"));
     EXPECT_EQ(panel.allowedFileTypes, kNoteTypes);
