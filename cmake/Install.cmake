@@ -26,8 +26,12 @@ voskarcocoa_install_headers(BASE include FILES
     CocoaUtils.h
     VoskarCocoaGlobal.h)
 # The native services, so that a host reads and releases what the framework
-# hands it with the same calls on every backend.
-voskarcocoa_install_headers(BASE platform FILES CocoaTypes.h ${VOSKARCOCOA_SEAM_HEADERS})
+# hands it with the same calls on every backend; on macOS they stay private,
+# and a host has the SDK's own.
+voskarcocoa_install_headers(BASE platform FILES CocoaTypes.h)
+if(NOT VOSKARCOCOA_INSTALLED_BACKEND STREQUAL "cocoa")
+    voskarcocoa_install_headers(BASE platform FILES ${VOSKARCOCOA_SEAM_HEADERS})
+endif()
 if(VOSKARCOCOA_INSTALLED_BACKEND STREQUAL "cocoa" OR VOSKARCOCOA_INSTALLED_BACKEND STREQUAL "gnustep")
     voskarcocoa_install_headers(BASE platform FILES cocoa/PlatformFunctions.h)
 endif()
@@ -90,6 +94,9 @@ string(REPLACE ";" " " VOSKARCOCOA_PC_REQUIRES "${_voskarcocoa_pc_qt}")
 # CMake targets ask for and its pkg-config files do not.
 if(VOSKARCOCOA_QT_MAJOR_VERSION STREQUAL "5")
     set(VOSKARCOCOA_PC_CFLAGS " -fPIC")
+endif()
+if(NOT DEFINED VOSKARCOCOA_PC_LIBS) # cmake/Apple.cmake links the framework bundle
+    set(VOSKARCOCOA_PC_LIBS "-L\${libdir} -lVoskarCocoa")
 endif()
 configure_file(cmake/VoskarCocoa.pc.in "${PROJECT_BINARY_DIR}/VoskarCocoa.pc" @ONLY)
 install(FILES "${PROJECT_BINARY_DIR}/VoskarCocoa.pc" DESTINATION "${CMAKE_INSTALL_LIBDIR}/pkgconfig")

@@ -47,8 +47,10 @@ public:
     CocoaAutoReleasePool &operator=(const CocoaAutoReleasePool &) = delete;
 
 private:
-    // Owned by the scope alone, which releases it once, at its destruction.
-    NSAutoreleasePool *m_pool;
+    // The NSAutoreleasePool, owned by the scope alone, which releases it once,
+    // at its destruction. Held untyped: a file compiled with automatic
+    // reference counting may include this header but may not name that class.
+    void *m_pool;
 };
 
 #endif // COCOAAUTORELEASEPOOL_H

@@ -26,4 +26,19 @@
 #    endif
 #endif
 
+// Qt's forward declarations of the native classes in plain C++, in Qt 6's
+// form under either Qt, so that they agree with CocoaTypes.h's and mangle as
+// Objective-C++ does; CocoaTypes.h says why. Where Qt 5's headers came first
+// on Darwin, their own form stands and the native classes get no bodies.
+#if !defined(__OBJC__) && !defined(VOSKARCOCOA_NATIVE_CLASS_BODIES)
+#    if !defined(Q_FORWARD_DECLARE_OBJC_CLASS)
+#        define Q_FORWARD_DECLARE_OBJC_CLASS(classname) class classname
+#        define VOSKARCOCOA_NATIVE_CLASS_BODIES 1
+#    elif !defined(__APPLE__) || (defined(QT_VERSION) && QT_VERSION >= 0x060000)
+#        define VOSKARCOCOA_NATIVE_CLASS_BODIES 1
+#    else
+#        define VOSKARCOCOA_NATIVE_CLASS_BODIES 0
+#    endif
+#endif
+
 #endif // VOSKARCOCOAGLOBAL_H

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the framework and runs the example host program; the arguments after
 # the script's own go to the program (try: scripts/example.sh help).
-#   --backend NAME  simulation (default), gnustep (under a virtual X server) or cocoa (macOS)
+#   --backend NAME  simulation (the default; cocoa on macOS), gnustep (under a virtual X server) or cocoa
 #   --notes         runs the Qt Widgets example Voskar Notes instead (try: --notes --help);
 #                   without arguments it loads a sample note, prints its path and quits
 # The build folder is the one scripts/test.sh uses for the same backend,

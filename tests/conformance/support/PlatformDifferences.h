@@ -24,6 +24,8 @@ enum class Difference {
     EventLoopPoolIsTheBackends,
     RecentDocumentsWrittenByTheBackend,
     RecentDocumentsEndWithTheProcess,
+    UnbundledRecentDocuments,
+    UnsandboxedBookmarkAccess,
 };
 
 // True when the backend under test differs from the platform here; it then
