@@ -51,15 +51,27 @@ bool isLaunchedForAStep() { return !qEnvironmentVariableIsEmpty(kStep); }
 
 } // namespace
 
+// One launch's step, run only in a launch of the test below, which checks
+// its native objects itself.
 class RecentDocumentsLaunch : public NativeObjectsTest
 {
+protected:
+    void SetUp() override
+    {
+        if (!isLaunchedForAStep())
+            GTEST_SKIP() << "a step of RecentDocumentsLaunches.ALaterLaunchListsWhatAnEarlierOneNoted";
+        NativeObjectsTest::SetUp();
+    }
+
+    void TearDown() override
+    {
+        if (isLaunchedForAStep())
+            NativeObjectsTest::TearDown();
+    }
 };
 
-// One launch's step; run only by the test below.
 TEST_F(RecentDocumentsLaunch, Step)
 {
-    if (!isLaunchedForAStep())
-        GTEST_SKIP() << "a step of ALaterLaunchListsWhatAnEarlierOneNoted";
     CocoaAutoReleasePool scope;
     CocoaDocumentController *controller = CocoaDocumentController::instance();
     const QByteArray step = qgetenv(kStep);
@@ -74,7 +86,10 @@ TEST_F(RecentDocumentsLaunch, Step)
     }
 }
 
-TEST_F(RecentDocumentsLaunch, ALaterLaunchListsWhatAnEarlierOneNoted)
+// The launches share this process's HOME; this process itself touches no
+// native object, so that the platform's taking note of their changes to the
+// user's defaults is no concern of its own accounting.
+TEST(RecentDocumentsLaunches, ALaterLaunchListsWhatAnEarlierOneNoted)
 {
     if (isLaunchedForAStep())
         GTEST_SKIP();
