@@ -291,6 +291,8 @@ std::string describe(id object)
         text += " of " + std::to_string([static_cast<NSData *>(object) length]) + " bytes";
     else if ([object isKindOfClass:[NSArray class]])
         text += " " + std::string([[static_cast<NSArray *>(object) description] UTF8String]);
+    else if ([object isKindOfClass:[NSURL class]])
+        text += std::string(" ") + [[static_cast<NSURL *>(object) absoluteString] UTF8String];
     return text;
 }
 

@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Takes screenshots of Voskar Notes over GNUstep opening a note through
+# GNUstep's own open panel (the end-to-end test notes_window, run on a virtual
+# X server of a known size) and saves them as PNG files in build-logs/:
+#   notes-open-panel.png  the panel, restricted by the note filter, with the note selected
+#   notes-loaded.png      the window showing the loaded note
+#   --qt 5|6  the Qt major version (default 5)
+# Builds build-gnustep/ (or build-gnustep-qt6/) as scripts/test.sh --backend gnustep does.
+set -euo pipefail
+script=scripts/screenshots.sh
+usage="$script [--qt 5|6]"
+source "$(dirname "$0")/lib/build.sh"
+
+while [ $# -gt 0 ]; do
+    case "$1" in
+    --qt) set_qt "${2:-}"; shift ;;
+    --qt=*) set_qt "${1#--qt=}" ;;
+    -h | --help) echo "usage: $usage"; exit 0 ;;
+    *) usage_error "unknown argument \"$1\"" ;;
+    esac
+    shift
+done
+
+backend=gnustep
+install_packages
+build="$(build_folder)"
+configure "$build"
+cmake --build "$build" --parallel "$jobs" --target tst_notes_window
+provide_runtime_folder "$build"
+
+shots="$root/build-logs"
+scratch="$build/screenshots"
+# A GNUstep home of its own, and a temporary folder whose parent the panel shows
+# with nothing else in it.
+scratch_home="$root/tests/conformance/support/scratch-home.sh"
+"$scratch_home" setup "$scratch" home tmp
+mkdir -p "$shots"
+rm -f "$shots/notes-open-panel.png" "$shots/notes-loaded.png"
+status=0
+HOME="$scratch/home" GNUSTEP_CONFIG_FILE="$scratch/home/GNUstep.conf" TMPDIR="$scratch/tmp" QT_QPA_PLATFORM=xcb \
+    VOSKARCOCOA_SCREENSHOTS="$shots" \
+    xvfb-run -a -s "-screen 0 800x600x24" "$build/tests/endtoend/tst_notes_window" \
+    >"$shots/screenshots.log" 2>&1 || status=$?
+# GNUstep's daemon ends a few seconds after its last client.
+"$scratch_home" cleanup "$scratch" || true
+if [ "$status" -ne 0 ]; then
+    echo "$script: the run failed; its output ($shots/screenshots.log):" >&2
+    tail -n 30 "$shots/screenshots.log" >&2
+    exit 1
+fi
+for shot in notes-open-panel.png notes-loaded.png; do
+    if [ ! -s "$shots/$shot" ]; then
+        echo "$script: no $shot was taken; the run's output is $shots/screenshots.log" >&2
+        exit 1
+    fi
+    echo "${shots#"$root/"}/$shot"
+done

@@ -1,0 +1,188 @@
+// The driver over GNUstep's AppKit: a repeating timer in the modal panel
+// mode takes one step per tick, so that the panel draws and handles its own
+// events between steps as it would between a person's clicks.
+#include "PanelDriver.h"
+
+#include "CocoaRuntime.h"
+#include "CocoaWindows.h"
+
+namespace {
+
+NSString *toNative(const QString &text)
+{
+    return [NSString stringWithCharacters:reinterpret_cast<const unichar *>(text.utf16())
+                                   length:NSUInteger(text.size())];
+}
+
+QString fromNative(NSString *string)
+{
+    if (!string)
+        return QString();
+    QString text(int([string length]), Qt::Uninitialized);
+    [string getCharacters:reinterpret_cast<unichar *>(text.data()) range:NSMakeRange(0, [string length])];
+    return text;
+}
+
+paneldriver::PanelSeen s_seen;
+QString s_folder;
+QString s_fileName;
+std::function<void()> s_whileShown;
+NSTimer *s_timer = nil; // retained while a panel is to be driven
+int s_ticks = 0;
+int s_step = 0;
+// About ten seconds of ticks: a panel still running then is aborted, so that
+// a run the driver cannot end fails its test instead of waiting forever.
+constexpr int kMostTicks = 200;
+
+void stopDriving()
+{
+    [s_timer invalidate];
+    [s_timer release];
+    s_timer = nil;
+}
+
+// The modal loop waits for an event after it has been told to stop.
+void wakeModalLoop()
+{
+    [NSApp postEvent:[NSEvent otherEventWithType:NSApplicationDefined
+                                        location:NSZeroPoint
+                                   modifierFlags:0
+                                       timestamp:0
+                                    windowNumber:0
+                                         context:nil
+                                         subtype:0
+                                           data1:0
+                                           data2:0]
+             atStart:NO];
+}
+
+NSBrowser *browserOf(NSOpenPanel *panel) { return [panel valueForKey:@"_browser"]; }
+
+QStringList namesIn(NSMatrix *column)
+{
+    QStringList names;
+    for (NSCell *cell in [column cells])
+        names << fromNative([cell stringValue]);
+    return names;
+}
+
+// Opens the folder, as typing its path into the panel's browser would.
+void openFolder(NSOpenPanel *panel)
+{
+    s_seen.ran = true;
+    for (NSString *type in [panel allowedFileTypes])
+        s_seen.allowedFileTypes << fromNative(type);
+    NSBrowser *browser = browserOf(panel);
+    [browser setPath:toNative(s_folder)];
+    [browser sendAction];
+}
+
+// Clicks the file's row in the folder's column; false while the column is
+// not there yet.
+bool clickFile(NSOpenPanel *panel)
+{
+    NSBrowser *browser = browserOf(panel);
+    NSMatrix *column = [browser matrixInColumn:[browser lastColumn]];
+    if (!column)
+        return false;
+    s_seen.listed = namesIn(column);
+    const int row = s_seen.listed.indexOf(s_fileName);
+    if (row < 0)
+        return true; // nothing to click: OK then fails to choose, which the test sees
+    [browser selectRow:row inColumn:[browser lastColumn]];
+    [browser sendAction];
+    return true;
+}
+
+void showSelection(NSOpenPanel *panel)
+{
+    s_seen.selected = fromNative([browserOf(panel) path]);
+    [panel display];
+    [panel flushWindow];
+    if (s_whileShown)
+        s_whileShown();
+}
+
+} // namespace
+
+@interface VoskarPanelDriver : NSObject
++ (void)tick:(NSTimer *)timer;
+@end
+
+@implementation VoskarPanelDriver
++ (void)tick:(NSTimer *)timer
+{
+    (void)timer;
+    NSOpenPanel *panel = static_cast<NSOpenPanel *>([NSApp modalWindow]);
+    if (![panel isKindOfClass:[NSOpenPanel class]])
+        return; // not running yet: the timer repeats
+    if (++s_ticks > kMostTicks) {
+        stopDriving();
+        [NSApp abortModal];
+        wakeModalLoop();
+        return;
+    }
+    switch (s_step) {
+    case 0:
+        openFolder(panel);
+        ++s_step;
+        break;
+    case 1:
+        if (clickFile(panel))
+            ++s_step;
+        break;
+    case 2:
+        showSelection(panel);
+        ++s_step;
+        break;
+    default:
+        // Pressed again at each tick while the panel still runs: a panel
+        // still settling may ignore the first press.
+        s_seen.endedByDriver = true;
+        [panel ok:nil];
+        wakeModalLoop();
+        break;
+    }
+}
+@end
+
+namespace paneldriver {
+
+void chooseInNextOpenPanel(const QString &folder, const QString &fileName, std::function<void()> whileShown)
+{
+    [NSApplication sharedApplication];
+    stopDriving();
+    s_seen = PanelSeen();
+    s_folder = folder;
+    s_fileName = fileName;
+    s_whileShown = std::move(whileShown);
+    s_ticks = 0;
+    s_step = 0;
+    // The class is the target, so that no object of the driver's outlives
+    // the run while the run loop keeps the timer.
+    s_timer = [[NSTimer timerWithTimeInterval:0.05
+                                       target:[VoskarPanelDriver class]
+                                     selector:@selector(tick:)
+                                     userInfo:nil
+                                      repeats:YES] retain];
+    [[NSRunLoop currentRunLoop] addTimer:s_timer forMode:NSModalPanelRunLoopMode];
+}
+
+PanelSeen lastPanel()
+{
+    stopDriving();
+    s_whileShown = nullptr;
+    return s_seen;
+}
+
+QStringList platformRecentDocuments()
+{
+    NSAutoreleasePool *pool = [[NSAutoreleasePool alloc] init];
+    QStringList paths;
+    for (NSURL *url in [[NSDocumentController sharedDocumentController] recentDocumentURLs])
+        paths << fromNative([url path]);
+    [pool release];
+    return paths;
+}
+
+} // namespace paneldriver
