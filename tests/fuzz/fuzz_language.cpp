@@ -34,12 +34,8 @@ QString firstPreferredLanguage()
 // The text cut to two units, or to one where two would split a pair.
 bool isShortCodeOf(const QString &code, const QString &text)
 {
-    if (text.length() <= 1 || (text.length() == 2 && !text.at(1).isHighSurrogate()))
-        return code == text;
-    const bool highAtCut = text.at(1).isHighSurrogate();
-    if (highAtCut && text.length() > 2 && text.at(2).isLowSurrogate())
-        return code == text.left(1);
-    return code == text.left(2) || (highAtCut && code == text.left(1));
+    const bool pairAtCut = text.length() > 2 && text.at(1).isHighSurrogate() && text.at(2).isLowSurrogate();
+    return code == text.left(pairAtCut ? 1 : 2);
 }
 
 void checkRule(const QString &first, const QString &localeName)
