@@ -89,7 +89,8 @@ fuzz_target()
     local options=("${common_options[@]}" -max_total_time="$seconds" -runs="$job_runs" -print_final_stats=1
         -dict="$dictionary" -artifact_prefix="$findings/")
     if [ "$fuzz_jobs" -eq 1 ]; then
-        "$binary" "${options[@]}" "$corpus" "$seeds" >"$logs/fuzz-0.log" 2>&1
+        # Alone on its corpus, a run has nothing to reload from it.
+        "$binary" "${options[@]}" -reload=0 "$corpus" "$seeds" >"$logs/fuzz-0.log" 2>&1
     else
         # Each job writes fuzz-JOB.log in the working folder and shares the corpus folder.
         (cd "$logs" && "$binary" "${options[@]}" -jobs="$fuzz_jobs" -workers="$fuzz_jobs" "$corpus" "$seeds" \

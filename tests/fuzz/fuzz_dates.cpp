@@ -84,6 +84,23 @@ bool momentComparable(double secondsSince1970)
         && secondsSince1970 < kYear10000 + kIntervalSince1970 - 2 * 86400.0;
 }
 
+// Whether the UTC day of a moment is a leap day that the platform's Julian
+// calendar has and the toolkit's Gregorian one has not (29 February of 100,
+// 200, 300, 500, ..., 1500): its transfer text names no day the toolkit knows.
+bool isJulianOnlyLeapDay(double secondsSince1970)
+{
+    // The Julian calendar date of the Julian day number (1970-01-01 is 2440588).
+    const long long dayNumber = static_cast<long long>(std::floor(secondsSince1970 / 86400.0)) + 2440588;
+    const long long c = dayNumber + 32082;
+    const long long d = (4 * c + 3) / 1461;
+    const long long e = c - 1461 * d / 4;
+    const long long m = (5 * e + 2) / 153;
+    const long long day = e - (153 * m + 2) / 5 + 1;
+    const long long month = m + 3 - 12 * (m / 10);
+    const long long year = d - 4800 + m / 10;
+    return month == 2 && day == 29 && year < 1583 && year % 100 == 0 && year % 400 != 0;
+}
+
 void checkFromToolkit(FuzzedDataProvider &input)
 {
     const qint64 milliseconds = input.ConsumeBool()
@@ -173,7 +190,8 @@ void checkFromPlatform(FuzzedDataProvider &input)
     // hair before a whole second may already be that second.
     const double formattedSeconds = std::floor(at + kIntervalSince1970);
     if (std::isfinite(at) && !transfer.isEmpty()) {
-        FUZZ_CHECK(dateTime.isValid() || !wellInsideFourDigitYears(seconds),
+        FUZZ_CHECK(dateTime.isValid() || !wellInsideFourDigitYears(seconds) || isJulianOnlyLeapDay(seconds)
+                       || isJulianOnlyLeapDay(formattedSeconds),
                    "toQDateTime of " + shown() + " is invalid, from " + Fuzz::printable(transfer));
         const double got = double(dateTime.toMSecsSinceEpoch()) / 1000.0;
         FUZZ_CHECK(!dateTime.isValid() || !momentComparable(seconds) || got == seconds || got == formattedSeconds,
