@@ -8,4 +8,4 @@ CocoaAutoReleasePool::CocoaAutoReleasePool()
     m_pool = objc::init(objc::NSAutoreleasePool_alloc());
 }
 
-CocoaAutoReleasePool::~CocoaAutoReleasePool() { objc::release(m_pool); }
+CocoaAutoReleasePool::~CocoaAutoReleasePool() { objc::release(static_cast<NSAutoreleasePool *>(m_pool)); }

@@ -1,10 +1,11 @@
 # Install rules: the library, its headers, the CMake package and the
 # pkg-config file. Headers keep their layout below include/VoskarCocoa/, so
 # that their own quoted includes resolve there as they do in the source tree.
+# The header list is read without VOSKARCOCOA_INSTALL too: it also makes the
+# build tree's <VoskarCocoa/...> forwarding headers.
 
 include(CMakePackageConfigHelpers)
 
-set(VOSKARCOCOA_INSTALL_INCLUDEDIR "${CMAKE_INSTALL_INCLUDEDIR}/VoskarCocoa")
 set(VOSKARCOCOA_INSTALL_CMAKEDIR "${CMAKE_INSTALL_LIBDIR}/cmake/VoskarCocoa")
 if(DEFINED VOSKARCOCOA_BACKEND)
     set(VOSKARCOCOA_INSTALLED_BACKEND "${VOSKARCOCOA_BACKEND}")
@@ -25,8 +26,12 @@ voskarcocoa_install_headers(BASE include FILES
     CocoaUtils.h
     VoskarCocoaGlobal.h)
 # The native services, so that a host reads and releases what the framework
-# hands it with the same calls on every backend.
-voskarcocoa_install_headers(BASE platform FILES CocoaTypes.h ${VOSKARCOCOA_SEAM_HEADERS})
+# hands it with the same calls on every backend; on macOS they stay private,
+# and a host has the SDK's own.
+voskarcocoa_install_headers(BASE platform FILES CocoaTypes.h)
+if(NOT VOSKARCOCOA_INSTALLED_BACKEND STREQUAL "cocoa")
+    voskarcocoa_install_headers(BASE platform FILES ${VOSKARCOCOA_SEAM_HEADERS})
+endif()
 if(VOSKARCOCOA_INSTALLED_BACKEND STREQUAL "cocoa" OR VOSKARCOCOA_INSTALLED_BACKEND STREQUAL "gnustep")
     voskarcocoa_install_headers(BASE platform FILES cocoa/PlatformFunctions.h)
 endif()
@@ -51,17 +56,25 @@ if(VOSKARCOCOA_INSTALLED_BACKEND STREQUAL "simulation")
         simulation/SimulationDialogs.h)
 endif()
 
+if(NOT VOSKARCOCOA_INSTALL)
+    return()
+endif()
+
 install(TARGETS VoskarCocoa EXPORT VoskarCocoaTargets
     LIBRARY DESTINATION "${CMAKE_INSTALL_LIBDIR}"
     ARCHIVE DESTINATION "${CMAKE_INSTALL_LIBDIR}"
     RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}"
-    FRAMEWORK DESTINATION "${CMAKE_INSTALL_LIBDIR}"
-    INCLUDES DESTINATION "${VOSKARCOCOA_INSTALL_INCLUDEDIR}")
+    FRAMEWORK DESTINATION "${CMAKE_INSTALL_LIBDIR}")
 install(EXPORT VoskarCocoaTargets
     NAMESPACE VoskarCocoa::
     DESTINATION "${VOSKARCOCOA_INSTALL_CMAKEDIR}")
 
 string(REPLACE ";" " " VOSKARCOCOA_QT_COMPONENTS_TEXT "${VOSKARCOCOA_QT_COMPONENTS}")
+if(VOSKARCOCOA_QT_MAJOR_VERSION STREQUAL "5")
+    set(VOSKARCOCOA_OTHER_QT_MAJOR_VERSION 6)
+else()
+    set(VOSKARCOCOA_OTHER_QT_MAJOR_VERSION 5)
+endif()
 configure_package_config_file(cmake/VoskarCocoaConfig.cmake.in
     "${PROJECT_BINARY_DIR}/VoskarCocoaConfig.cmake"
     INSTALL_DESTINATION "${VOSKARCOCOA_INSTALL_CMAKEDIR}")
@@ -91,6 +104,9 @@ string(REPLACE ";" " " VOSKARCOCOA_PC_REQUIRES "${_voskarcocoa_pc_qt}")
 # CMake targets ask for and its pkg-config files do not.
 if(VOSKARCOCOA_QT_MAJOR_VERSION STREQUAL "5")
     set(VOSKARCOCOA_PC_CFLAGS " -fPIC")
+endif()
+if(NOT DEFINED VOSKARCOCOA_PC_LIBS) # cmake/Apple.cmake links the framework bundle
+    set(VOSKARCOCOA_PC_LIBS "-L\${libdir} -lVoskarCocoa")
 endif()
 configure_file(cmake/VoskarCocoa.pc.in "${PROJECT_BINARY_DIR}/VoskarCocoa.pc" @ONLY)
 install(FILES "${PROJECT_BINARY_DIR}/VoskarCocoa.pc" DESTINATION "${CMAKE_INSTALL_LIBDIR}/pkgconfig")

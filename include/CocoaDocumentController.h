@@ -1,14 +1,3 @@
-// The process's document controller: the maximum length of the platform's
-// recent-documents list, the list itself, and the registry of
-// security-scoped bookmarks through which a sandboxed application reopens
-// files and folders the user granted it in an earlier launch.
-//
-// Ownership: no native reference crosses this interface. A controller holds
-// one reference to the URL of each bookmark it has resolved and gives it back
-// when it is destroyed, after stopping every access still outstanding. Each
-// controller makes a native OSXDocumentController and keeps no reference to
-// it: the platform keeps the first one made as its shared document controller,
-// which asks that controller for the maximum for as long as it lives.
 #ifndef COCOADOCUMENTCONTROLLER_H
 #define COCOADOCUMENTCONTROLLER_H
 
@@ -20,43 +9,129 @@
 
 struct CocoaScopedBookmark;
 
+/// The process's document controller: recent documents and security-scoped
+/// bookmarks.
+///
+/// It sets the maximum length of the platform's recent-documents list, reads
+/// and changes the list, and keeps the registry of security-scoped bookmarks
+/// through which a sandboxed application reopens files and folders the user
+/// granted it in an earlier launch.
+///
+/// A bookmark's life:
+///
+/// 1. After the user has chosen a path, createAppScopedBoookmark() gives the
+///    text to store; the host keeps it (in QSettings, say).
+/// 2. In a later launch, resolveAppScopedBoookmark() turns the text back into
+///    the platform's URL and registers it under the path.
+/// 3. startAccessingSecurityScopedResource() before work on the file or
+///    folder, stopAccessingSecurityScopedResource() after it, as often as
+///    needed: the path stays registered.
+/// 4. Replacing or clearing the registered controller (registerInstance())
+///    stops whatever access is left and gives back every URL.
+///
+/// Staleness is neither asked for nor reported: a bookmark the platform still
+/// resolves registers like any other, and the stored text is never renewed.
+/// A host that wants a fresh text makes one with createAppScopedBoookmark()
+/// while it has access.
+///
+/// \code
+/// CocoaDocumentController *documents = CocoaDocumentController::instance();
+/// if (documents->resolveAppScopedBoookmark(path, settings.value("bookmark").toString())
+///     && documents->startAccessingSecurityScopedResource(path)) {
+///     readNotes(path);
+///     documents->stopAccessingSecurityScopedResource(path);
+/// }
+/// \endcode
+///
+/// Ownership: no native reference crosses this interface. A controller holds
+/// one reference to the URL of each bookmark it has resolved and gives it back
+/// when it is destroyed, after stopping every access still outstanding. Each
+/// controller makes a native OSXDocumentController and keeps no reference to
+/// it: the platform keeps the first one made as its shared document controller,
+/// which asks that controller for the maximum for as long as it lives.
+///
+/// GUI thread only: nothing here is locked.
+///
+/// \ingroup documents
 class VOSKARCOCOA_EXPORT CocoaDocumentController
 {
 public:
-    // The registered controller, constructed and registered on first use.
-    // Never null.
+    /// The registered controller, constructed and registered on first use.
+    ///
+    /// Never null.
     static CocoaDocumentController *instance();
-    // Registers a controller, or none; the registration owns it. A controller
-    // registered before, unless it is the one given, is destroyed. Destroy a
-    // registered controller only this way, never directly.
+    /// Registers a controller, or none; the registration owns it.
+    ///
+    /// A controller registered before, unless it is the one given, is
+    /// destroyed, and with it its bookmarks (see ~CocoaDocumentController()).
+    /// Destroy a registered controller only this way, never directly. Nothing
+    /// destroys the registered controller when the process ends.
     static void registerInstance(CocoaDocumentController *controller);
 
+    /// A controller with a maximum of 10 and no bookmarks.
+    ///
+    /// The first controller made in the process, before any other document
+    /// controller, is the one whose maximum the platform asks for.
     CocoaDocumentController();
+    /// Ends every bookmark's access and gives its URL back.
+    ///
+    /// Path by path, in ascending order: all of a path's outstanding starts
+    /// are stopped, then its URL is released. The registration is not
+    /// changed: destroy a registered controller only through
+    /// registerInstance().
     virtual ~CocoaDocumentController();
 
-    // What the platform is told the list may hold: 10 until set; any value is
-    // accepted, and a negative one reaches the platform sign-extended (-1 is
-    // the largest unsigned value).
+    /// What the platform is told the list may hold: 10 until set.
     int maximumRecentDocumentCount() const;
+    /// Sets what the platform is told the list may hold.
+    ///
+    /// Any value is accepted, and a negative one reaches the platform
+    /// sign-extended (-1 is the largest unsigned value). The platform reads it
+    /// anew whenever it needs it; nothing is sent to it here.
     void setMaximumRecentDocumentCount(int count);
 
-    // Adds an absolute path to the platform's list; its existence is not tested.
+    /// Adds an absolute path to the platform's list.
+    ///
+    /// Its existence is not tested. The platform puts it first, moving it up
+    /// when it was listed already, and drops the oldest entries past the
+    /// maximum. Needs an autorelease pool.
     void noteNewRecentDocument(const QString &path);
-    // The platform's list as paths, in its order (newest first).
+    /// The platform's list as paths, in its order: newest first on macOS.
+    ///
+    /// The platform keeps the list between launches. GNUstep lists the oldest
+    /// first. Needs an autorelease pool.
     QStringList recentDocuments() const;
+    /// Empties the platform's list.
     void clearRecentDocuments();
 
-    // The text to store for a path in order to reach it again in a later
-    // launch, or a null string when the platform makes no bookmark for it.
+    /// The text to store for a path in order to reach it again in a later
+    /// launch, or a null string when the platform makes no bookmark for it.
+    ///
+    /// The text is the platform's application-scoped bookmark in Base64
+    /// (QByteArray::toBase64()), one line of ASCII. It can be made at any time
+    /// and registers nothing. Needs an autorelease pool.
     QString createAppScopedBoookmark(const QString &path) const;
-    // Registers the bookmark of a stored text under the path, exactly as
-    // given. True at once for a path registered before, whatever the text;
-    // false, registering nothing, when the platform cannot resolve the text.
+    /// Registers the bookmark of a stored text under the path, exactly as
+    /// given.
+    ///
+    /// True at once for a path registered before, whatever the text: the
+    /// registration keeps its URL and its count of starts. False, registering
+    /// nothing, when the platform cannot resolve the text; the text carries no
+    /// check of its own, so damaged text shows only so. The path is the key
+    /// as given (a trailing slash or another letter case is another key), even
+    /// when the bookmark now resolves to another place. Resolving starts no
+    /// access. Needs an autorelease pool.
     bool resolveAppScopedBoookmark(const QString &path, const QString &bookmark);
-    // Brackets work on a registered path. A start counts only when the
-    // platform grants it; a stop ends every counted start of the path at once.
-    // An unregistered path gives false, or nothing.
+    /// Starts access to a registered path, before work on it.
+    ///
+    /// A start counts only when the platform grants it; a refused one gives
+    /// false and may be tried again. An unregistered path gives false.
     bool startAccessingSecurityScopedResource(const QString &path);
+    /// Ends access to a registered path, after work on it.
+    ///
+    /// A stop ends every counted start of the path at once, one stop to the
+    /// platform for each; the path stays registered, and a later start counts
+    /// from 0 again. An unregistered path is left alone.
     void stopAccessingSecurityScopedResource(const QString &path);
 
 private:

@@ -1,10 +1,25 @@
-// Control interface of the simulated platform (non-Apple hosts only).
-//
-// The simulation is a deterministic, in-process model of the native services
-// the framework uses. Tests, ours and host applications', set the platform's
-// state through these functions and read back what the framework did with it.
-// Each service group adds its own controls in a header of its own, included
-// here; the core below is shared by all of them.
+/// \file
+/// Control interface of the simulated platform (non-Apple hosts only).
+///
+/// The simulation is a deterministic, in-process model of the native services
+/// the framework uses. Tests, ours and host applications', set the platform's
+/// state through these functions and read back what the framework did with it.
+/// Each service group adds its own controls in a header of its own, included
+/// here; the core below is shared by all of them.
+///
+/// \code
+/// TEST(Notes, ReopensTheLastFolder)
+/// {
+///     CocoaSimulation::reset();
+///     CocoaSimulation::confirmOpenPanel({u"/Users/me/Notes"});
+///     EXPECT_EQ(chooseNotesFolder(), QStringLiteral("/Users/me/Notes"));
+///     CocoaSimulation::drainEventLoopPool();
+///     EXPECT_EQ(CocoaSimulation::liveObjectCount(), 0);
+///     EXPECT_TRUE(CocoaSimulation::faults().empty());
+/// }
+/// \endcode
+///
+/// \ingroup testkit
 #ifndef COCOASIMULATION_H
 #define COCOASIMULATION_H
 
@@ -17,61 +32,85 @@
 #include <string>
 #include <vector>
 
+/// The simulated platform's controls: its state, its journal of calls, its
+/// live objects and its faults.
+///
+/// \ingroup testkit
 namespace CocoaSimulation {
 
-// One platform call as the framework made it: the platform's name for the
-// operation ("CFRelease", "-[NSArray count]", "+[NSOpenPanel openPanel]") and
-// its arguments written as text: values as written, objects as Class#serial,
-// a string followed by the start of its text in quotes and a URL by itself
-// ("NSURL#7 file:///a/"). Nothing is written while the journal is off.
+/// One platform call as the framework made it.
+///
+/// The name is the platform's name for the operation ("CFRelease",
+/// "-[NSArray count]", "+[NSOpenPanel openPanel]"), and the arguments are
+/// written as text: values as written, objects as Class#serial, a string
+/// followed by the start of its text in quotes and a URL by itself
+/// ("NSURL#7 file:///a/"). Nothing is written while the journal is off.
 struct VOSKARCOCOA_EXPORT Call
 {
-    std::string name;
-    std::vector<std::string> arguments;
+    std::string name; ///< The operation, as the platform names it.
+    std::vector<std::string> arguments; ///< Each argument as text; a message's receiver first.
 
+    /// The call on one line: its name, then its arguments, separated by spaces.
     std::string toString() const;
+    /// Same name and same arguments.
     bool operator==(const Call &other) const { return name == other.name && arguments == other.arguments; }
 };
 
-// Starts a fresh simulated process: every service back to its default state,
-// every object still alive destroyed (constant strings excepted), the journal
-// and the fault list emptied, the next serial number 1.
+/// Starts a fresh simulated process: every service back to its default state,
+/// every object still alive destroyed (constant strings excepted), the journal
+/// and the fault list emptied, the next serial number 1.
 VOSKARCOCOA_EXPORT void reset();
 
-// Whether calls are journaled. Off after reset(), so that a host test that
-// never reads the journal pays nothing for it.
+/// Switches the journal of calls on or off.
+///
+/// Off after reset(), so that a host test that never reads the journal pays
+/// nothing for it.
 VOSKARCOCOA_EXPORT void setJournalEnabled(bool enabled);
+/// Whether calls are journaled.
 VOSKARCOCOA_EXPORT bool isJournalEnabled();
 
-// The calls made since the last reset or clearJournal(), oldest first, while
-// the journal was enabled.
+/// The calls made since the last reset or clearJournal(), oldest first, while
+/// the journal was enabled.
 VOSKARCOCOA_EXPORT std::vector<Call> journal();
-// Only the names of those calls, for tests that look at order alone.
+/// Only the names of those calls, for tests that look at order alone.
 VOSKARCOCOA_EXPORT std::vector<std::string> journalNames();
+/// Empties the journal; whether it is on stays as it was.
 VOSKARCOCOA_EXPORT void clearJournal();
 
-// Native objects made and not yet deallocated that someone besides the
-// platform holds: constants, and objects whose only reference is the
-// platform's own (its singletons, the user defaults' values, menus built
-// here, its shared document controller), are not counted. The event loop's
-// pool is not drained for this.
+/// How many native objects are alive that someone besides the platform
+/// holds.
+///
+/// Constants, and objects whose only reference is the
+/// platform's own (its singletons, the user defaults' values, menus built
+/// here, its shared document controller), are not counted. The event loop's
+/// pool is not drained for this.
 VOSKARCOCOA_EXPORT int liveObjectCount();
-// Descriptions of those objects, for a failure message.
+/// Descriptions of those objects, for a failure message.
 VOSKARCOCOA_EXPORT std::vector<std::string> liveObjects();
 
-// What the real platform would have crashed or raised on, oldest first: a
-// message to a deallocated object or to an object of another class, a
-// release of a dead object or one below the platform's own reference,
-// CFRelease of null, an index past an array's end.
+/// What the real platform would have crashed or raised on, oldest first.
+///
+/// A message to a deallocated object or to an object of another class, a
+/// release of a dead object or one below the platform's own reference,
+/// CFRelease of null, an index past an array's end.
 VOSKARCOCOA_EXPORT std::vector<std::string> faults();
 
-// The next `count` Create calls fail and return null.
+/// The next `count` Create calls fail and return null.
+///
+/// The superclass's init of the framework's full-screen observer
+/// (-[NSObject init]) counts among them and answers nil; the document
+/// controller's fails through setDocumentControllerInitFails().
 VOSKARCOCOA_EXPORT void failNextCreations(int count);
 
-// Releases what was autoreleased with no pool of the host's open, as the
-// platform's event loop does at the end of each event.
+/// Releases what was autoreleased with no pool of the host's open.
+///
+/// The platform's event loop does so at the end of each event; a test that
+/// runs the host's code outside an event loop drains it before counting live
+/// objects.
 VOSKARCOCOA_EXPORT void drainEventLoopPool();
 
+/// The object's references, the platform's own included; 0 for an object
+/// that is not alive.
 VOSKARCOCOA_EXPORT int retainCount(const NSObject *object);
 
 } // namespace CocoaSimulation

@@ -2,10 +2,22 @@
 //
 // Over macOS and GNUstep they are the platform's own: Objective-C++ files see
 // the real Foundation and AppKit classes, plain C++ files empty C++ classes of
-// the same names and hierarchy, whose pointers mangle alike, so both sides
-// link. BOOL, YES, NO and id are the object runtime's; CoreFoundation's
-// references are distinct types (const struct __CFString * and so on), and a
-// native object crosses to them only through an explicit bridge.
+// the same names and hierarchy, whose pointers mangle alike (P8NSString), so
+// both sides link. BOOL, YES, NO and id are the object runtime's;
+// CoreFoundation's references are distinct types (const struct __CFString *
+// and so on), and a native object crosses to them only through an explicit
+// bridge.
+//
+// Qt's headers declare the native classes they name with
+// Q_FORWARD_DECLARE_OBJC_CLASS, which they let a user set first. Qt 6 makes
+// each a C++ class, as here; Qt 5 makes each a typedef of struct objc_object,
+// which mangles as id and clashes with a class of the same name.
+// VoskarCocoaGlobal.h, which every header of the framework includes first,
+// sets the macro to Qt 6's form whenever it comes before Qt's headers, as it
+// does in every file of the framework. Where Qt 5's headers came first on
+// Darwin (a host's file may), the native classes are declared Qt 5's way
+// instead and have no bodies: enough for the public headers, which only pass
+// native pointers on, not for the native services.
 //
 // Where the simulated platform stands behind the seam, this header stands in
 // for the platform's headers: each native class is a handle type whose
@@ -46,6 +58,10 @@
     X(NSDateFormatter, NSObject)
 
 #if VOSKARCOCOA_BACKEND_SIMULATION
+
+#    if !VOSKARCOCOA_NATIVE_CLASS_BODIES
+#        error "Under Qt 5 on macOS, include the simulation's headers before Qt's."
+#    endif
 
 typedef long CFIndex;
 typedef double CFAbsoluteTime;
@@ -113,6 +129,7 @@ typedef unsigned long NSUInteger;
 typedef long NSInteger;
 typedef NSUInteger NSStringEncoding;
 
+#        if VOSKARCOCOA_NATIVE_CLASS_BODIES
 // Plain C++ only names native objects and passes them on: the classes are
 // empty and nobody makes one.
 class NSObject
@@ -121,10 +138,14 @@ public:
     NSObject() = delete;
 };
 
-#        define VOSKARCOCOA_NATIVE_CLASS(Name, Super) \
-            class Name : public Super \
-            { \
-            };
+#            define VOSKARCOCOA_NATIVE_CLASS(Name, Super) \
+                class Name : public Super \
+                { \
+                };
+#        else
+Q_FORWARD_DECLARE_OBJC_CLASS(NSObject);
+#            define VOSKARCOCOA_NATIVE_CLASS(Name, Super) Q_FORWARD_DECLARE_OBJC_CLASS(Name);
+#        endif
 
 VOSKARCOCOA_NATIVE_CLASSES(VOSKARCOCOA_NATIVE_CLASS)
 

@@ -1,73 +1,152 @@
 #!/usr/bin/env bash
-# Installs the framework into a scratch prefix and builds a small host
-# against it twice, once through its CMake package and once through
-# pkg-config; both builds must print exactly tests/consumer/expected-output.txt.
-#   --qt 5|6   the Qt major version (default 5)
+# Builds small host programs against the framework in every way its README
+# gives, and checks that each prints exactly tests/consumer/expected-output.txt.
+# For each Qt major version, the library is built once, inside a host that
+# includes it with add_subdirectory (moc, uic and rcc on, its own Qt found
+# first); that host installs itself and the framework into a scratch prefix,
+# against which hosts are built with find_package, with pkg-config and (Qt 5)
+# with qmake. A host on the other Qt major must stop at configure time.
+#   --qt 5|6   check one Qt major version only (default: both)
 set -euo pipefail
 script=scripts/consumer-check.sh
 usage="$script [--qt 5|6]"
 source "$(dirname "$0")/lib/build.sh"
 
+majors=(5 6)
 while [ $# -gt 0 ]; do
     case "$1" in
-    --qt) set_qt "${2:-}"; shift ;;
-    --qt=*) set_qt "${1#--qt=}" ;;
+    --qt) set_qt "${2:-}"; majors=("$qt"); shift ;;
+    --qt=*) set_qt "${1#--qt=}"; majors=("$qt") ;;
     -h | --help) echo "usage: $usage"; exit 0 ;;
     *) usage_error "unknown argument \"$1\"" ;;
     esac
     shift
 done
 
-install_packages
-work="$root/build-consumer"
-[ "$qt" = 5 ] || work+="-qt$qt"
-prefix="$work/prefix"
+# Both majors are installed whichever is checked: the other one's host must
+# be turned away.
+qt=6
+"$root/scripts/install-dependencies.sh" "${qt6_packages[@]}" qt5-qmake
 consumer="$root/tests/consumer"
 expected="$consumer/expected-output.txt"
-rm -rf "$prefix" "$work/with-cmake" "$work/with-pkg-config"
-mkdir -p "$work"
-
-echo "== The library alone, installed into ${prefix#"$root/"}/"
-cmake -S "$root" -B "$work/library" -DVOSKARCOCOA_QT_MAJOR_VERSION="$qt" -DVOSKARCOCOA_SANITIZE=OFF \
-    -DVOSKARCOCOA_BUILD_TESTS=OFF -DVOSKARCOCOA_BUILD_EXAMPLES=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    >"$work/configure.log" 2>&1 || { tail -n 30 "$work/configure.log" >&2; exit 1; }
-cmake --build "$work/library" --parallel "$jobs"
-cmake --install "$work/library" --prefix "$prefix" >"$work/install.log"
-
+version=$(awk 'NR == 1 { print $2 }' "$expected")
+qmake5=/usr/lib/qt5/bin/qmake
 failed=0
+
+# fail MESSAGE [LOG]: reports a failed step and the end of its log.
+fail()
+{
+    echo "$script: $1" >&2
+    [ -z "${2:-}" ] || tail -n 30 "$2" >&2
+    failed=1
+}
+
+# check HOW PROGRAM: the program's output against the expected one.
 check()
 {
-    local how="$1" program="$2"
+    local how="$1" program="$2" name
+    name=$(tr ' ,()' '----' <<<"$how")
     local status=0
-    "$program" >"$work/$how.out" 2>&1 || status=$?
+    QT_QPA_PLATFORM=offscreen "$program" >"$work/$name.out" 2>&1 || status=$?
     if [ "$status" != 0 ]; then
-        echo "$script: built $how, the host ended with status $status:" >&2
-        cat "$work/$how.out" >&2
-        failed=1
-    elif diff -u "$expected" "$work/$how.out" >"$work/$how.diff"; then
+        fail "built $how, the host ended with status $status:" "$work/$name.out"
+    elif diff -u "$expected" "$work/$name.out" >"$work/$name.diff"; then
         echo "   $how: the output is as expected"
     else
-        echo "$script: built $how, the host printed something else:" >&2
-        cat "$work/$how.diff" >&2
-        failed=1
+        fail "built $how, the host printed something else:" "$work/$name.diff"
     fi
 }
 
-echo "== A host built with find_package(VoskarCocoa 1.0) and VoskarCocoa::VoskarCocoa"
-cmake -S "$consumer" -B "$work/with-cmake" -DCMAKE_PREFIX_PATH="$prefix" >"$work/with-cmake.log" 2>&1 \
-    || { tail -n 30 "$work/with-cmake.log" >&2; exit 1; }
-cmake --build "$work/with-cmake" >>"$work/with-cmake.log" 2>&1 || { tail -n 30 "$work/with-cmake.log" >&2; exit 1; }
-check "with CMake" "$work/with-cmake/app"
+# cmake_host HOW FOLDER SOURCE OPTION...: configures and builds a CMake host.
+cmake_host()
+{
+    local how="$1" folder="$2" source="$3"
+    shift 3
+    rm -rf "$folder/CMakeCache.txt"
+    if ! cmake -S "$source" -B "$folder" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DCONSUMER_EXPECTED_VERSION="$version" -DCONSUMER_EXPECTED_BACKEND=simulation \
+        -DCONSUMER_EXPECTED_QT_MAJOR_VERSION="$major" "$@" >"$folder.log" 2>&1; then
+        fail "$how: CMake could not configure the host ($folder.log):" "$folder.log"
+        return 1
+    fi
+    if ! cmake --build "$folder" --parallel "$jobs" >>"$folder.log" 2>&1; then
+        fail "$how: the host did not build ($folder.log):" "$folder.log"
+        return 1
+    fi
+}
 
-echo "== A host built with pkg-config --cflags --libs VoskarCocoa"
-mkdir -p "$work/with-pkg-config"
-# pkg-config escapes the spaces of a path with backslashes, for a shell to read.
-export PKG_CONFIG_PATH="$prefix/lib/pkgconfig"
-eval "flags=($(pkg-config --cflags --libs VoskarCocoa))"
-eval "libdir=$(pkg-config --variable=libdir VoskarCocoa)"
-c++ -std=c++17 -o "$work/with-pkg-config/app" "$consumer/main.cpp" "${flags[@]}" \
-    -Wl,-rpath,"$libdir"
-check "with pkg-config" "$work/with-pkg-config/app"
+# refused HOW FOLDER OPTION...: a find_package host that must stop at
+# configure time, naming both Qt majors.
+refused()
+{
+    local how="$1" folder="$2"
+    shift 2
+    rm -rf "$folder"
+    if cmake -S "$consumer" -B "$folder" -DCMAKE_PREFIX_PATH="$prefix" -DCONSUMER_EXPECTED_VERSION="$version" \
+        -DCONSUMER_EXPECTED_BACKEND=simulation -DCONSUMER_EXPECTED_QT_MAJOR_VERSION="$major" "$@" \
+        >"$folder.log" 2>&1; then
+        fail "$how: CMake configured the host, which links Qt $major and Qt $other ($folder.log)"
+    elif tr -s ' \n' ' ' <"$folder.log" | grep -q "is built with Qt $major, and this project uses Qt $other"; then
+        echo "   $how: stopped at configure time, as it must"
+    else
+        fail "$how: CMake failed, but not because of the Qt major ($folder.log):" "$folder.log"
+    fi
+}
 
-[ "$failed" = 0 ] && echo "The installed framework works from both kinds of project."
+for major in "${majors[@]}"; do
+    other=$((11 - major))
+    work="$root/build-consumer/qt$major"
+    prefix="$work/prefix"
+    mkdir -p "$work"
+    rm -rf "$prefix" "$work/with-find-package" "$work/with-pkg-config" "$work/with-qmake"
+
+    echo "== Qt $major: a host with add_subdirectory(VoskarCocoa) and CMAKE_AUTOMOC ON, installed into ${prefix#"$root/"}/"
+    if cmake_host "add_subdirectory (Qt $major)" "$work/with-add-subdirectory" "$consumer/subdirectory" \
+        -DCONSUMER_QT_MAJOR="$major" -DVOSKARCOCOA_SOURCE_DIR="$root"; then
+        check "with add_subdirectory (Qt $major)" "$work/with-add-subdirectory/app"
+        if cmake --install "$work/with-add-subdirectory" --prefix "$prefix" >"$work/install.log" 2>&1; then
+            check "with add_subdirectory, installed (Qt $major)" "$prefix/bin/app"
+        else
+            fail "the add_subdirectory host did not install ($work/install.log):" "$work/install.log"
+        fi
+    fi
+    [ -f "$prefix/lib/cmake/VoskarCocoa/VoskarCocoaConfig.cmake" ] || continue
+
+    echo "== Qt $major: a host with find_package(VoskarCocoa 1.0) and VoskarCocoa::VoskarCocoa"
+    cmake_host "find_package (Qt $major)" "$work/with-find-package" "$consumer" -DCMAKE_PREFIX_PATH="$prefix" \
+        -DCONSUMER_QT_MAJOR="$major" -DCONSUMER_HOST_EXPORT="$prefix/lib/cmake/VoskarCocoaConsumer/ConsumerTargets.cmake" \
+        && check "with find_package (Qt $major)" "$work/with-find-package/app"
+
+    echo "== Qt $major: hosts on Qt $other with find_package(VoskarCocoa)"
+    refused "Qt $other found first" "$work/with-qt$other" -DCONSUMER_QT_MAJOR="$other"
+    refused "Qt $other found after VoskarCocoa" "$work/with-qt$other-after" -DCONSUMER_QT_MAJOR="$other" \
+        -DCONSUMER_QT_AFTER=ON
+
+    echo "== Qt $major: a host built with pkg-config --cflags --libs VoskarCocoa"
+    mkdir -p "$work/with-pkg-config"
+    export PKG_CONFIG_PATH="$prefix/lib/pkgconfig"
+    # pkg-config escapes the spaces of a path with backslashes, for a shell to read.
+    eval "flags=($(pkg-config --cflags --libs VoskarCocoa))"
+    eval "libdir=$(pkg-config --variable=libdir VoskarCocoa)"
+    if c++ -std=c++17 -o "$work/with-pkg-config/app" "$consumer/main.cpp" "${flags[@]}" -Wl,-rpath,"$libdir" \
+        >"$work/with-pkg-config.log" 2>&1; then
+        check "with pkg-config (Qt $major)" "$work/with-pkg-config/app"
+    else
+        fail "the pkg-config host did not build ($work/with-pkg-config.log):" "$work/with-pkg-config.log"
+    fi
+
+    if [ "$major" = 5 ]; then
+        echo "== Qt 5: a host built with qmake, PKGCONFIG += VoskarCocoa"
+        mkdir -p "$work/with-qmake"
+        if (cd "$work/with-qmake" && "$qmake5" "$consumer/qmake/consumer.pro" && make -j"$jobs") \
+            >"$work/with-qmake.log" 2>&1; then
+            check "with qmake (Qt 5)" "$work/with-qmake/app"
+        else
+            fail "the qmake host did not build ($work/with-qmake.log):" "$work/with-qmake.log"
+        fi
+    fi
+    unset PKG_CONFIG_PATH
+done
+
+[ "$failed" = 0 ] && echo "The framework works from every kind of project."
 exit "$failed"

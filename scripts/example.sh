@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the framework and runs the example host program; the arguments after
 # the script's own go to the program (try: scripts/example.sh help).
-#   --backend NAME  simulation (default), gnustep (under a virtual X server) or cocoa (macOS)
+#   --backend NAME  simulation (the default; cocoa on macOS), gnustep (under a virtual X server) or cocoa
 # The build folder is the one scripts/test.sh uses for the same backend,
 # configured the same way, so that neither script undoes the other's work.
 set -euo pipefail

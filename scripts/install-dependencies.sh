@@ -3,8 +3,35 @@
 # named on the command line, skipping those already present. Runs apt-get as
 # root, or through sudo when run by another user; apt's own output goes to a
 # log, and one line sums it up.
+#
+# On macOS the packages are Homebrew's (CMake, GoogleTest, pkg-config, and the
+# Qt named on the command line: qt@5 or qt), installed with brew when it is
+# there; without it, the script says what to install.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
+
+if [ "$(uname -s)" = Darwin ]; then
+    formulae=(cmake googletest pkg-config "$@")
+    if ! command -v brew >/dev/null 2>&1; then
+        echo "install-dependencies: Homebrew (https://brew.sh) was not found. Install it and run this again," >&2
+        echo "or install these yourself: ${formulae[*]} (CMake, GoogleTest, pkg-config and Qt 5.15 or 6;" >&2
+        echo "Xcode's command-line tools provide the compilers and the SDK)." >&2
+        exit 1
+    fi
+    missing=()
+    for formula in "${formulae[@]}"; do
+        brew list --versions "$formula" >/dev/null 2>&1 || missing+=("$formula")
+    done
+    [ ${#missing[@]} -eq 0 ] && exit 0
+    mkdir -p "$root/build-logs"
+    echo "Installing with Homebrew: ${missing[*]}"
+    if ! HOMEBREW_NO_AUTO_UPDATE=1 brew install "${missing[@]}" >"$root/build-logs/install-dependencies.log" 2>&1; then
+        echo "install-dependencies: brew install failed; the end of its output:" >&2
+        tail -n 20 "$root/build-logs/install-dependencies.log" >&2
+        exit 1
+    fi
+    exit 0
+fi
 
 packages=(
     cmake g++ make pkg-config binutils

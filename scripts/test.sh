@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the framework, its example and its test suite, and runs every test.
-#   --backend NAME  simulation (default), gnustep (under a virtual X server) or cocoa (macOS)
+#   --backend NAME  simulation (the default; cocoa on macOS), gnustep (under a virtual X server) or cocoa
 #   --qt 5|6        the Qt major version (default 5)
 #   --sanitize      under AddressSanitizer and UndefinedBehaviorSanitizer
 # Each configuration has a build folder of its own (build/, build-qt6/,

@@ -1,5 +1,8 @@
-// Simulation controls: the shared application (activation, main menu, menu
-// bar) and the workspace's installed applications and their icons.
+/// \file
+/// Simulation controls: the shared application (activation, main menu, menu
+/// bar) and the workspace's installed applications and their icons.
+///
+/// \ingroup testkit
 #ifndef SIMULATIONAPPLICATION_H
 #define SIMULATIONAPPLICATION_H
 
@@ -12,53 +15,73 @@
 
 namespace CocoaSimulation {
 
-// Activation. After reset the application is inactive and no other is.
-// Another application is frontmost: activation that does not ignore other
-// applications then leaves this one inactive, as the platform does.
+/// Another application is frontmost, or none is.
+///
+/// Activation that does not ignore other applications then leaves this one
+/// inactive, as the platform does. After reset the application is inactive
+/// and no other is active.
 VOSKARCOCOA_EXPORT void setAnotherApplicationActive(bool active);
+/// Whether the application is active.
 VOSKARCOCOA_EXPORT bool isApplicationActive();
 
-// Menus, built by tests; the platform holds its own reference to each menu
-// and item, and they live until reset. A new menu automatically enables its
-// items, and a new item is enabled.
+/// A menu built by a test.
+///
+/// The platform holds its own reference to each menu and item, and they live
+/// until reset. A new menu automatically enables its items.
 VOSKARCOCOA_EXPORT NSMenu *createMenu(const std::u16string &title);
+/// Adds an item to the end of a menu, opening `submenu` when one is given.
+///
+/// A new item is enabled.
 VOSKARCOCOA_EXPORT NSMenuItem *addMenuItem(NSMenu *menu, const std::u16string &title, NSMenu *submenu = nullptr);
-// The application's main menu; null (as after reset) for none.
+/// Sets the application's main menu; null (as after reset) for none.
 VOSKARCOCOA_EXPORT void setMainMenu(NSMenu *menu);
+/// The application's main menu, or null.
 VOSKARCOCOA_EXPORT NSMenu *mainMenu();
+/// A menu's title.
 VOSKARCOCOA_EXPORT std::u16string menuTitle(const NSMenu *menu);
+/// A menu's own items, in order.
 VOSKARCOCOA_EXPORT std::vector<NSMenuItem *> menuItems(const NSMenu *menu);
+/// An item's title.
 VOSKARCOCOA_EXPORT std::u16string menuItemTitle(const NSMenuItem *item);
+/// The submenu an item opens, or null.
 VOSKARCOCOA_EXPORT NSMenu *menuItemSubmenu(const NSMenuItem *item);
-// Read and preset without a journal entry.
+/// Whether a menu enables its items automatically; read without a journal
+/// entry.
 VOSKARCOCOA_EXPORT bool menuAutoenablesItems(const NSMenu *menu);
+/// Sets a menu's automatic enabling, without a journal entry.
 VOSKARCOCOA_EXPORT void presetMenuAutoenablesItems(NSMenu *menu, bool autoenables);
+/// Whether an item is enabled; read without a journal entry.
 VOSKARCOCOA_EXPORT bool menuItemEnabled(const NSMenuItem *item);
+/// Enables or disables an item, without a journal entry.
 VOSKARCOCOA_EXPORT void presetMenuItemEnabled(NSMenuItem *item, bool enabled);
 
-// The menu bar (visible after reset).
+/// Whether the menu bar is visible (it is after reset).
 VOSKARCOCOA_EXPORT bool isMenuBarVisible();
 
-// An icon as the workspace hands it out: a width x height image of one colour
-// (0xAARRGGBB), whose TIFFRepresentation is real TIFF data.
+/// An icon as the workspace hands it out: a width x height image of one colour
+/// (0xAARRGGBB), whose TIFFRepresentation is real TIFF data.
 struct Icon
 {
-    int width = 32;
-    int height = 32;
-    std::uint32_t argb = 0xff808080;
-    // The TIFF data is cut after its header, so that no reader can take it.
+    int width = 32; ///< In pixels.
+    int height = 32; ///< In pixels.
+    std::uint32_t argb = 0xff808080; ///< The one colour, as 0xAARRGGBB.
+    /// The TIFF data is cut after its header, so that no reader can take it.
     bool unreadable = false;
-    // The TIFF data reports this many bytes more than it holds, standing in
-    // for data longer than the toolkit can read.
+    /// The TIFF data reports this many bytes more than it holds, standing in
+    /// for data longer than the toolkit can read.
     long long excessLength = 0;
 };
 
-// An installed application: fullPathForApplication: finds it by its exact
-// name and iconForFile: of its path gives its icon, or nothing without one.
+/// Installs an application of that name at that path, with an icon or none.
+///
+/// fullPathForApplication: finds it by its exact name, and iconForFile: of
+/// its path gives its icon, or nothing without one.
 VOSKARCOCOA_EXPORT void installApplication(const std::u16string &name, const std::u16string &path,
                                            std::optional<Icon> icon);
-// The icon of the file type "'APPL'" (an Icon of 32 x 32 grey pixels after
-// reset), or none; no other file type has an icon here.
+/// Sets the icon of the file type "'APPL'", or none.
+///
+/// After reset it is an Icon of 32 x 32 grey pixels; no other file type has
+/// an icon here.
 VOSKARCOCOA_EXPORT void setGenericApplicationIcon(std::optional<Icon> icon);
 
 } // namespace CocoaSimulation

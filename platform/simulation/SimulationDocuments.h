@@ -1,5 +1,8 @@
-// Simulation controls: the document controller, recent documents and
-// security-scoped bookmarks.
+/// \file
+/// Simulation controls: the document controller, recent documents and
+/// security-scoped bookmarks.
+///
+/// \ingroup testkit
 #ifndef SIMULATIONDOCUMENTS_H
 #define SIMULATIONDOCUMENTS_H
 
@@ -10,51 +13,60 @@
 
 namespace CocoaSimulation {
 
-// One entry of the platform's recent-documents list.
+/// One entry of the platform's recent-documents list.
 struct RecentDocument
 {
-    std::u16string path;
-    bool isDirectory; // the flag of the URL that was noted
+    std::u16string path; ///< The noted URL's path.
+    bool isDirectory; ///< The flag of the URL that was noted.
 };
 
-// The list as the platform keeps it, newest first.
+/// The platform's recent-documents list, newest first, as macOS keeps it.
 VOSKARCOCOA_EXPORT std::vector<RecentDocument> recentDocumentList();
 
-// What NSDocumentController itself answers for -maximumRecentDocumentCount
-// (10 after reset): the user's setting, used when no subclass overrides it.
+/// What NSDocumentController itself answers for -maximumRecentDocumentCount.
+///
+/// It is the user's setting (10 after reset), used when no subclass
+/// overrides it.
 VOSKARCOCOA_EXPORT void setDefaultMaximumRecentDocumentCount(NSUInteger count);
 
-// -[NSDocumentController init] fails from now on (false after reset).
+/// -[NSDocumentController init] fails from now on (false after reset).
 VOSKARCOCOA_EXPORT void setDocumentControllerInitFails(bool fails);
 
-// How the platform answers a bookmark request: creating bookmark data for a
-// URL, or resolving bookmark data to a URL (both Succeed after reset).
+/// How the platform answers a bookmark request.
+///
+/// The request is creating bookmark data for a URL, or resolving bookmark
+/// data to a URL; both succeed after reset.
 enum class BookmarkOutcome {
-    Succeeds,
-    FailsWithError, // nil, and the error slot set
-    GivesNothing, // nil, and the error slot left alone
-    GivesResultAndError // the data or URL, and the error slot set as well
+    Succeeds, ///< The data or URL, and the error slot left alone.
+    FailsWithError, ///< Nil, and the error slot set.
+    GivesNothing, ///< Nil, and the error slot left alone.
+    GivesResultAndError ///< The data or URL, and the error slot set as well.
 };
+/// How requests to create bookmark data are answered from now on.
 VOSKARCOCOA_EXPORT void setBookmarkCreation(BookmarkOutcome outcome);
+/// How requests to resolve bookmark data are answered from now on.
 VOSKARCOCOA_EXPORT void setBookmarkResolution(BookmarkOutcome outcome);
 
-// The item bookmarked at `from` has moved to `to`: its bookmarks resolve to the
-// new place, as the platform's follow a moved file.
+/// The item bookmarked at `from` has moved to `to`.
+///
+/// Its bookmarks resolve to the new place, as the platform's follow a moved
+/// file.
 VOSKARCOCOA_EXPORT void moveBookmarkedItem(const std::u16string &from, const std::u16string &to);
 
-// Starts of access to the URL with this path answer NO while refused.
+/// Starts of access to the URL with this path answer NO while refused.
 VOSKARCOCOA_EXPORT void setSecurityScopedAccessRefused(const std::u16string &path, bool refused);
 
-// What the platform saw of access to one path since reset.
+/// What the platform saw of access to one path since reset.
 struct SecurityScopeCounts
 {
-    int grantedStarts = 0;
-    int refusedStarts = 0;
-    int stops = 0;
+    int grantedStarts = 0; ///< Starts answered YES.
+    int refusedStarts = 0; ///< Starts answered NO.
+    int stops = 0; ///< Stops, whether or not a start was outstanding.
 
-    // Granted starts not yet stopped, as the platform counts them.
+    /// Granted starts not yet stopped, as the platform counts them.
     int outstanding() const { return grantedStarts - stops; }
 };
+/// What the platform saw of access to the URL with this path since reset.
 VOSKARCOCOA_EXPORT SecurityScopeCounts securityScopeCounts(const std::u16string &path);
 
 } // namespace CocoaSimulation

@@ -1,4 +1,11 @@
-// Simulation controls: system facts (kernel release, preferred languages).
+/// \file
+/// Simulation controls: system facts (kernel release, preferred languages).
+///
+/// The framework keeps the language it finds for the rest of the process
+/// (CocoaUtils::systemLanguage()); reset() does not undo that, so a test of
+/// another language runs in a process of its own.
+///
+/// \ingroup testkit
 #ifndef SIMULATIONSYSTEM_H
 #define SIMULATIONSYSTEM_H
 
@@ -9,21 +16,24 @@
 
 namespace CocoaSimulation {
 
-// The text of "kern.osrelease" ("14.5.0" after reset).
+/// Sets the text of "kern.osrelease" ("14.5.0" after reset).
 VOSKARCOCOA_EXPORT void setKernelRelease(const std::string &text);
-// Every query of "kern.osrelease" answers -1, as for an unknown name.
+/// Every query of "kern.osrelease" answers -1, as for an unknown name.
 VOSKARCOCOA_EXPORT void setKernelReleaseQueryFails(bool fails);
-// The size query answers `size` instead of the text's length plus its
-// terminator; the read then writes at most that many bytes. -1 restores.
+/// The size query answers `size` instead of the text's length plus its
+/// terminator.
+///
+/// The read then writes at most that many bytes. -1 restores.
 VOSKARCOCOA_EXPORT void setKernelReleaseReportedSize(long size);
-// The read succeeds but writes nothing.
+/// The read succeeds but writes nothing.
 VOSKARCOCOA_EXPORT void setKernelReleaseReadWritesNothing(bool writesNothing);
 
-// The user default "AppleLanguages": a list, most preferred first (["en-US"]
-// after reset), or no value at all.
+/// Sets the user default "AppleLanguages": a list, most preferred first
+/// (["en-US"] after reset).
 VOSKARCOCOA_EXPORT void setAppleLanguages(const std::vector<std::u16string> &languages);
+/// The user default "AppleLanguages" has no value at all.
 VOSKARCOCOA_EXPORT void removeAppleLanguages();
-// Reads of "AppleLanguages" since reset.
+/// How often "AppleLanguages" was read since reset.
 VOSKARCOCOA_EXPORT int appleLanguagesReads();
 
 } // namespace CocoaSimulation

@@ -6,7 +6,12 @@
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 jobs="${VOSKARCOCOA_JOBS:-$(nproc 2>/dev/null || sysctl -n hw.ncpu)}"
 
-backend=simulation
+# On macOS the platform itself stands behind the framework.
+if [ "$(uname -s)" = Darwin ]; then
+    backend=cocoa
+else
+    backend=simulation
+fi
 qt=5
 sanitize=OFF
 
@@ -56,13 +61,22 @@ build_folder()
 install_packages()
 {
     local extra=()
-    [ "$qt" = 5 ] || extra+=("${qt6_packages[@]}")
-    [ "$backend" != gnustep ] || extra+=("${gnustep_packages[@]}")
-    if [ "$backend" = cocoa ]; then
-        echo "On macOS, install CMake and Qt yourself (e.g. from qt.io); nothing is installed here."
+    if [ "$(uname -s)" = Darwin ]; then
+        # Homebrew's names: Qt 5.15 is qt@5, Qt 6 is qt.
+        if [ "$qt" = 5 ]; then extra+=(qt@5); else extra+=(qt); fi
+        "$root/scripts/install-dependencies.sh" "${extra[@]}"
         return
     fi
+    [ "$qt" = 5 ] || extra+=("${qt6_packages[@]}")
+    [ "$backend" != gnustep ] || extra+=("${gnustep_packages[@]}")
     "$root/scripts/install-dependencies.sh" "${extra[@]}"
+}
+
+# Where CMake finds Homebrew's Qt, which is not linked into its prefix.
+homebrew_qt_prefix()
+{
+    command -v brew >/dev/null 2>&1 || return 0
+    if [ "$qt" = 5 ]; then brew --prefix qt@5; else brew --prefix qt; fi
 }
 
 # configure FOLDER: quiet on success, the end of CMake's output on failure.
@@ -83,6 +97,13 @@ configure()
     fi
     if [ "$backend" = gnustep ]; then
         options+=(-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_OBJCXX_COMPILER=clang++)
+    fi
+    if [ "$(uname -s)" = Darwin ]; then
+        local qt_prefix
+        qt_prefix="$(homebrew_qt_prefix)"
+        [ -z "$qt_prefix" ] || options+=(-DCMAKE_PREFIX_PATH="$qt_prefix")
+        # The conformance suite also runs under Apple's leaks tool there.
+        [ "$backend" != cocoa ] || options+=(-DVOSKARCOCOA_LEAKS_AT_EXIT=ON)
     fi
     local description="backend $backend, Qt $qt"
     [ "$sanitize" = OFF ] || description+=", AddressSanitizer and UndefinedBehaviorSanitizer"

@@ -57,10 +57,17 @@ TEST_F(BookmarksTest, StoredTextReopensThePathInALaterLaunch)
     CocoaDocumentController::registerInstance(new CocoaDocumentController);
     ASSERT_TRUE(controller()->resolveAppScopedBoookmark(file, text));
     EXPECT_TRUE(controller()->resolveAppScopedBoookmark(file, QString())) << "registered already";
-    EXPECT_TRUE(controller()->startAccessingSecurityScopedResource(file));
-    EXPECT_TRUE(controller()->startAccessingSecurityScopedResource(file));
-    controller()->stopAccessingSecurityScopedResource(file);
-    EXPECT_TRUE(controller()->startAccessingSecurityScopedResource(file)) << "counting from 0 again";
+    if (platformDiffers(Difference::UnsandboxedBookmarkAccess)) {
+        controller()->startAccessingSecurityScopedResource(file);
+        controller()->startAccessingSecurityScopedResource(file);
+        controller()->stopAccessingSecurityScopedResource(file);
+        controller()->startAccessingSecurityScopedResource(file);
+    } else {
+        EXPECT_TRUE(controller()->startAccessingSecurityScopedResource(file));
+        EXPECT_TRUE(controller()->startAccessingSecurityScopedResource(file));
+        controller()->stopAccessingSecurityScopedResource(file);
+        EXPECT_TRUE(controller()->startAccessingSecurityScopedResource(file)) << "counting from 0 again";
+    }
 
     EXPECT_FALSE(controller()->startAccessingSecurityScopedResource(file + QLatin1Char('/')))
         << "another key than the one registered";

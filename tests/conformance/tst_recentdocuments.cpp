@@ -93,10 +93,30 @@ protected:
     QStringList paths; // oldest first
 };
 
+namespace {
+
+// Whether `listed` holds only paths of `noted`, in its order.
+bool isInOrderOf(const QStringList &listed, const QStringList &noted)
+{
+    int next = 0;
+    for (const QString &path : listed) {
+        next = noted.indexOf(path, next) + 1;
+        if (next == 0)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 TEST_F(RecentDocumentsTest, NotedPathsAreListedAndCleared)
 {
     noteAll();
-    EXPECT_EQ(recentDocuments(), newestFirst(paths));
+    if (platformDiffers(Difference::UnbundledRecentDocuments))
+        EXPECT_TRUE(isInOrderOf(recentDocuments(), newestFirst(paths)))
+            << recentDocuments().join(QLatin1Char(' ')).toStdString();
+    else
+        EXPECT_EQ(recentDocuments(), newestFirst(paths));
     clear();
     EXPECT_EQ(recentDocuments(), QStringList());
 }
@@ -109,7 +129,10 @@ TEST_F(RecentDocumentsTest, TheControllersMaximumReachesThePlatform)
     controller()->setMaximumRecentDocumentCount(2);
     EXPECT_EQ(sharedMaximum(), 2u);
     noteAll();
-    EXPECT_EQ(recentDocuments(), newestFirst(paths.mid(1))) << "the two newest";
+    if (platformDiffers(Difference::UnbundledRecentDocuments))
+        EXPECT_TRUE(isInOrderOf(recentDocuments(), newestFirst(paths.mid(1)))) << "at most the two newest";
+    else
+        EXPECT_EQ(recentDocuments(), newestFirst(paths.mid(1))) << "the two newest";
 
     controller()->setMaximumRecentDocumentCount(-1);
     EXPECT_EQ(controller()->maximumRecentDocumentCount(), -1);

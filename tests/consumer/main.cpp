@@ -1,9 +1,10 @@
-// A host of the installed framework: a text round trip and a filter
-// translation, printed for comparison with expected-output.txt.
+// A host of the framework: a text round trip and a filter translation,
+// printed for comparison with expected-output.txt. It includes headers in
+// both forms a host may write, by name and below VoskarCocoa/.
 #include <CocoaAutoReleasePool.h>
 #include <CocoaFileDialog.h>
-#include <CocoaString.h>
-#include <VoskarCocoaVersion.h>
+#include <VoskarCocoa/CocoaString.h>
+#include <VoskarCocoa/VoskarCocoaVersion.h>
 
 #include <QtCore/QTextStream>
 

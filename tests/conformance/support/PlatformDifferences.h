@@ -16,6 +16,8 @@ enum class Difference {
     NoFileTypeForApplications,
     WinIdIsNoView,
     SharedOpenPanelKeepsState,
+    UnbundledRecentDocuments,
+    UnsandboxedBookmarkAccess,
 };
 
 // True when the backend under test differs from the platform here; it then
