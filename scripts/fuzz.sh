@@ -7,8 +7,8 @@
 #   --runs N   stop each target after about N executions (shared among its
 #              jobs), or at SECONDS, whichever comes first
 #   --merge    fuzz nothing: add to tests/fuzz/corpus/ the smallest set of the
-#              inputs kept in build-fuzz/corpus/ that reaches what the seeds
-#              do not (libFuzzer's -merge=1)
+#              inputs kept in build-fuzz/corpus/ that reaches the edges the
+#              seeds do not (libFuzzer's -merge=1, edges without hit counts)
 # Prints per target its executions, executions per second (all cores, and per
 # core), the coverage its corpus reaches (edges and features) and its
 # findings. Any finding makes the script exit non-zero and name the
@@ -98,12 +98,14 @@ fuzz_target()
     fi
 }
 
-# Adds to the seed corpus what the kept corpus reaches beyond it.
+# Adds to the seed corpus what the kept corpus reaches beyond it. Edges alone
+# decide: with hit counts too, the seeds would grow by hundreds of inputs that
+# only loop more often.
 merge_target()
 {
     local binary=$1 corpus=$2 seeds=$3 log=$4
     local before=("$seeds"/*)
-    "$binary" "${common_options[@]}" -merge=1 "$seeds" "$corpus" >"$log" 2>&1
+    "$binary" "${common_options[@]}" -use_counters=0 -merge=1 "$seeds" "$corpus" >"$log" 2>&1
     local after=("$seeds"/*)
     printf '%-20s %8s %8s\n' "$(basename "$seeds")" "${#before[@]}" "$((${#after[@]} - ${#before[@]}))"
 }
