@@ -8,6 +8,7 @@
 #include <QtWidgets/QApplication>
 
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -20,9 +21,14 @@ public:
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run &run : runs) {
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred && run.iterations > 0)
-                Measurements::recordTime(run.run_name.function_name,
-                                         run.real_accumulated_time / double(run.iterations) * 1e9);
+            if (run.error_occurred || run.iterations <= 0)
+                continue;
+            // CPU time: what other processes take of the core does not count.
+            const double nanoseconds = run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e9;
+            if (run.run_type == Run::RT_Iteration)
+                Measurements::recordTime(run.run_name.function_name, nanoseconds);
+            else if (run.aggregate_name == "median")
+                Measurements::recordMedian(run.run_name.function_name, nanoseconds);
         }
     }
 };
@@ -41,8 +47,15 @@ int main(int argc, char **argv)
     registerTextBenchmarks();
     registerFilterBenchmarks();
     registerSimulationBenchmarks();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    registerDocumentBenchmarks();
+    // Repetitions of the cases run in random order, so that load from
+    // elsewhere falls on a case and its anchor alike.
+    std::vector<char *> arguments(argv, argv + argc);
+    char interleaving[] = "--benchmark_enable_random_interleaving=true";
+    arguments.insert(arguments.begin() + 1, interleaving);
+    int count = int(arguments.size());
+    benchmark::Initialize(&count, arguments.data());
+    if (benchmark::ReportUnrecognizedArguments(count, arguments.data()))
         return 1;
     CollectingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
@@ -50,6 +63,7 @@ int main(int argc, char **argv)
 
     Measurements::printComparisons();
     reportFilterGrowth();
+    reportRecentDocumentGrowth();
     reportSimulationTargets(QCoreApplication::applicationFilePath());
     Measurements::printTargets();
     return 0;

@@ -100,17 +100,27 @@ std::string cleaningName(int filters) { return "cleanFilterList/" + std::to_stri
 void registerFilterBenchmarks()
 {
     const QStringList typical = typicalFilterStrings();
-    benchmark::RegisterBenchmark("allowdFileTypes/typical", translate, typical);
-    benchmark::RegisterBenchmark("cleanFilterList/typical", cleanWithToolkit, typical);
-    benchmark::RegisterBenchmark("createFileTypesList/typical", parse, typical);
+    Measurements::repeatedShort(benchmark::RegisterBenchmark("allowdFileTypes/typical", translate, typical));
+    Measurements::repeatedShort(benchmark::RegisterBenchmark("cleanFilterList/typical", cleanWithToolkit, typical));
+    Measurements::repeatedShort(benchmark::RegisterBenchmark("createFileTypesList/typical", parse, typical));
     Measurements::compare("allowdFileTypes/typical", "cleanFilterList/typical", 0.15);
     Measurements::compare("createFileTypesList/typical", "cleanFilterList/typical");
 
     for (int filters : kFilterCounts) {
         const QStringList one{filterStringOf(filters)};
-        benchmark::RegisterBenchmark(translationName(filters).c_str(), translate, one)->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark(cleaningName(filters).c_str(), cleanWithToolkit, one)
-            ->Unit(benchmark::kMicrosecond);
+        // The linearity target reads the translation's times: each is repeated.
+        auto *translation = benchmark::RegisterBenchmark(translationName(filters).c_str(), translate, one);
+        auto *cleaning = benchmark::RegisterBenchmark(cleaningName(filters).c_str(), cleanWithToolkit, one);
+        translation->Unit(benchmark::kMicrosecond);
+        cleaning->Unit(benchmark::kMicrosecond);
+        if (filters <= 100)
+            Measurements::repeatedShort(translation);
+        else
+            Measurements::repeatedLong(translation);
+        if (filters <= 100)
+            Measurements::repeatedShort(cleaning);
+        else if (filters <= 10000)
+            Measurements::repeatedLong(cleaning);
         Measurements::compare(translationName(filters), cleaningName(filters), 0.15);
     }
 }

@@ -1,5 +1,6 @@
 #include "Measurements.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -8,10 +9,23 @@
 
 namespace {
 
-std::map<std::string, double> &times()
+std::map<std::string, std::vector<double>> &times()
+{
+    static std::map<std::string, std::vector<double>> recorded;
+    return recorded;
+}
+
+std::map<std::string, double> &medians()
 {
     static std::map<std::string, double> recorded;
     return recorded;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
 struct Comparison
@@ -60,12 +74,27 @@ long long statusBytes(const std::string &field)
 
 namespace Measurements {
 
-void recordTime(const std::string &caseName, double nanoseconds) { times()[caseName] = nanoseconds; }
+void recordTime(const std::string &caseName, double nanoseconds) { times()[caseName].push_back(nanoseconds); }
+
+void recordMedian(const std::string &caseName, double nanoseconds) { medians()[caseName] = nanoseconds; }
 
 std::optional<double> timeOf(const std::string &caseName)
 {
+    const auto reported = medians().find(caseName);
+    if (reported != medians().end())
+        return reported->second;
     auto it = times().find(caseName);
-    return it == times().end() ? std::nullopt : std::optional<double>(it->second);
+    return it == times().end() || it->second.empty() ? std::nullopt : std::optional<double>(median(it->second));
+}
+
+benchmark::internal::Benchmark *repeatedShort(benchmark::internal::Benchmark *b)
+{
+    return b->Repetitions(15)->MinTime(0.04)->DisplayAggregatesOnly(true);
+}
+
+benchmark::internal::Benchmark *repeatedLong(benchmark::internal::Benchmark *b)
+{
+    return b->Repetitions(5)->MinTime(0.1)->DisplayAggregatesOnly(true);
 }
 
 void compare(const std::string &caseName, const std::string &anchorName, double target)

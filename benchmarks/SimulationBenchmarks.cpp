@@ -1,7 +1,7 @@
 // The simulated platform's own cost, with its journal on and off: a 16-unit
 // text round trip (toCFStringRef, toQString, CFRelease) against two QString
-// copies of the same units, a retain and release, and open panels answering
-// 1,000 to 10,000 paths. Memory is measured in processes of their own, so
+// copies of the same units, a retain and release, one call that checks its
+// receiver, and open panels answering 1,000 to 10,000 paths. Memory is measured in processes of their own, so
 // that one case's freed memory does not hide the next one's peak.
 #include "Measurements.h"
 
@@ -9,6 +9,7 @@
 #include "CocoaRuntime.h"
 #include "CocoaSimulation.h"
 #include "CocoaString.h"
+#include "CocoaText.h"
 
 #include <benchmark/benchmark.h>
 
@@ -71,6 +72,17 @@ void retainRelease(benchmark::State &state, bool journal)
         if (journal && ++done % 1024 == 0)
             CocoaSimulation::clearJournal();
     }
+    CFRelease(native);
+    CocoaSimulation::reset();
+}
+
+// One platform call that checks its receiver and answers at once.
+void checkedCall(benchmark::State &state)
+{
+    CocoaSimulation::reset();
+    CFStringRef native = CocoaSimulation::createString(u"checked");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(CFStringGetLength(native));
     CFRelease(native);
     CocoaSimulation::reset();
 }
@@ -145,19 +157,25 @@ std::string figureOf(double value, const char *unit)
 
 void registerSimulationBenchmarks()
 {
-    benchmark::RegisterBenchmark("roundTrip/16/journal off", roundTrips, false);
-    benchmark::RegisterBenchmark("roundTrip/16/journal on", roundTrips, true);
-    benchmark::RegisterBenchmark("two QString copies/16", twoQStringCopies);
-    benchmark::RegisterBenchmark("retain+release/journal off", retainRelease, false);
-    benchmark::RegisterBenchmark("retain+release/journal on", retainRelease, true);
-    Measurements::compare("roundTrip/16/journal off", "two QString copies/16", 10);
+    Measurements::repeatedShort(benchmark::RegisterBenchmark("roundTrip/16/journal off", roundTrips, false));
+    Measurements::repeatedShort(benchmark::RegisterBenchmark("roundTrip/16/journal on", roundTrips, true));
+    Measurements::repeatedShort(benchmark::RegisterBenchmark("two QString copies/16", twoQStringCopies));
+    Measurements::repeatedShort(benchmark::RegisterBenchmark("retain+release/journal off", retainRelease, false));
+    Measurements::repeatedShort(benchmark::RegisterBenchmark("retain+release/journal on", retainRelease, true));
+    Measurements::repeatedShort(benchmark::RegisterBenchmark("checked call/CFStringGetLength", checkedCall));
+    Measurements::compare("roundTrip/16/journal off", "two QString copies/16", 3);
     Measurements::compare("roundTrip/16/journal on", "roundTrip/16/journal off");
+    // A retained native value must cost far less than making the toolkit's own.
+    Measurements::compare("retain+release/journal off", "QString(const QChar *, int)/16", 0.5);
     Measurements::compare("retain+release/journal on", "retain+release/journal off");
+    Measurements::compare("checked call/CFStringGetLength", "QString(const QChar *, int)/16");
 
     for (int paths : kPanelSizes) {
         benchmark::RegisterBenchmark(panelName(paths, false).c_str(), openPanels, paths, false)
             ->Unit(benchmark::kMillisecond)
-            ->Iterations(3);
+            ->Iterations(10) // the first panel after a reset takes fresh memory; the others weigh more
+            ->Repetitions(7)
+            ->DisplayAggregatesOnly(true);
     }
     benchmark::RegisterBenchmark(panelName(1000, true).c_str(), openPanels, 1000, true)
         ->Unit(benchmark::kMillisecond)
@@ -175,7 +193,9 @@ bool runMeasurement(int argc, char **argv)
     QElapsedTimer timer;
     long long baseline = 0;
     if (std::strcmp(argv[2], "round-trips") == 0) {
-        for (int i = 0; i < 10000; ++i)
+        // Past the simulation's quarantine of freed objects (65,536 of them),
+        // so that what is measured is the steady state.
+        for (int i = 0; i < 150000; ++i)
             roundTrip(kSixteenUnits);
         baseline = Measurements::residentBytes();
         Measurements::resetPeak();

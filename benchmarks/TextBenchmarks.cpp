@@ -1,7 +1,9 @@
 // Text and data conversions against what the toolkit and the C library pay
 // for the same units and bytes: toQString and toQByteArray on the platform's
 // direct and copy paths, toCFStringRef and toCFDataRef (each with the
-// CFRelease that ends the native value), at 1 MiB and at 16 units.
+// CFRelease that ends the native value), at 1 MiB and at 16 units. At 16
+// units the two platform calls around the copy weigh as much as the copy, so
+// the targets there are looser than at 1 MiB.
 #include "Measurements.h"
 
 #include "CocoaData.h"
@@ -15,6 +17,7 @@
 #include <QtCore/QString>
 
 #include <cstring>
+#include <vector>
 
 using CocoaSimulation::Storage;
 
@@ -40,6 +43,47 @@ std::string sampleBytes(int count)
     return bytes;
 }
 
+// Where in its page a value lies can cost a short copy as much as the copy
+// itself (loads that seem to wait on unrelated stores). Each run of a case
+// puts its source at the next of 16 offsets 256 bytes apart, so that no one
+// placement decides the median of the repetitions.
+unsigned nextPlacement()
+{
+    static unsigned runs = 0;
+    return runs++ % 16;
+}
+
+// A native value made after as many values of its size as the placement
+// asks for, which are released again: it takes the slot after theirs.
+template<typename Make>
+auto placedNative(Make make)
+{
+    std::vector<decltype(make())> before;
+    for (unsigned i = nextPlacement(); i > 0; --i)
+        before.push_back(make());
+    auto value = make();
+    for (auto spacer : before)
+        CFRelease(spacer);
+    return value;
+}
+
+// The units or bytes at a placement inside a buffer of their own.
+template<typename Text>
+class PlacedSource
+{
+public:
+    explicit PlacedSource(const Text &content)
+        : m_offset(nextPlacement() * 256 / sizeof(content[0])),
+          m_buffer(Text(m_offset, typename Text::value_type()) + content)
+    {
+    }
+    const typename Text::value_type *data() const { return m_buffer.data() + m_offset; }
+
+private:
+    std::size_t m_offset;
+    Text m_buffer;
+};
+
 QString sampleString(int units)
 {
     const std::u16string u = sampleUnits(units);
@@ -49,7 +93,8 @@ QString sampleString(int units)
 void toQString(benchmark::State &state, int units, Storage storage)
 {
     CocoaSimulation::reset();
-    CFStringRef native = CocoaSimulation::createString(sampleUnits(units), storage);
+    const std::u16string sample = sampleUnits(units);
+    CFStringRef native = placedNative([&] { return CocoaSimulation::createString(sample, storage); });
     for (auto _ : state) {
         QString text = CocoaString::toQString(native);
         benchmark::DoNotOptimize(text.constData());
@@ -72,7 +117,7 @@ void toCFStringRef(benchmark::State &state, int units)
 
 void qstringFromUnits(benchmark::State &state, int units)
 {
-    const std::u16string u = sampleUnits(units);
+    const PlacedSource<std::u16string> u(sampleUnits(units));
     for (auto _ : state) {
         QString text(reinterpret_cast<const QChar *>(u.data()), units);
         benchmark::DoNotOptimize(text.constData());
@@ -83,7 +128,8 @@ void qstringFromUnits(benchmark::State &state, int units)
 void toQByteArray(benchmark::State &state, int bytes, Storage storage)
 {
     CocoaSimulation::reset();
-    CFDataRef native = CocoaSimulation::createData(sampleBytes(bytes), storage);
+    const std::string sample = sampleBytes(bytes);
+    CFDataRef native = placedNative([&] { return CocoaSimulation::createData(sample, storage); });
     for (auto _ : state) {
         QByteArray data = CocoaData::toQByteArray(native);
         benchmark::DoNotOptimize(data.constData());
@@ -107,7 +153,7 @@ void toCFDataRef(benchmark::State &state, int bytes)
 
 void qbytearrayFromBytes(benchmark::State &state, int bytes)
 {
-    const std::string sample = sampleBytes(bytes);
+    const PlacedSource<std::string> sample(sampleBytes(bytes));
     for (auto _ : state) {
         QByteArray data(sample.data(), bytes);
         benchmark::DoNotOptimize(data.constData());
@@ -135,12 +181,12 @@ void registerText(const std::string &size, int units)
     const std::string direct = named("toQString/direct", size);
     const std::string indirect = named("toQString/copy", size);
     const std::string toNative = named("toCFStringRef+CFRelease", size);
-    benchmark::RegisterBenchmark(qstring.c_str(), qstringFromUnits, units);
-    benchmark::RegisterBenchmark(direct.c_str(), toQString, units, Storage::Direct);
-    benchmark::RegisterBenchmark(indirect.c_str(), toQString, units, Storage::Indirect);
-    benchmark::RegisterBenchmark(toNative.c_str(), toCFStringRef, units);
-    Measurements::compare(direct, qstring, 1.1);
-    Measurements::compare(indirect, qstring, 2.2);
+    Measurements::repeatedShort(benchmark::RegisterBenchmark(qstring.c_str(), qstringFromUnits, units));
+    Measurements::repeatedShort(benchmark::RegisterBenchmark(direct.c_str(), toQString, units, Storage::Direct));
+    Measurements::repeatedShort(benchmark::RegisterBenchmark(indirect.c_str(), toQString, units, Storage::Indirect));
+    Measurements::repeatedShort(benchmark::RegisterBenchmark(toNative.c_str(), toCFStringRef, units));
+    Measurements::compare(direct, qstring, units > 16 ? 1.1 : 1.5);
+    Measurements::compare(indirect, qstring, units > 16 ? 2.2 : 2.5);
     Measurements::compare(toNative, qstring);
     for (const std::string &conversion : {direct, indirect, toNative})
         Measurements::compare(conversion, copy);
@@ -153,12 +199,12 @@ void registerData(const std::string &size, int bytes)
     const std::string direct = named("toQByteArray/direct", size);
     const std::string indirect = named("toQByteArray/copy", size);
     const std::string toNative = named("toCFDataRef+CFRelease", size);
-    benchmark::RegisterBenchmark(qbytearray.c_str(), qbytearrayFromBytes, bytes);
-    benchmark::RegisterBenchmark(direct.c_str(), toQByteArray, bytes, Storage::Direct);
-    benchmark::RegisterBenchmark(indirect.c_str(), toQByteArray, bytes, Storage::Indirect);
-    benchmark::RegisterBenchmark(toNative.c_str(), toCFDataRef, bytes);
-    Measurements::compare(direct, qbytearray, 1.1);
-    Measurements::compare(indirect, qbytearray, 2.2);
+    Measurements::repeatedShort(benchmark::RegisterBenchmark(qbytearray.c_str(), qbytearrayFromBytes, bytes));
+    Measurements::repeatedShort(benchmark::RegisterBenchmark(direct.c_str(), toQByteArray, bytes, Storage::Direct));
+    Measurements::repeatedShort(benchmark::RegisterBenchmark(indirect.c_str(), toQByteArray, bytes, Storage::Indirect));
+    Measurements::repeatedShort(benchmark::RegisterBenchmark(toNative.c_str(), toCFDataRef, bytes));
+    Measurements::compare(direct, qbytearray, bytes > 16 ? 1.1 : 1.5);
+    Measurements::compare(indirect, qbytearray, bytes > 16 ? 2.2 : 2.5);
     Measurements::compare(toNative, qbytearray);
     for (const std::string &conversion : {direct, indirect, toNative})
         Measurements::compare(conversion, copy);
@@ -169,7 +215,8 @@ void registerData(const std::string &size, int bytes)
 void registerTextBenchmarks()
 {
     for (int bytes : {kMiB, 32, 16})
-        benchmark::RegisterBenchmark(named("memcpy", std::to_string(bytes) + "B").c_str(), memcpyBytes, bytes);
+        Measurements::repeatedShort(
+            benchmark::RegisterBenchmark(named("memcpy", std::to_string(bytes) + "B").c_str(), memcpyBytes, bytes));
     registerText("1MiB", kMiB / 2);
     registerText("16", 16);
     registerData("1MiB", kMiB);

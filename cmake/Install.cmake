@@ -44,17 +44,7 @@ if(EXISTS "${VOSKARCOCOA_GENERATED_INCLUDEDIR}/VoskarCocoaBackend.h")
 endif()
 
 # The simulated platform's control interface, for a host's own tests.
-if(VOSKARCOCOA_INSTALLED_BACKEND STREQUAL "simulation")
-    voskarcocoa_install_headers(BASE platform FILES
-        CocoaSimulation.h
-        simulation/SimulationText.h
-        simulation/SimulationSystem.h
-        simulation/SimulationWindows.h
-        simulation/SimulationApplication.h
-        simulation/SimulationDocuments.h
-        simulation/SimulationDates.h
-        simulation/SimulationDialogs.h)
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/InstallSimulationKit.cmake)
 
 if(NOT VOSKARCOCOA_INSTALL)
     return()

@@ -5,7 +5,10 @@
 /// the framework uses. Tests, ours and host applications', set the platform's
 /// state through these functions and read back what the framework did with it.
 /// Each service group adds its own controls in a header of its own, included
-/// here; the core below is shared by all of them.
+/// here; the core below is shared by all of them. Tests reach these headers by
+/// linking the test kit, VoskarCocoa::Simulation, which also brings the same
+/// controls for Qt's text types (CocoaSimulationQt.h) and GoogleTest support
+/// (CocoaSimulationTest.h); code that does not link it stops compiling here.
 ///
 /// \code
 /// TEST(Notes, ReopensTheLastFolder)
@@ -24,6 +27,7 @@
 #define COCOASIMULATION_H
 
 #include "CocoaTypes.h"
+#include "simulation/SimulationKit.h"
 
 #if !VOSKARCOCOA_BACKEND_SIMULATION
 #    error "CocoaSimulation.h controls the simulated platform, and this build's backend is the real one."
@@ -56,9 +60,20 @@ struct VOSKARCOCOA_EXPORT Call
     bool operator==(const Call &other) const { return name == other.name && arguments == other.arguments; }
 };
 
-/// Starts a fresh simulated process: every service back to its default state,
-/// every object still alive destroyed (constant strings excepted), the journal
-/// and the fault list emptied, the next serial number 1.
+/// Starts a fresh simulated process.
+///
+/// A registered CocoaDocumentController is unregistered and destroyed first
+/// (it stops its accesses and releases its URLs while they still live), as a
+/// host may leave one registered between cases; then every service goes back
+/// to its default state, every object still alive is destroyed (constant
+/// strings excepted), the journal and the fault list are emptied, and the next
+/// serial number is 1.
+///
+/// The framework's own process state, such as the language it reads once,
+/// stays: a case that needs it fresh runs in a child process
+/// (VOSKARCOCOA_RUN_IN_FRESH_PROCESS() of CocoaSimulationTest.h). Other
+/// framework objects a host keeps across a reset (a CocoaFullScreenDelegate, a
+/// CocoaAutoReleasePool) hold objects of the old process: destroy them before.
 VOSKARCOCOA_EXPORT void reset();
 
 /// Switches the journal of calls on or off.

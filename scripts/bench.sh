@@ -10,7 +10,7 @@ root=$PWD
 scripts/install-dependencies.sh libbenchmark-dev qtbase5-private-dev
 
 build="$root/build-bench"
-jobs=$(nproc)
+jobs=${VOSKARCOCOA_JOBS:-$(nproc)}
 [ "$jobs" -le 8 ] || jobs=8
 mkdir -p "$build"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DVOSKARCOCOA_BUILD_BENCHMARKS=ON \

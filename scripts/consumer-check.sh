@@ -5,7 +5,8 @@
 # includes it with add_subdirectory (moc, uic and rcc on, its own Qt found
 # first); that host installs itself and the framework into a scratch prefix,
 # against which hosts are built with find_package, with pkg-config and (Qt 5)
-# with qmake. A host on the other Qt major must stop at configure time.
+# with qmake, and Voskar Notes with its tests over the installed test kit. A
+# host on the other Qt major must stop at configure time.
 #   --qt 5|6   check one Qt major version only (default: both)
 set -euo pipefail
 script=scripts/consumer-check.sh
@@ -116,6 +117,18 @@ for major in "${majors[@]}"; do
     cmake_host "find_package (Qt $major)" "$work/with-find-package" "$consumer" -DCMAKE_PREFIX_PATH="$prefix" \
         -DCONSUMER_QT_MAJOR="$major" -DCONSUMER_HOST_EXPORT="$prefix/lib/cmake/VoskarCocoaConsumer/ConsumerTargets.cmake" \
         && check "with find_package (Qt $major)" "$work/with-find-package/app"
+
+    echo "== Qt $major: Voskar Notes and its own tests over the installed test kit (VoskarCocoa::Simulation)"
+    rm -rf "$work/notes"
+    if cmake -S "$root/examples/notes" -B "$work/notes" -DCMAKE_PREFIX_PATH="$prefix" \
+        -DCMAKE_BUILD_TYPE=RelWithDebInfo >"$work/notes.log" 2>&1 \
+        && cmake --build "$work/notes" --parallel "$jobs" >>"$work/notes.log" 2>&1 \
+        && (cd "$work/notes" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --no-tests=error) \
+            >>"$work/notes.log" 2>&1; then
+        echo "   Voskar Notes (Qt $major): built, and its tests passed"
+    else
+        fail "Voskar Notes over the install (Qt $major) failed ($work/notes.log):" "$work/notes.log"
+    fi
 
     echo "== Qt $major: hosts on Qt $other with find_package(VoskarCocoa)"
     refused "Qt $other found first" "$work/with-qt$other" -DCONSUMER_QT_MAJOR="$other"

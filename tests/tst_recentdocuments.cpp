@@ -88,6 +88,56 @@ TEST_F(RecentDocumentsTest, NotingAListedPathMovesItToTheFront)
               (QStringList{QStringLiteral("/a"), QStringLiteral("/c"), other}));
 }
 
+// Entries the maximum dropped are gone for good: noting one again lists it as
+// new, and the ones still listed keep their order.
+TEST_F(RecentDocumentsTest, TrimmedPathNotedAgainIsListedAsNew)
+{
+    CocoaDocumentController *controller = CocoaDocumentController::instance();
+    controller->setMaximumRecentDocumentCount(2);
+    note(numberedPaths(1, 3));
+    note(numberedPaths(1, 1));
+    EXPECT_EQ(controller->recentDocuments(), (numberedPaths(1, 1) + numberedPaths(3, 3)));
+    controller->setMaximumRecentDocumentCount(5);
+    note(numberedPaths(2, 2));
+    EXPECT_EQ(controller->recentDocuments(), (numberedPaths(2, 2) + numberedPaths(1, 1) + numberedPaths(3, 3)));
+}
+
+TEST_F(RecentDocumentsTest, LongListMovesARenotedPathFromItsMiddle)
+{
+    CocoaDocumentController *controller = CocoaDocumentController::instance();
+    controller->setMaximumRecentDocumentCount(-1);
+    note(numberedPaths(1, 1000));
+    note(numberedPaths(500, 500));
+    const QStringList expected
+        = numberedPaths(500, 500) + newestFirst(numberedPaths(501, 1000)) + newestFirst(numberedPaths(1, 499));
+    EXPECT_EQ(controller->recentDocuments(), expected);
+    CocoaDocumentController::instance()->clearRecentDocuments();
+    note(numberedPaths(500, 500));
+    EXPECT_EQ(controller->recentDocuments(), numberedPaths(500, 500)) << "cleared, not merely hidden";
+}
+
+// Many notes, some of listed paths and some of new ones, with entries dropped
+// all along: the list is what the plain rule gives, step by step.
+TEST_F(RecentDocumentsTest, ManyNotesKeepTheOrderThePlainRuleGives)
+{
+    CocoaDocumentController *controller = CocoaDocumentController::instance();
+    controller->setMaximumRecentDocumentCount(50);
+    const QStringList paths = numberedPaths(1, 120);
+    QStringList expected;
+    for (int i = 0; i < 3000; ++i) {
+        const QString &path = paths.at((i * 37 + i / 7) % paths.size());
+        controller->noteNewRecentDocument(path);
+        expected.removeAll(path);
+        expected.prepend(path);
+        while (expected.size() > 50)
+            expected.removeLast();
+        if (i % 500 == 499) {
+            ASSERT_EQ(controller->recentDocuments(), expected) << "after " << i + 1 << " notes";
+            CocoaSimulation::drainEventLoopPool();
+        }
+    }
+}
+
 TEST_F(RecentDocumentsTest, ClearEmptiesTheList)
 {
     note(numberedPaths(1, 2));

@@ -78,6 +78,14 @@ TEST_F(SimulationTest, ConstantStringsAreNotCountedAndSurviveReset)
     CocoaSimulation::reset();
     EXPECT_EQ(CFSTR("constant"), constant);
     EXPECT_EQ(CocoaSimulation::unitsOf(constant), u"constant");
+    // The objects of the new process take the memory of the old one's, never a constant's.
+    std::vector<CFStringRef> made;
+    for (int i = 0; i < 5000; ++i)
+        made.push_back(CocoaSimulation::createString(u"overwrite"));
+    EXPECT_EQ(CocoaSimulation::unitsOf(constant), u"constant");
+    EXPECT_EQ(CFStringGetLength(constant), 8);
+    for (CFStringRef string : made)
+        CFRelease(string);
 }
 
 TEST_F(SimulationTest, LowercaseStringFollowsUnicode)
@@ -193,6 +201,77 @@ TEST_F(SimulationTest, MessageToADeadObjectOrOneOfAnotherClassIsAFault)
     CFRelease(text);
     CocoaSimulation::reset(); // the faults were the point of this test
 }
+
+// A released object's address is not handed to a new object soon after, so
+// that a stale pointer keeps faulting instead of reaching whatever came there.
+TEST_F(SimulationTest, StalePointerKeepsFaultingWhileObjectsComeAndGo)
+{
+    CFStringRef stale = CocoaSimulation::createString(u"gone");
+    CFDataRef staleData = CocoaSimulation::createData("gone");
+    CFRelease(stale);
+    CFRelease(staleData);
+    CocoaSimulation::setJournalEnabled(false);
+    for (int i = 0; i < 20000; ++i) {
+        CFStringRef text = CocoaSimulation::createString(i % 2 ? u"gone" : u"another text");
+        CFDataRef data = CocoaSimulation::createData("gone");
+        ASSERT_NE(text, stale);
+        ASSERT_NE(static_cast<const void *>(data), static_cast<const void *>(stale));
+        ASSERT_NE(data, staleData);
+        CFRelease(text);
+        CFRelease(data);
+    }
+    EXPECT_EQ(CFStringGetLength(stale), 0);
+    EXPECT_EQ(CFDataGetLength(staleData), 0);
+    CFRetain(stale);
+    CFRelease(stale);
+    EXPECT_EQ(CocoaSimulation::faults(),
+              (std::vector<std::string>{"CFStringGetLength sent to a deallocated object",
+                                        "CFDataGetLength sent to a deallocated object",
+                                        "retain of a deallocated object", "release of a deallocated object"}));
+    CocoaSimulation::reset(); // the faults were the point of this test
+}
+
+// Short content is kept in the object itself, long content apart from it:
+// both read back whole, on both paths, on either side of the boundary.
+class ContentSizes : public SimulatedPlatformTest, public ::testing::WithParamInterface<int>
+{
+};
+
+TEST_P(ContentSizes, ReadBackWhole)
+{
+    const int size = GetParam();
+    std::u16string units;
+    std::string bytes;
+    for (int i = 0; i < size; ++i) {
+        units += char16_t(0x41 + i % 26 + (i % 7 == 0 ? 0x4e00 : 0));
+        bytes += char(i * 37 + 1);
+    }
+    for (CocoaSimulation::Storage storage : {CocoaSimulation::Storage::Direct, CocoaSimulation::Storage::Indirect}) {
+        CocoaSimulation::setStorage(storage);
+        CFStringRef text = CFStringCreateWithCharacters(nullptr, reinterpret_cast<const UniChar *>(units.data()), size);
+        CFDataRef data = CFDataCreate(nullptr, reinterpret_cast<const UInt8 *>(bytes.data()), size);
+        ASSERT_EQ(CFStringGetLength(text), size);
+        ASSERT_EQ(CFDataGetLength(data), size);
+        std::u16string unitsRead(std::size_t(size), u'\0');
+        std::string bytesRead(std::size_t(size), '\0');
+        CFStringGetCharacters(text, CFRangeMake(0, size), reinterpret_cast<UniChar *>(&unitsRead[0]));
+        CFDataGetBytes(data, CFRangeMake(0, size), reinterpret_cast<UInt8 *>(&bytesRead[0]));
+        EXPECT_EQ(unitsRead, units);
+        EXPECT_EQ(bytesRead, bytes);
+        if (storage == CocoaSimulation::Storage::Direct && size > 0) {
+            EXPECT_EQ(
+                std::u16string(reinterpret_cast<const char16_t *>(CFStringGetCharactersPtr(text)), std::size_t(size)),
+                units);
+            EXPECT_EQ(std::string(reinterpret_cast<const char *>(CFDataGetBytePtr(data)), std::size_t(size)), bytes);
+        }
+        EXPECT_EQ(CocoaSimulation::unitsOf(text), units);
+        EXPECT_EQ(CocoaSimulation::bytesOf(data), bytes);
+        CFRelease(text);
+        CFRelease(data);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ContentSizes, ::testing::Values(0, 1, 16, 127, 128, 129, 255, 256, 257, 4096));
 
 // The platform's singletons and its own state hold the platform's reference.
 struct PlatformObject

@@ -32,6 +32,7 @@ struct BookmarkState
     BookmarkOutcome creation = BookmarkOutcome::Succeeds;
     BookmarkOutcome resolution = BookmarkOutcome::Succeeds;
     std::map<std::u16string, std::u16string> moved;
+    std::set<std::u16string> stale;
     std::set<std::u16string> refused;
     std::map<std::u16string, CocoaSimulation::SecurityScopeCounts> access;
 };
@@ -154,7 +155,7 @@ NSURL *NSURL_URLByResolvingBookmarkData_options_relativeToURL_bookmarkDataIsStal
     if (!succeeds(outcome))
         return nullptr;
     if (isStale)
-        *isStale = NO;
+        *isStale = s_bookmarks.stale.count(bookmarked->path) ? YES : NO;
     auto moved = s_bookmarks.moved.find(bookmarked->path);
     return sim::autoreleasedFileURL(moved == s_bookmarks.moved.end() ? bookmarked->path : moved->second,
                                     bookmarked->isDirectory);
@@ -195,6 +196,14 @@ void setBookmarkCreation(BookmarkOutcome outcome) { s_bookmarks.creation = outco
 void setBookmarkResolution(BookmarkOutcome outcome) { s_bookmarks.resolution = outcome; }
 
 void moveBookmarkedItem(const std::u16string &from, const std::u16string &to) { s_bookmarks.moved[from] = to; }
+
+void setBookmarkStale(const std::u16string &path, bool stale)
+{
+    if (stale)
+        s_bookmarks.stale.insert(path);
+    else
+        s_bookmarks.stale.erase(path);
+}
 
 void setSecurityScopedAccessRefused(const std::u16string &path, bool refused)
 {

@@ -1,7 +1,9 @@
 // Simulated open panels. Each panel keeps what it is given, as the platform's
-// does, and its run ends with the response the host's test has set.
+// does, and each run ends with the next queued answer, or the standing one.
 #include "CocoaOpenPanel.h"
 #include "Objects.h"
+
+#include <deque>
 
 using sim::journal;
 
@@ -15,9 +17,11 @@ struct Response
 
 struct DialogState
 {
-    Response response;
+    Response response; // once the queue is empty
+    std::deque<Response> queued;
     int panelsMade = 0;
     CocoaSimulation::OpenPanelSettings last;
+    std::vector<CocoaSimulation::OpenPanelRun> runs;
 };
 
 DialogState s_dialogs;
@@ -50,6 +54,7 @@ public:
     NSObject *directoryURL = nullptr;
     NSObject *allowedFileTypes = nullptr;
     CocoaSimulation::OpenPanelSettings settings;
+    Response answer; // of its latest run
 };
 
 using sim::messageName;
@@ -200,7 +205,14 @@ NSInteger runModal(NSSavePanel *receiver)
     ++panel->settings.modalRuns;
     panel->settings.orderedOut = false;
     changed(panel);
-    return s_dialogs.response.result;
+    if (s_dialogs.queued.empty()) {
+        panel->answer = s_dialogs.response;
+    } else {
+        panel->answer = std::move(s_dialogs.queued.front());
+        s_dialogs.queued.pop_front();
+    }
+    s_dialogs.runs.push_back({panel->settings, panel->answer.result, panel->answer.paths});
+    return panel->answer.result;
 }
 
 NSArray *URLs(NSOpenPanel *receiver)
@@ -215,7 +227,7 @@ NSArray *URLs(NSOpenPanel *receiver)
     std::vector<NSObject *> urls;
     if (panel->settings.modalRuns > 0) {
         const bool folders = panel->settings.canChooseDirectories && !panel->settings.canChooseFiles;
-        for (const std::u16string &path : s_dialogs.response.paths) {
+        for (const std::u16string &path : panel->answer.paths) {
             sim::URL *url = sim::autoreleasedFileURL(path, folders);
             sim::addReference(url); // the array's own
             urls.push_back(url);
@@ -250,8 +262,21 @@ void confirmOpenPanel(const std::vector<std::u16string> &paths) { setOpenPanelRe
 
 void cancelOpenPanel() { setOpenPanelResponse(0); }
 
+void queueOpenPanelResponse(NSInteger result, const std::vector<std::u16string> &paths)
+{
+    s_dialogs.queued.push_back(Response{result, paths});
+}
+
+void queueOpenPanelConfirmation(const std::vector<std::u16string> &paths) { queueOpenPanelResponse(1, paths); }
+
+void queueOpenPanelCancellation() { queueOpenPanelResponse(0); }
+
+int queuedOpenPanelResponses() { return int(s_dialogs.queued.size()); }
+
 int openPanelsMade() { return s_dialogs.panelsMade; }
 
 OpenPanelSettings lastOpenPanel() { return s_dialogs.last; }
+
+std::vector<OpenPanelRun> openPanelRuns() { return s_dialogs.runs; }
 
 } // namespace CocoaSimulation

@@ -1,12 +1,12 @@
 // The simulated platform's document controller and its recent-documents list.
 // The list belongs to the platform, not to a controller object: a controller
 // reaches it, and asks itself for the maximum each time it trims it.
+#include "CocoaDocumentController.h"
 #include "CocoaDocuments.h"
 #include "Documents.h"
 #include "Objects.h"
 #include "OSXDocumentController.h"
-
-#include <algorithm>
+#include "RecentDocumentList.h"
 
 using sim::Arguments;
 using sim::journal;
@@ -22,7 +22,7 @@ class DocumentController final : public NSDocumentController
 struct DocumentsState
 {
     NSDocumentController *shared = nullptr; // kept by the platform
-    std::vector<CocoaSimulation::RecentDocument> recent;
+    sim::RecentDocumentList recent;
     NSUInteger defaultMaximum = 10;
     bool initFails = false;
 };
@@ -38,17 +38,15 @@ NSUInteger maximumOf(NSDocumentController *controller)
 }
 
 // Drops the oldest entries beyond what the controller answers for its maximum.
-void trimRecent(NSDocumentController *controller)
-{
-    const NSUInteger maximum = maximumOf(controller);
-    if (s_documents.recent.size() > maximum)
-        s_documents.recent.resize(std::size_t(maximum));
-}
+void trimRecent(NSDocumentController *controller) { s_documents.recent.trimTo(std::size_t(maximumOf(controller))); }
 
 } // namespace
 
 void sim::resetDocuments()
 {
+    // A fresh process has no registered controller. Unregistering it first
+    // lets it stop its accesses and release its URLs while they still live.
+    CocoaDocumentController::registerInstance(nullptr);
     s_documents = DocumentsState();
     resetOSXDocumentControllers();
     resetBookmarks();
@@ -111,14 +109,7 @@ void noteNewRecentDocumentURL(NSDocumentController *controller, NSURL *url)
         sim::fault(message + " with a dead or foreign object");
     if (!u)
         return;
-    auto &recent = s_documents.recent;
-    // URLs are equal when path and directory flag are, as their absolute strings are.
-    recent.erase(std::remove_if(recent.begin(), recent.end(),
-                                [u](const CocoaSimulation::RecentDocument &entry) {
-                                    return entry.path == u->path && entry.isDirectory == u->isDirectory;
-                                }),
-                 recent.end());
-    recent.insert(recent.begin(), CocoaSimulation::RecentDocument{u->path, u->isDirectory});
+    s_documents.recent.note(CocoaSimulation::RecentDocument{u->path, u->isDirectory});
     trimRecent(controller);
 }
 
@@ -148,7 +139,9 @@ NSUInteger maximumRecentDocumentCount(NSDocumentController *controller)
 
 namespace CocoaSimulation {
 
-std::vector<RecentDocument> recentDocumentList() { return s_documents.recent; }
+std::vector<RecentDocument> recentDocumentList() { return s_documents.recent.entries(); }
+
+void presetRecentDocumentList(const std::vector<RecentDocument> &list) { s_documents.recent = list; }
 
 void setDefaultMaximumRecentDocumentCount(NSUInteger count) { s_documents.defaultMaximum = count; }
 

@@ -171,7 +171,7 @@ std::vector<Subscription> subscriptions()
     std::vector<Subscription> list;
     for (const Entry &entry : s_notifications.entries) {
         const sim::String *name = sim::stringOf(entry.name);
-        list.push_back(Subscription{entry.observer, sel_getName(entry.selector), name ? name->units : u"",
+        list.push_back(Subscription{entry.observer, sel_getName(entry.selector), name ? name->units.str() : u"",
                                     entry.name == nullptr, entry.object});
     }
     return list;

@@ -7,28 +7,33 @@ namespace {
 
 CocoaSimulation::Storage s_storage = CocoaSimulation::Storage::Direct;
 
-std::string shortQuoted(const std::u16string &units)
+std::string shortQuoted(const Content<char16_t> &units)
 {
     const std::size_t shown = 48;
     return units.size() <= shown ? quoted(units) : quoted(units.substr(0, shown)) + "...";
 }
 
-const void *requireObject(const char *operation, const void *object)
-{
-    if (!object)
-        fault(std::string(operation) + " with NULL");
-    return object;
-}
-
 } // namespace
 
-String::String(std::u16string units, CocoaSimulation::Storage storage, CFIndex reportedLength)
-    : units(std::move(units)), storage(storage), reportedLength(reportedLength)
+void nullArgumentFault(const char *operation) { fault(std::string(operation) + " with NULL"); }
+
+String::String(std::u16string_view units, CocoaSimulation::Storage storage, CFIndex reportedLength)
+    : units(m_store.keep(this + 1, units)), storage(storage), reportedLength(reportedLength)
 {
 }
 
-Data::Data(std::string bytes, CocoaSimulation::Storage storage, CFIndex reportedLength)
-    : bytes(std::move(bytes)), storage(storage), reportedLength(reportedLength)
+String::String(std::u16string &&units, CocoaSimulation::Storage storage, CFIndex reportedLength)
+    : units(m_store.keep(this + 1, std::move(units))), storage(storage), reportedLength(reportedLength)
+{
+}
+
+Data::Data(std::string_view bytes, CocoaSimulation::Storage storage, CFIndex reportedLength)
+    : bytes(m_store.keep(this + 1, bytes)), storage(storage), reportedLength(reportedLength)
+{
+}
+
+Data::Data(std::string &&bytes, CocoaSimulation::Storage storage, CFIndex reportedLength)
+    : bytes(m_store.keep(this + 1, std::move(bytes))), storage(storage), reportedLength(reportedLength)
 {
 }
 
@@ -56,31 +61,6 @@ String *autoreleasedString(std::u16string units) { return autoreleased(newString
 Array *autoreleasedArray(std::vector<NSObject *> elements)
 {
     return createAutoreleased<Array>("NSArray", std::move(elements));
-}
-
-const String *stringOf(const void *object)
-{
-    return isLive(object) ? dynamic_cast<const String *>(static_cast<const NSObject *>(object)) : nullptr;
-}
-
-const Data *dataOf(const void *object)
-{
-    return isLive(object) ? dynamic_cast<const Data *>(static_cast<const NSObject *>(object)) : nullptr;
-}
-
-const Array *arrayOf(const void *object)
-{
-    return isLive(object) ? dynamic_cast<const Array *>(static_cast<const NSObject *>(object)) : nullptr;
-}
-
-const String *requireString(const char *operation, CFStringRef string)
-{
-    return receiverAs<const String>(operation, requireObject(operation, string));
-}
-
-const Data *requireData(const char *operation, CFDataRef data)
-{
-    return receiverAs<const Data>(operation, requireObject(operation, data));
 }
 
 std::string rangeText(CFRange range)
@@ -122,7 +102,7 @@ std::vector<std::u16string> stringsOf(NSArray *array)
     if (const sim::Array *a = sim::arrayOf(array)) {
         for (NSObject *element : a->elements) {
             const sim::String *string = sim::stringOf(element);
-            strings.push_back(string ? string->units : u"<not a string>");
+            strings.push_back(string ? string->units.str() : u"<not a string>");
         }
     }
     return strings;

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <mutex>
-#include <unordered_map>
+#include <thread>
 
 NSObject::~NSObject() = default;
 
@@ -16,21 +16,55 @@ NSObject::~NSObject() = default;
 class NSObjectDeleter
 {
 public:
-    static void destroy(NSObject *object) { delete object; }
+    static void destroy(NSObject *object) { object->~NSObject(); }
 };
 
 namespace sim {
+
+std::atomic<bool> g_journaling{false};
+
 namespace {
 
-struct Record
+// Guards the simulation's own state. The framework calls from one thread, so
+// the lock is all but never contended: one atomic word, taken again freely
+// by the thread that holds it (a destructor run under it may release).
+#if defined(__ELF__)
+[[gnu::tls_model("initial-exec")]]
+#endif
+thread_local char t_threadToken; // its address tells the threads apart
+
+class RecursiveSpinLock
 {
-    std::uint64_t serial;
-    const char *className;
-    ContentDescriber describer;
-    int retainCount;
-    int platformReferences; // the part of retainCount that is the platform's own
-    Lifetime lifetime;
+public:
+    constexpr RecursiveSpinLock() = default;
+
+    void lock()
+    {
+        const void *self = &t_threadToken;
+        if (m_owner.load(std::memory_order_relaxed) == self) {
+            ++m_depth;
+            return;
+        }
+        const void *expected = nullptr;
+        while (!m_owner.compare_exchange_weak(expected, self, std::memory_order_acquire, std::memory_order_relaxed)) {
+            expected = nullptr;
+            std::this_thread::yield();
+        }
+        m_depth = 1;
+    }
+
+    void unlock()
+    {
+        if (--m_depth == 0)
+            m_owner.store(nullptr, std::memory_order_release);
+    }
+
+private:
+    std::atomic<const void *> m_owner{nullptr};
+    int m_depth = 0;
 };
+
+typedef std::lock_guard<RecursiveSpinLock> Locked;
 
 class SimAutoreleasePool final : public NSAutoreleasePool
 {
@@ -39,10 +73,12 @@ public:
     std::vector<NSObject *> objects;
 };
 
+// Constant-initialised, so that it is there before any static constructor calls in.
+RecursiveSpinLock g_lock;
+
 struct Process
 {
-    std::recursive_mutex mutex;
-    std::unordered_map<const void *, Record> objects;
+    std::vector<ObjectHeader *> live; // every object not yet destroyed, constants too
     std::uint64_t nextSerial = 1;
     std::vector<CocoaSimulation::Call> journal;
     std::vector<std::string> faults;
@@ -57,15 +93,36 @@ Process &process()
     return *p;
 }
 
+void updateJournaling(const Process &p)
+{
+    g_journaling.store(p.journalEnabled.load() && !p.tearingDown.load(), std::memory_order_relaxed);
+}
+
 // Innermost last. The event loop's pool is below all of them.
 thread_local std::vector<SimAutoreleasePool *> t_pools;
 thread_local std::vector<NSObject *> t_eventLoopPool;
 
-Record *recordOf(const void *object)
+// The record of a live object, or null.
+ObjectHeader *recordOf(const void *object)
 {
-    auto &objects = process().objects;
-    auto it = objects.find(object);
-    return it == objects.end() ? nullptr : &it->second;
+    ObjectHeader *header = headerOf(object);
+    return header && header->type.load(std::memory_order_relaxed) ? header : nullptr;
+}
+
+void unlist(Process &p, ObjectHeader *header)
+{
+    ObjectHeader *last = p.live.back();
+    p.live[header->liveIndex] = last;
+    last->liveIndex = header->liveIndex;
+    p.live.pop_back();
+}
+
+// Takes a dead object off the list and gives back its slot. The caller holds
+// the lock.
+void retire(Process &p, ObjectHeader *header)
+{
+    unlist(p, header);
+    freeObjectSlot(header);
 }
 
 void drain(std::vector<NSObject *> &objects)
@@ -76,12 +133,16 @@ void drain(std::vector<NSObject *> &objects)
         objc::release(object);
 }
 
-void destroy(NSObject *object)
+// At the last release. The object is live while its destructor runs, as the
+// platform's is in dealloc.
+[[gnu::cold, gnu::noinline]] void destroy(NSObject *object)
 {
     journalMessage(object, "dealloc", [object] { return Arguments{describe(object)}; });
     NSObjectDeleter::destroy(object);
-    std::lock_guard<std::recursive_mutex> lock(process().mutex);
-    process().objects.erase(object);
+    Process &p = process();
+    Locked lock(g_lock);
+    if (ObjectHeader *header = recordOf(object))
+        retire(p, header);
 }
 
 SimAutoreleasePool::~SimAutoreleasePool()
@@ -102,121 +163,147 @@ SimAutoreleasePool::~SimAutoreleasePool()
 void destroyAllMortal(Process &p)
 {
     for (;;) {
-        std::vector<std::pair<std::uint64_t, const void *>> mortal;
-        for (const auto &entry : p.objects) {
-            if (entry.second.lifetime != Lifetime::Constant)
-                mortal.emplace_back(entry.second.serial, entry.first);
+        std::vector<std::pair<std::uint64_t, ObjectHeader *>> mortal;
+        for (ObjectHeader *header : p.live) {
+            if (header->lifetime != Lifetime::Constant)
+                mortal.emplace_back(header->serial, header);
         }
         if (mortal.empty())
             return;
         std::sort(mortal.rbegin(), mortal.rend());
-        for (const auto &[serial, address] : mortal) {
-            const Record *record = recordOf(address);
-            if (!record || record->serial != serial)
+        for (const auto &[serial, header] : mortal) {
+            if (!header->type.load(std::memory_order_relaxed) || header->serial != serial)
                 continue; // already gone with an object destroyed before it
-            p.objects.erase(address);
-            NSObjectDeleter::destroy(static_cast<NSObject *>(const_cast<void *>(address)));
+            header->type.store(nullptr, std::memory_order_release);
+            NSObjectDeleter::destroy(static_cast<NSObject *>(objectOf(header)));
+            retire(p, header);
         }
     }
+}
+
+[[gnu::cold, gnu::noinline]] void deadReferenceFault(const char *what) { fault(what); }
+
+[[gnu::cold, gnu::noinline]] void belowPlatformFault(const ObjectHeader *header)
+{
+    fault(std::string("release of ") + header->className + "#" + std::to_string(header->serial)
+          + " below the platform's own reference");
 }
 
 } // namespace
 
+void *newObjectMemory(std::size_t bytes, Lifetime lifetime)
+{
+    Locked lock(g_lock);
+    return objectOf(allocateObjectSlot(bytes, lifetime == Lifetime::Constant));
+}
+
+void abandonObjectMemory(void *memory)
+{
+    Locked lock(g_lock);
+    freeObjectSlot(headerOf(memory));
+}
+
+void registerObject(NSObject *object, const void *type, const char *className, Lifetime lifetime,
+                    ContentDescriber describer)
+{
+    Process &p = process();
+    Locked lock(g_lock);
+    ObjectHeader *header = headerOf(object);
+    header->className = className;
+    header->describer = describer;
+    header->serial = p.nextSerial++;
+    header->retainCount = 1;
+    header->platformReferences = 0;
+    header->lifetime = lifetime;
+    header->liveIndex = std::uint32_t(p.live.size());
+    p.live.push_back(header);
+    header->type.store(type, std::memory_order_release);
+}
+
+// Counts change without the lock, with one atomic step each, as the
+// platform's do; the lock is for what else a release may do.
 void addReference(NSObject *object)
 {
-    std::lock_guard<std::recursive_mutex> lock(process().mutex);
-    Record *record = recordOf(object);
-    if (!record)
-        fault("retain of a deallocated object");
-    else if (record->lifetime == Lifetime::Counted)
-        ++record->retainCount;
+    ObjectHeader *header = recordOf(object);
+    if (__builtin_expect(!header, 0))
+        deadReferenceFault("retain of a deallocated object");
+    else if (header->lifetime == Lifetime::Counted)
+        header->retainCount.fetch_add(1, std::memory_order_relaxed);
 }
 
 void dropReference(NSObject *object)
 {
-    bool last = false;
-    {
-        std::lock_guard<std::recursive_mutex> lock(process().mutex);
-        Record *record = recordOf(object);
-        if (!record) {
-            fault("release of a deallocated object");
-            return;
-        }
-        if (record->lifetime == Lifetime::Constant)
-            return;
-        if (record->retainCount <= record->platformReferences) {
-            fault(std::string("release of ") + record->className + "#" + std::to_string(record->serial)
-                  + " below the platform's own reference");
-            return;
-        }
-        last = --record->retainCount == 0;
+    ObjectHeader *header = recordOf(object);
+    if (__builtin_expect(!header, 0)) {
+        deadReferenceFault("release of a deallocated object");
+        return;
     }
-    if (last)
+    if (header->lifetime == Lifetime::Constant)
+        return;
+    int count = header->retainCount.load(std::memory_order_relaxed);
+    do {
+        if (__builtin_expect(count <= header->platformReferences.load(std::memory_order_relaxed), 0)) {
+            belowPlatformFault(header);
+            return;
+        }
+    } while (!header->retainCount.compare_exchange_weak(count, count - 1, std::memory_order_acq_rel,
+                                                        std::memory_order_relaxed));
+    if (count == 1)
         destroy(object);
 }
 
 void keepForPlatform(NSObject *object)
 {
-    std::lock_guard<std::recursive_mutex> lock(process().mutex);
-    if (Record *record = recordOf(object))
-        record->platformReferences = std::min(record->platformReferences + 1, record->retainCount);
-}
-
-void registerObject(NSObject *object, const char *className, Lifetime lifetime, ContentDescriber describer)
-{
-    std::lock_guard<std::recursive_mutex> lock(process().mutex);
-    Process &p = process();
-    p.objects[object] = Record{p.nextSerial++, className, describer, 1, 0, lifetime};
+    Locked lock(g_lock);
+    if (ObjectHeader *header = recordOf(object))
+        header->platformReferences = std::min(header->platformReferences + 1, header->retainCount.load());
 }
 
 void renumberConstants()
 {
     // Constants keep their place before every object of the new process.
-    std::lock_guard<std::recursive_mutex> lock(process().mutex);
-    for (auto &entry : process().objects)
-        entry.second.serial = 0;
-}
-
-bool isLive(const void *object)
-{
-    std::lock_guard<std::recursive_mutex> lock(process().mutex);
-    return recordOf(object) != nullptr;
+    Locked lock(g_lock);
+    for (ObjectHeader *header : process().live)
+        header->serial = 0;
 }
 
 std::string describe(const void *object)
 {
     if (!object)
         return "nil";
-    std::lock_guard<std::recursive_mutex> lock(process().mutex);
-    const Record *record = recordOf(object);
-    if (!record)
+    Locked lock(g_lock);
+    const ObjectHeader *header = recordOf(object);
+    if (!header)
         return "<dead object>";
-    std::string text = std::string(record->className) + "#" + std::to_string(record->serial);
-    if (record->describer)
-        text += " " + record->describer(static_cast<const NSObject *>(object));
+    std::string text = std::string(header->className) + "#" + std::to_string(header->serial);
+    if (header->describer)
+        text += " " + header->describer(static_cast<const NSObject *>(object));
     return text;
 }
 
 const char *classNameOf(const void *object)
 {
-    std::lock_guard<std::recursive_mutex> lock(process().mutex);
-    const Record *record = object ? recordOf(object) : nullptr;
-    return record ? record->className : "nil";
+    Locked lock(g_lock);
+    const ObjectHeader *header = recordOf(object);
+    return header ? header->className : "nil";
 }
 
 void messageFault(const std::string &message, const void *receiver)
 {
-    const Record *record;
+    const char *className = nullptr;
     {
-        std::lock_guard<std::recursive_mutex> lock(process().mutex);
-        record = recordOf(receiver);
+        Locked lock(g_lock);
+        if (const ObjectHeader *header = recordOf(receiver))
+            className = header->className;
     }
-    if (record)
-        fault(message + " sent to an instance of " + record->className
+    if (className)
+        fault(message + " sent to an instance of " + className
               + ": unrecognized selector (NSInvalidArgumentException)");
     else
         fault(message + " sent to a deallocated object");
 }
+
+void messageFault(const char *message, const void *receiver) { messageFault(std::string(message), receiver); }
 
 void addToInnermostPool(NSObject *object)
 {
@@ -226,15 +313,9 @@ void addToInnermostPool(NSObject *object)
         t_pools.back()->objects.push_back(object);
 }
 
-bool journaling()
-{
-    const Process &p = process();
-    return p.journalEnabled.load(std::memory_order_relaxed) && !p.tearingDown.load(std::memory_order_relaxed);
-}
-
 void record(std::string name, std::vector<std::string> arguments)
 {
-    std::lock_guard<std::recursive_mutex> lock(process().mutex);
+    Locked lock(g_lock);
     process().journal.push_back(CocoaSimulation::Call{std::move(name), std::move(arguments)});
 }
 
@@ -243,9 +324,11 @@ std::string messageName(const void *receiver, const char *selector)
     return std::string("-[") + classNameOf(receiver) + " " + selector + "]";
 }
 
+void fault(const char *what) { fault(std::string(what)); }
+
 void fault(std::string what)
 {
-    std::lock_guard<std::recursive_mutex> lock(process().mutex);
+    Locked lock(g_lock);
     if (!process().tearingDown)
         process().faults.push_back(std::move(what));
 }
@@ -381,27 +464,34 @@ void reset()
     sim::resetDates();
 
     sim::Process &p = sim::process();
-    std::unique_lock<std::recursive_mutex> lock(p.mutex);
+    sim::Locked lock(sim::g_lock);
     p.tearingDown = true;
+    sim::updateJournaling(p);
     sim::t_pools.clear();
     sim::t_eventLoopPool.clear();
     sim::destroyAllMortal(p);
+    sim::recycleMortalSlots();
     p.tearingDown = false;
     p.journal.clear();
     p.faults.clear();
     p.pendingCreationFailures = 0;
     p.journalEnabled = false;
+    sim::updateJournaling(p);
     p.nextSerial = 1;
     sim::renumberConstants();
 }
 
-void setJournalEnabled(bool enabled) { sim::process().journalEnabled = enabled; }
+void setJournalEnabled(bool enabled)
+{
+    sim::process().journalEnabled = enabled;
+    sim::updateJournaling(sim::process());
+}
 
 bool isJournalEnabled() { return sim::process().journalEnabled; }
 
 std::vector<Call> journal()
 {
-    std::lock_guard<std::recursive_mutex> lock(sim::process().mutex);
+    sim::Locked lock(sim::g_lock);
     return sim::process().journal;
 }
 
@@ -415,20 +505,35 @@ std::vector<std::string> journalNames()
 
 void clearJournal()
 {
-    std::lock_guard<std::recursive_mutex> lock(sim::process().mutex);
+    sim::Locked lock(sim::g_lock);
     sim::process().journal.clear();
 }
 
-int liveObjectCount() { return int(liveObjects().size()); }
+namespace {
+
+// Whether the object holds a reference beyond the platform's own: one the
+// framework or the host still has to release.
+bool isCountedLive(const sim::ObjectHeader *header)
+{
+    return header->lifetime == sim::Lifetime::Counted && header->retainCount > header->platformReferences;
+}
+
+} // namespace
+
+int liveObjectCount()
+{
+    sim::Locked lock(sim::g_lock);
+    const auto &live = sim::process().live;
+    return int(std::count_if(live.begin(), live.end(), isCountedLive));
+}
 
 std::vector<std::string> liveObjects()
 {
-    std::lock_guard<std::recursive_mutex> lock(sim::process().mutex);
+    sim::Locked lock(sim::g_lock);
     std::vector<std::pair<std::uint64_t, const void *>> live;
-    for (const auto &entry : sim::process().objects) {
-        const sim::Record &record = entry.second;
-        if (record.lifetime == sim::Lifetime::Counted && record.retainCount > record.platformReferences)
-            live.emplace_back(record.serial, entry.first);
+    for (sim::ObjectHeader *header : sim::process().live) {
+        if (isCountedLive(header))
+            live.emplace_back(header->serial, sim::objectOf(header));
     }
     std::sort(live.begin(), live.end());
     std::vector<std::string> descriptions;
@@ -439,7 +544,7 @@ std::vector<std::string> liveObjects()
 
 std::vector<std::string> faults()
 {
-    std::lock_guard<std::recursive_mutex> lock(sim::process().mutex);
+    sim::Locked lock(sim::g_lock);
     return sim::process().faults;
 }
 
@@ -449,9 +554,9 @@ void drainEventLoopPool() { sim::drain(sim::t_eventLoopPool); }
 
 int retainCount(const NSObject *object)
 {
-    std::lock_guard<std::recursive_mutex> lock(sim::process().mutex);
-    const sim::Record *record = object ? sim::recordOf(object) : nullptr;
-    return record ? record->retainCount : 0;
+    sim::Locked lock(sim::g_lock);
+    const sim::ObjectHeader *header = sim::recordOf(object);
+    return header ? header->retainCount.load() : 0;
 }
 
 } // namespace CocoaSimulation

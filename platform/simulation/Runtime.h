@@ -1,26 +1,21 @@
-// The simulated platform's object runtime: object registry with reference
-// counts, per-thread autorelease pools, the call journal and recorded faults.
+// The simulated platform's object runtime: objects with their records and
+// reference counts, per-thread autorelease pools, the call journal and
+// recorded faults.
 #ifndef SIMULATION_RUNTIME_H
 #define SIMULATION_RUNTIME_H
 
 #include "CocoaTypes.h"
+#include "ObjectMemory.h"
 
+#include <atomic>
+#include <cstddef>
+#include <new>
 #include <string>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
 namespace sim {
-
-enum class Lifetime {
-    Counted, // retain count, live until its last release
-    Constant // a compile-time constant string: ignores retain and release, survives reset
-};
-
-// What a journal entry shows of an object after "Class#serial": nothing for
-// most objects, the text of a string or the path of a URL. Run only while the
-// journal is on.
-typedef std::string (*ContentDescriber)(const NSObject *object);
 
 // Objects whose class has `std::string content() const` show it.
 template<typename T, typename = void>
@@ -41,16 +36,62 @@ ContentDescriber contentDescriber()
         return nullptr;
 }
 
-// Registers a new object with a retain count of 1.
-void registerObject(NSObject *object, const char *className, Lifetime lifetime = Lifetime::Counted,
-                    ContentDescriber describer = nullptr);
+// One address per class: what an object's record holds as its exact class.
+template<typename T>
+struct TypeTag
+{
+    static constexpr char tag = 0;
+};
 
+template<typename T>
+constexpr const void *typeTagOf()
+{
+    return &TypeTag<std::remove_cv_t<T>>::tag;
+}
+
+// A class may keep part of its content right after itself, in the object's
+// own slot, by answering how many bytes it needs for the arguments it is
+// made with: `static std::size_t trailingBytes(const Args &...)`.
+template<typename T, typename... Args>
+auto trailingBytesOf(int, const Args &...args) -> decltype(T::trailingBytes(args...))
+{
+    return T::trailingBytes(args...);
+}
+template<typename T, typename... Args>
+std::size_t trailingBytesOf(long, const Args &...)
+{
+    return 0;
+}
+
+// Memory for a new object, and its record once the object is built there:
+// a retain count of 1 and the next serial. A failed construction gives the
+// memory back.
+void *newObjectMemory(std::size_t bytes, Lifetime lifetime);
+void abandonObjectMemory(void *memory);
+void registerObject(NSObject *object, const void *type, const char *className, Lifetime lifetime,
+                    ContentDescriber describer);
+
+template<typename T, typename... Args>
+T *createWithLifetime(Lifetime lifetime, const char *className, Args &&...args)
+{
+    static_assert(alignof(T) <= kObjectAlignment, "object slots are 16-byte aligned");
+    void *memory = newObjectMemory(sizeof(T) + trailingBytesOf<T>(0, args...), lifetime);
+    T *object;
+    try {
+        object = new (memory) T(std::forward<Args>(args)...);
+    } catch (...) {
+        abandonObjectMemory(memory);
+        throw;
+    }
+    registerObject(object, typeTagOf<T>(), className, lifetime, contentDescriber<T>());
+    return object;
+}
+
+// A new object with a retain count of 1.
 template<typename T, typename... Args>
 T *create(const char *className, Args &&...args)
 {
-    T *object = new T(std::forward<Args>(args)...);
-    registerObject(object, className, Lifetime::Counted, contentDescriber<T>());
-    return object;
+    return createWithLifetime<T>(Lifetime::Counted, className, std::forward<Args>(args)...);
 }
 
 // The platform takes one reference of the caller's as its own: the object is
@@ -69,7 +110,30 @@ T *createPlatformOwned(const char *className, Args &&...args)
 }
 
 void renumberConstants();
-bool isLive(const void *object);
+
+// The live object at `object` as one of class T, or null when it is dead, not
+// an object, or of another class. Final classes are told by their record
+// alone; for the others the object's own type decides.
+template<typename T>
+T *objectAs(const void *object)
+{
+    const ObjectHeader *header = headerOf(object);
+    if (!header)
+        return nullptr;
+    const void *type = header->type.load(std::memory_order_relaxed);
+    NSObject *base = static_cast<NSObject *>(const_cast<void *>(object));
+    if constexpr (std::is_final_v<std::remove_cv_t<T>>)
+        return type == typeTagOf<T>() ? static_cast<T *>(base) : nullptr;
+    else
+        return type ? dynamic_cast<T *>(base) : nullptr;
+}
+
+inline bool isLive(const void *object)
+{
+    const ObjectHeader *header = headerOf(object);
+    return header && header->type.load(std::memory_order_relaxed);
+}
+
 std::string describe(const void *object);
 // The object's class name, or "nil".
 const char *classNameOf(const void *object);
@@ -82,14 +146,15 @@ void dropReference(NSObject *object);
 // is dead or of another class, where the platform would crash or raise.
 // A null receiver gives null and no fault (messages to nil do nothing).
 // `message` is a const char * or a std::string, made into text only for a fault.
-void messageFault(const std::string &message, const void *receiver);
+[[gnu::cold]] void messageFault(const std::string &message, const void *receiver);
+[[gnu::cold]] void messageFault(const char *message, const void *receiver);
 template<typename T, typename Message>
 T *receiverAs(const Message &message, const void *receiver)
 {
     if (!receiver)
         return nullptr;
-    T *object = isLive(receiver) ? dynamic_cast<T *>(static_cast<NSObject *>(const_cast<void *>(receiver))) : nullptr;
-    if (!object)
+    T *object = objectAs<T>(receiver);
+    if (__builtin_expect(!object, 0))
         messageFault(message, receiver);
     return object;
 }
@@ -99,35 +164,50 @@ void addToInnermostPool(NSObject *object);
 
 // Journal. Nothing is built while it is off: the arguments come from a
 // callable that answers a std::vector<std::string>, run only while it is on.
-bool journaling();
-void record(std::string name, std::vector<std::string> arguments);
+// What is built for an entry stays out of line, away from the calls' own work.
+extern std::atomic<bool> g_journaling; // on, and not tearing down
+inline bool journaling() { return g_journaling.load(std::memory_order_relaxed); }
+[[gnu::cold]] void record(std::string name, std::vector<std::string> arguments);
+
+template<typename Arguments>
+[[gnu::cold, gnu::noinline]] void recordWith(const char *name, Arguments &arguments)
+{
+    record(name, arguments());
+}
 
 inline void journal(const char *name)
 {
-    if (journaling())
+    if (__builtin_expect(journaling(), 0))
         record(name, {});
 }
 
 template<typename Arguments>
 void journal(const char *name, Arguments &&arguments)
 {
-    if (journaling())
-        record(name, arguments());
+    if (__builtin_expect(journaling(), 0))
+        recordWith(name, arguments);
 }
 
 // "-[Class selector]" with the receiver's own class.
 std::string messageName(const void *receiver, const char *selector);
 
 template<typename Arguments>
+[[gnu::cold, gnu::noinline]] void recordMessageWith(const void *receiver, const char *selector, Arguments &arguments)
+{
+    record(messageName(receiver, selector), arguments());
+}
+
+template<typename Arguments>
 void journalMessage(const void *receiver, const char *selector, Arguments &&arguments)
 {
-    if (journaling())
-        record(messageName(receiver, selector), arguments());
+    if (__builtin_expect(journaling(), 0))
+        recordMessageWith(receiver, selector, arguments);
 }
 
 typedef std::vector<std::string> Arguments;
 
-void fault(std::string what);
+[[gnu::cold]] void fault(std::string what);
+[[gnu::cold]] void fault(const char *what);
 
 // Consumes one pending creation failure, if any.
 bool creationRefused();

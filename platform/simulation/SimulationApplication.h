@@ -6,6 +6,7 @@
 #ifndef SIMULATIONAPPLICATION_H
 #define SIMULATIONAPPLICATION_H
 
+#include "SimulationKit.h"
 #include "CocoaTypes.h"
 
 #include <cstdint>

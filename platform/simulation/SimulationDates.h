@@ -5,6 +5,7 @@
 #ifndef SIMULATIONDATES_H
 #define SIMULATIONDATES_H
 
+#include "SimulationKit.h"
 #include "CocoaTypes.h"
 
 #include <string>

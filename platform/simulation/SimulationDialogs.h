@@ -5,6 +5,7 @@
 #ifndef SIMULATIONDIALOGS_H
 #define SIMULATIONDIALOGS_H
 
+#include "SimulationKit.h"
 #include "CocoaTypes.h"
 
 #include <optional>
@@ -13,7 +14,7 @@
 
 namespace CocoaSimulation {
 
-/// How every open panel from now on ends.
+/// How every open panel run ends once no queued answer is left.
 ///
 /// runModal answers `result` (1 is a confirmation), and URLs then lists
 /// `paths` as file URLs, in that order. After reset: cancelled (0), nothing
@@ -23,6 +24,19 @@ VOSKARCOCOA_EXPORT void setOpenPanelResponse(NSInteger result, const std::vector
 VOSKARCOCOA_EXPORT void confirmOpenPanel(const std::vector<std::u16string> &paths);
 /// Every open panel from now on is cancelled.
 VOSKARCOCOA_EXPORT void cancelOpenPanel();
+
+/// Queues the answer of one run, after those queued before.
+///
+/// Each run of any panel takes the oldest queued answer, and the panel's URLs
+/// are those of its own latest run; once none is left, runs take the answer
+/// of setOpenPanelResponse(). Reset empties the queue.
+VOSKARCOCOA_EXPORT void queueOpenPanelResponse(NSInteger result, const std::vector<std::u16string> &paths = {});
+/// Queues a run confirmed with these paths, maybe none.
+VOSKARCOCOA_EXPORT void queueOpenPanelConfirmation(const std::vector<std::u16string> &paths);
+/// Queues a cancelled run.
+VOSKARCOCOA_EXPORT void queueOpenPanelCancellation();
+/// How many queued answers no run has taken yet.
+VOSKARCOCOA_EXPORT int queuedOpenPanelResponses();
 
 /// What an open panel was given, starting from the platform's defaults.
 struct OpenPanelSettings
@@ -44,6 +58,16 @@ VOSKARCOCOA_EXPORT int openPanelsMade();
 /// The settings of the newest open panel, kept after the panel itself is
 /// gone; the defaults when there was none.
 VOSKARCOCOA_EXPORT OpenPanelSettings lastOpenPanel();
+
+/// One run of a panel and the answer it took.
+struct OpenPanelRun
+{
+    OpenPanelSettings settings; ///< The panel's settings when it ran, modalRuns counting this run.
+    NSInteger result = 0; ///< What runModal answered.
+    std::vector<std::u16string> paths; ///< What the panel's URLs list after this run.
+};
+/// Every run of an open panel since reset, oldest first.
+VOSKARCOCOA_EXPORT std::vector<OpenPanelRun> openPanelRuns();
 
 } // namespace CocoaSimulation
 

@@ -6,6 +6,7 @@
 #ifndef SIMULATIONDOCUMENTS_H
 #define SIMULATIONDOCUMENTS_H
 
+#include "SimulationKit.h"
 #include "CocoaTypes.h"
 
 #include <string>
@@ -22,6 +23,12 @@ struct RecentDocument
 
 /// The platform's recent-documents list, newest first, as macOS keeps it.
 VOSKARCOCOA_EXPORT std::vector<RecentDocument> recentDocumentList();
+/// Replaces the recent-documents list, newest first, as an earlier launch
+/// would have left it, without a journal entry.
+///
+/// The list is trimmed to the maximum the next time it is read or noted, as
+/// the platform does.
+VOSKARCOCOA_EXPORT void presetRecentDocumentList(const std::vector<RecentDocument> &list);
 
 /// What NSDocumentController itself answers for -maximumRecentDocumentCount.
 ///
@@ -52,6 +59,14 @@ VOSKARCOCOA_EXPORT void setBookmarkResolution(BookmarkOutcome outcome);
 /// Its bookmarks resolve to the new place, as the platform's follow a moved
 /// file.
 VOSKARCOCOA_EXPORT void moveBookmarkedItem(const std::u16string &from, const std::u16string &to);
+
+/// Bookmark data made for the item at `path` resolves as stale while set
+/// (false after reset).
+///
+/// `path` is where the item was when bookmarked. The platform still gives the
+/// item's URL, and sets the stale flag for a caller that passed one; the
+/// framework passes none.
+VOSKARCOCOA_EXPORT void setBookmarkStale(const std::u16string &path, bool stale);
 
 /// Starts of access to the URL with this path answer NO while refused.
 VOSKARCOCOA_EXPORT void setSecurityScopedAccessRefused(const std::u16string &path, bool refused);

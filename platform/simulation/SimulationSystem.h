@@ -9,6 +9,7 @@
 #ifndef SIMULATIONSYSTEM_H
 #define SIMULATIONSYSTEM_H
 
+#include "SimulationKit.h"
 #include "VoskarCocoaGlobal.h"
 
 #include <string>

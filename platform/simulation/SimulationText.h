@@ -5,6 +5,7 @@
 #ifndef SIMULATIONTEXT_H
 #define SIMULATIONTEXT_H
 
+#include "SimulationKit.h"
 #include "CocoaTypes.h"
 
 #include <string>

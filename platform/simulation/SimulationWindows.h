@@ -9,6 +9,7 @@
 #ifndef SIMULATIONWINDOWS_H
 #define SIMULATIONWINDOWS_H
 
+#include "SimulationKit.h"
 #include "CocoaTypes.h"
 
 #include <cstdint>
@@ -22,6 +23,15 @@ namespace CocoaSimulation {
 ///
 /// Replaces any earlier one.
 VOSKARCOCOA_EXPORT void attachView(std::uintptr_t winId, bool withWindow = true);
+
+/// Gives every top-level widget a native view the first time the framework
+/// reaches for it, while enabled (off after reset).
+///
+/// A top-level widget that has its platform window (shown, or asked for its
+/// winId()) gets a view in a native window of its own, as if attachView() had
+/// been called for it, so that a host's windows work natively without a call
+/// per window. Native child widgets and unknown ids still have none.
+VOSKARCOCOA_EXPORT void setViewsForTopLevelWindows(bool enabled);
 
 /// The collection-behaviour mask of the window behind `winId` (0 after
 /// attachView()); 0 when there is no such window.

@@ -96,7 +96,9 @@ CFStringRef CFStringCreateWithCharacters(CFAllocatorRef, const UniChar *characte
     });
     if (sim::creationRefused())
         return nullptr;
-    return sim::newString(std::u16string(reinterpret_cast<const char16_t *>(characters), std::size_t(length)));
+    return sim::create<sim::String>(
+        "NSString", std::u16string_view(reinterpret_cast<const char16_t *>(characters), std::size_t(length)),
+        sim::currentStorage());
 }
 
 void sim::resetText()
@@ -144,8 +146,8 @@ CFDataRef CFDataCreate(CFAllocatorRef, const UInt8 *bytes, CFIndex length)
     journal("CFDataCreate", [length] { return Arguments{std::to_string(length)}; });
     if (sim::creationRefused())
         return nullptr;
-    std::string content(reinterpret_cast<const char *>(bytes), std::size_t(length));
-    return sim::create<sim::Data>("NSData", std::move(content), sim::currentStorage());
+    return sim::create<sim::Data>(
+        "NSData", std::string_view(reinterpret_cast<const char *>(bytes), std::size_t(length)), sim::currentStorage());
 }
 
 CFIndex CFDataGetLength(CFDataRef data)
@@ -185,8 +187,8 @@ CFStringRef __CFStringMakeConstantString(const char *text)
     if (it != constants->end())
         return it->second;
     // Compiled in as 8-bit text, so not held as UTF-16.
-    auto *constant = new sim::String(sim::toU16(text), CocoaSimulation::Storage::Indirect);
-    sim::registerObject(constant, "NSString", sim::Lifetime::Constant, sim::contentDescriber<sim::String>());
+    auto *constant = sim::createWithLifetime<sim::String>(sim::Lifetime::Constant, "NSString", sim::toU16(text),
+                                                          CocoaSimulation::Storage::Indirect);
     constants->emplace(text, constant);
     return constant;
 }
@@ -252,7 +254,7 @@ NSArray *componentsSeparatedByCharactersInSet(NSString *string, NSCharacterSet *
     const auto *s = sim::receiverAs<const sim::String>("-[NSString componentsSeparatedByCharactersInSet:]", string);
     if (!s)
         return nullptr;
-    const auto *set = sim::isLive(separators) ? dynamic_cast<const sim::CharacterSet *>(separators) : nullptr;
+    const auto *set = sim::objectAs<const sim::CharacterSet>(separators);
     if (!set) {
         sim::fault("-[NSString componentsSeparatedByCharactersInSet:] without a live character set");
         return nullptr;
@@ -267,7 +269,7 @@ NSArray *componentsSeparatedByCharactersInSet(NSString *string, NSCharacterSet *
             parts.push_back(sim::newString(current));
             current.clear();
         } else {
-            current.append(s->units, start, i - start);
+            current.append(s->units.data() + start, i - start);
         }
     }
     parts.push_back(sim::newString(current));
@@ -284,7 +286,7 @@ NSArray *pathComponents(NSString *string)
         return nullptr;
     // A leading "/" is a component of its own, and so is a trailing one after
     // a name; runs of "/" count as one and give no empty components.
-    const std::u16string &u = s->units;
+    const std::u16string_view u = s->units;
     const bool leadingSlash = !u.empty() && u.front() == u'/';
     std::vector<NSObject *> parts;
     if (leadingSlash)
@@ -297,7 +299,7 @@ NSArray *pathComponents(NSString *string)
         if (end == std::u16string::npos)
             end = u.size();
         if (end > i)
-            parts.push_back(sim::newString(u.substr(i, end - i)));
+            parts.push_back(sim::newString(std::u16string(u.substr(i, end - i))));
         i = end;
     }
     const bool hasName = parts.size() > (leadingSlash ? 1u : 0u);
@@ -374,13 +376,13 @@ CFDataRef createDataReportingLength(const std::string &bytes, CFIndex reportedLe
 std::u16string unitsOf(CFStringRef string)
 {
     const sim::String *s = sim::stringOf(string);
-    return s ? s->units : std::u16string();
+    return s ? s->units.str() : std::u16string();
 }
 
 std::string bytesOf(CFDataRef data)
 {
     const sim::Data *d = sim::dataOf(data);
-    return d ? d->bytes : std::string();
+    return d ? d->bytes.str() : std::string();
 }
 
 long long copiedUnits() { return s_copiedUnits; }

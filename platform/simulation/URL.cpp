@@ -29,11 +29,6 @@ URL *autoreleasedFileURL(const std::u16string &path, bool isDirectory)
     return createAutoreleased<URL>("NSURL", absolutePath(path), isDirectory);
 }
 
-const URL *urlOf(const void *object)
-{
-    return isLive(object) ? dynamic_cast<const URL *>(static_cast<const NSObject *>(object)) : nullptr;
-}
-
 } // namespace sim
 
 namespace objc {

@@ -7,7 +7,10 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QMetaObject>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QWidget>
 
+#include <algorithm>
 #include <deque>
 #include <map>
 
@@ -38,9 +41,21 @@ struct WindowsState
     std::map<std::uintptr_t, View *> views; // by toolkit window id
     Window *otherWindow = nullptr; // the platform's own, behind no toolkit window
     std::deque<std::pair<Window *, bool>> pendingChanges; // window, entered
+    bool viewsForTopLevelWindows = false;
 };
 
 WindowsState s_windows;
+
+// Whether a top-level widget whose platform window exists has this id.
+bool isTopLevelWindow(std::uintptr_t winId)
+{
+    if (winId == 0 || !qobject_cast<QApplication *>(QCoreApplication::instance()))
+        return false;
+    const QWidgetList widgets = QApplication::topLevelWidgets();
+    return std::any_of(widgets.begin(), widgets.end(), [winId](const QWidget *widget) {
+        return widget->isWindow() && std::uintptr_t(widget->internalWinId()) == winId;
+    });
+}
 
 Window *windowOf(std::uintptr_t winId)
 {
@@ -82,7 +97,12 @@ namespace objc {
 NSView *viewForWinId(std::uintptr_t winId)
 {
     auto it = s_windows.views.find(winId);
-    return it == s_windows.views.end() ? nullptr : it->second;
+    if (it != s_windows.views.end())
+        return it->second;
+    if (!s_windows.viewsForTopLevelWindows || !isTopLevelWindow(winId))
+        return nullptr;
+    CocoaSimulation::attachView(winId);
+    return s_windows.views[winId];
 }
 
 NSWindow *window(NSView *view)
@@ -132,6 +152,8 @@ void attachView(std::uintptr_t winId, bool withWindow)
     View *view = sim::createPlatformOwned<View>("NSView", window);
     s_windows.views[winId] = view;
 }
+
+void setViewsForTopLevelWindows(bool enabled) { s_windows.viewsForTopLevelWindows = enabled; }
 
 NSUInteger collectionBehavior(std::uintptr_t winId)
 {

@@ -1,0 +1,3 @@
+#include "FullScreenTracker.h"
+
+void FullScreenTracker::fullScreenChanged(bool isFullScreen) { emit changed(isFullScreen); }

@@ -1,0 +1,37 @@
+// The notes folder the user chose, kept across launches in QSettings as its
+// path and a security-scoped bookmark, and open for access while it is set.
+#ifndef NOTESFOLDER_H
+#define NOTESFOLDER_H
+
+#include <QtCore/QString>
+
+QT_BEGIN_NAMESPACE
+class QSettings;
+QT_END_NAMESPACE
+
+class NotesFolder
+{
+public:
+    // Reopens the folder an earlier launch kept, when its bookmark still
+    // resolves and access to it is granted.
+    explicit NotesFolder(QSettings &settings);
+    ~NotesFolder();
+
+    NotesFolder(const NotesFolder &) = delete;
+    NotesFolder &operator=(const NotesFolder &) = delete;
+
+    // Empty when there is none.
+    QString path() const { return m_path; }
+    // Keeps a new folder, for this launch and the next; false, keeping the
+    // old one, when the platform makes no bookmark for it.
+    bool choose(const QString &path);
+
+private:
+    void open(const QString &path, const QString &bookmark);
+    void close();
+
+    QSettings &m_settings;
+    QString m_path;
+};
+
+#endif // NOTESFOLDER_H

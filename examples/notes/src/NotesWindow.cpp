@@ -1,0 +1,193 @@
+#include "NotesWindow.h"
+
+#include "AboutText.h"
+#include "FullScreenTracker.h"
+#include "NotesFolder.h"
+
+#include <CocoaAutoReleasePool.h>
+#include <CocoaDate.h>
+#include <CocoaDocumentController.h>
+#include <CocoaFileDialog.h>
+#include <CocoaFullScreen.h>
+#include <CocoaRuntime.h>
+#include <CocoaString.h>
+#include <CocoaUtils.h>
+
+#include <QAction>
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDateTime>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QMenuBar>
+#include <QtWidgets/QMessageBox>
+#include <QtWidgets/QPlainTextEdit>
+#include <QtWidgets/QStatusBar>
+#include <QtWidgets/QToolBar>
+
+namespace {
+
+// "Modified 2024-05-01 14:30", written by the platform's date formatter.
+QString modifiedText(const QDateTime &modified)
+{
+    CocoaAutoReleasePool pool;
+    CFDateRef date = CocoaDate::toCFDateRef(modified);
+    CFStringRef format = CocoaString::toCFStringRef(QStringLiteral("yyyy-MM-dd HH:mm"));
+    const QString text = CocoaDate::toQString(date, format);
+    if (format)
+        CFRelease(format);
+    if (date)
+        CFRelease(date);
+    return text.isEmpty() ? QString() : QCoreApplication::translate("NotesWindow", "Modified %1").arg(text);
+}
+
+} // namespace
+
+const char *const NotesWindow::kNoteFilter = "Notes (*.txt *.md *.note)";
+
+NotesWindow::NotesWindow(QSettings &settings, QWidget *parent)
+    : QMainWindow(parent), m_folder(new NotesFolder(settings)), m_fullScreen(new FullScreenTracker(this)),
+      m_editor(new QPlainTextEdit(this)), m_status(new QLabel(this))
+{
+    setObjectName(QStringLiteral("notesWindow"));
+    setWindowTitle(tr("Voskar Notes"));
+    m_editor->setObjectName(QStringLiteral("noteText"));
+    setCentralWidget(m_editor);
+    m_status->setObjectName(QStringLiteral("noteStatus"));
+    statusBar()->addWidget(m_status);
+    createMenus();
+    connect(m_fullScreen, &FullScreenTracker::changed, this, &NotesWindow::fullScreenChanged);
+}
+
+NotesWindow::~NotesWindow() = default;
+
+QString NotesWindow::noteText() const { return m_editor->toPlainText(); }
+
+QString NotesWindow::noteStatus() const { return m_status->text(); }
+
+QString NotesWindow::notesFolder() const { return m_folder->path(); }
+
+void NotesWindow::createMenus()
+{
+    QMenu *file = menuBar()->addMenu(tr("&File"));
+    QAction *open = file->addAction(tr("&Open..."), this, &NotesWindow::openNote);
+    open->setObjectName(QStringLiteral("openAction"));
+    open->setShortcut(QKeySequence::Open);
+    m_recentMenu = file->addMenu(tr("Open &Recent"));
+    m_recentMenu->setObjectName(QStringLiteral("recentMenu"));
+    connect(m_recentMenu, &QMenu::aboutToShow, this, &NotesWindow::refreshRecentMenu);
+    QAction *folder = file->addAction(tr("Choose Notes &Folder..."), this, &NotesWindow::chooseNotesFolder);
+    folder->setObjectName(QStringLiteral("chooseFolderAction"));
+
+    QMenu *view = menuBar()->addMenu(tr("&View"));
+    m_fullScreenAction = view->addAction(tr("Enter Full Screen"), this, &NotesWindow::toggleFullScreen);
+    m_fullScreenAction->setObjectName(QStringLiteral("fullScreenAction"));
+
+    QMenu *help = menuBar()->addMenu(tr("&Help"));
+    QAction *about = help->addAction(tr("&About Voskar Notes"), this, &NotesWindow::showAbout);
+    about->setObjectName(QStringLiteral("aboutAction"));
+    about->setMenuRole(QAction::AboutRole);
+
+    QToolBar *tools = addToolBar(tr("Notes"));
+    tools->addAction(open);
+    tools->addAction(m_fullScreenAction);
+    CocoaUtils::setUnifiedTitleAndToolBar(this, true);
+}
+
+bool NotesWindow::openNote()
+{
+    QString path;
+    {
+        // Over GNUstep the toolkit's event loop opens no native pool.
+        CocoaAutoReleasePool pool;
+        path = CocoaFileDialog::getOpenFileName(this, tr("Open Note"), m_folder->path(),
+                                                QString::fromLatin1(kNoteFilter));
+    }
+    return !path.isEmpty() && loadNote(path);
+}
+
+bool NotesWindow::loadNote(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return false;
+    m_editor->setPlainText(QString::fromUtf8(file.readAll()));
+    m_notePath = QFileInfo(path).absoluteFilePath();
+    setWindowFilePath(m_notePath);
+    m_status->setText(modifiedText(QFileInfo(path).lastModified()));
+    {
+        CocoaAutoReleasePool pool;
+        CocoaDocumentController::instance()->noteNewRecentDocument(m_notePath);
+    }
+    refreshRecentMenu();
+    emit noteLoaded(m_notePath);
+    return true;
+}
+
+bool NotesWindow::chooseNotesFolder()
+{
+    QString path;
+    {
+        CocoaAutoReleasePool pool;
+        path = CocoaFileDialog::getExistingDirectory(this, tr("Choose Notes Folder"), m_folder->path());
+    }
+    return !path.isEmpty() && m_folder->choose(path);
+}
+
+void NotesWindow::refreshRecentMenu()
+{
+    m_recentMenu->clear();
+    QStringList paths;
+    {
+        CocoaAutoReleasePool pool;
+        paths = CocoaDocumentController::instance()->recentDocuments();
+    }
+    for (const QString &path : paths) {
+        QAction *action = m_recentMenu->addAction(QFileInfo(path).fileName());
+        action->setData(path);
+        action->setToolTip(path);
+        connect(action, &QAction::triggered, this, [this, path] { loadNote(path); });
+    }
+    m_recentMenu->addSeparator();
+    m_recentMenu->addAction(tr("Clear Menu"), this, [this] {
+        CocoaAutoReleasePool pool;
+        CocoaDocumentController::instance()->clearRecentDocuments();
+        refreshRecentMenu();
+    });
+}
+
+void NotesWindow::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    // The native window exists once the window is shown.
+    if (!m_nativeWindowSetUp) {
+        m_nativeWindowSetUp = true;
+        CocoaAutoReleasePool pool;
+        CocoaFullScreen::setupWindow(this);
+    }
+}
+
+void NotesWindow::toggleFullScreen()
+{
+    CocoaAutoReleasePool pool;
+    CocoaFullScreen::toggleFullScreen(this);
+}
+
+void NotesWindow::fullScreenChanged(bool isFullScreen)
+{
+    m_inFullScreen = isFullScreen;
+    m_fullScreenAction->setText(isFullScreen ? tr("Exit Full Screen") : tr("Enter Full Screen"));
+}
+
+void NotesWindow::showAbout()
+{
+    QString text;
+    {
+        CocoaAutoReleasePool pool;
+        text = aboutText();
+    }
+    auto *box = new QMessageBox(QMessageBox::Information, tr("About Voskar Notes"), text, QMessageBox::Ok, this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}

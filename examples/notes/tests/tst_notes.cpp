@@ -1,0 +1,290 @@
+// Voskar Notes over the simulated platform, with the framework's test kit.
+#include "AboutText.h"
+#include "NotesWindow.h"
+
+#include <CocoaDocumentController.h>
+#include <CocoaSimulationTest.h>
+#include <CocoaWindows.h>
+
+#include <QAction>
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDateTime>
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+#include <QtCore/QSettings>
+#include <QtCore/QTemporaryDir>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QPlainTextEdit>
+
+#include <cstdint>
+#include <memory>
+
+using namespace CocoaSimulation;
+
+namespace {
+
+QString sample(const QString &name) { return QDir(qEnvironmentVariable("NOTES_SAMPLE_DIR")).absoluteFilePath(name); }
+
+const std::vector<std::u16string> kNoteTypes{u"txt", u"md", u"note"};
+
+// Each case with settings of its own, as a first launch has them.
+class NotesTest : public PlatformTest
+{
+protected:
+    void SetUp() override
+    {
+        PlatformTest::SetUp();
+        ASSERT_TRUE(m_settingsFolder.isValid());
+        m_settings
+            = std::make_unique<QSettings>(m_settingsFolder.filePath(QStringLiteral("notes.ini")), QSettings::IniFormat);
+    }
+
+    static QString shownText(const NotesWindow &window)
+    {
+        return window.findChild<QPlainTextEdit *>(QStringLiteral("noteText"))->toPlainText();
+    }
+
+    // The recent notes the menu offers, in its order.
+    static QStringList recentMenuPaths(NotesWindow &window)
+    {
+        window.refreshRecentMenu();
+        QStringList paths;
+        for (QAction *action : window.recentMenu()->actions()) {
+            if (!action->data().toString().isEmpty())
+                paths << action->data().toString();
+        }
+        return paths;
+    }
+
+    QTemporaryDir m_settingsFolder;
+    std::unique_ptr<QSettings> m_settings;
+};
+
+TEST_F(NotesTest, OpensTheChosenNoteShowsItAndNotesItAsRecent)
+{
+    ASSERT_TRUE(setTimeZone("UTC"));
+    confirmOpenPanel(QStringList{sample(QStringLiteral("welcome.txt"))});
+    NotesWindow window(*m_settings);
+
+    ASSERT_TRUE(window.openNote());
+
+    EXPECT_EQ(window.notePath(), sample(QStringLiteral("welcome.txt")));
+    EXPECT_TRUE(shownText(window).startsWith(QStringLiteral("Welcome to Voskar Notes.")));
+    EXPECT_EQ(recentDocumentPaths(), QStringList{sample(QStringLiteral("welcome.txt"))});
+    const QDateTime modified = QFileInfo(sample(QStringLiteral("welcome.txt"))).lastModified().toUTC();
+    EXPECT_EQ(window.findChild<QLabel *>(QStringLiteral("noteStatus"))->text(),
+              QStringLiteral("Modified ") + modified.toString(QStringLiteral("yyyy-MM-dd HH:mm")));
+    const OpenPanelSettings panel = lastOpenPanel();
+    EXPECT_EQ(toQString(panel.title.value_or(u"")), QStringLiteral("Open Note"));
+    EXPECT_EQ(panel.allowedFileTypes, kNoteTypes);
+    EXPECT_FALSE(panel.allowsMultipleSelection);
+}
+
+TEST_F(NotesTest, CancelledPanelKeepsTheShownNote)
+{
+    NotesWindow window(*m_settings);
+    ASSERT_TRUE(window.loadNote(sample(QStringLiteral("welcome.txt"))));
+    cancelOpenPanel();
+
+    EXPECT_FALSE(window.openNote());
+
+    EXPECT_EQ(window.notePath(), sample(QStringLiteral("welcome.txt")));
+    EXPECT_TRUE(shownText(window).startsWith(QStringLiteral("Welcome")));
+}
+
+// Each run takes the next answer, and every run's settings can be read back:
+// the folder chosen between two opens is where the second one starts.
+TEST_F(NotesTest, QueuedAnswersServeOneRunEach)
+{
+    const QString folder = QDir(sample(QStringLiteral("."))).absolutePath();
+    queueOpenPanelConfirmation(QStringList{sample(QStringLiteral("welcome.txt"))});
+    queueOpenPanelCancellation();
+    queueOpenPanelConfirmation(QStringList{folder});
+    queueOpenPanelConfirmation(QStringList{sample(QStringLiteral("shopping.md"))});
+    NotesWindow window(*m_settings);
+
+    EXPECT_TRUE(window.openNote());
+    EXPECT_FALSE(window.openNote());
+    EXPECT_TRUE(window.chooseNotesFolder());
+    EXPECT_TRUE(window.openNote());
+
+    EXPECT_EQ(queuedOpenPanelResponses(), 0);
+    EXPECT_EQ(window.notePath(), sample(QStringLiteral("shopping.md")));
+    EXPECT_TRUE(shownText(window).startsWith(QStringLiteral("# Shopping")));
+    EXPECT_EQ(recentDocumentPaths(),
+              (QStringList{sample(QStringLiteral("shopping.md")), sample(QStringLiteral("welcome.txt"))}));
+
+    const std::vector<OpenPanelRun> runs = openPanelRuns();
+    ASSERT_EQ(runs.size(), 4u);
+    const std::vector<NSInteger> results{runs[0].result, runs[1].result, runs[2].result, runs[3].result};
+    EXPECT_EQ(results, (std::vector<NSInteger>{1, 0, 1, 1}));
+    for (int note : {0, 1, 3}) {
+        SCOPED_TRACE(note);
+        EXPECT_EQ(runs[note].settings.allowedFileTypes, kNoteTypes);
+        EXPECT_TRUE(runs[note].settings.canChooseFiles);
+        EXPECT_FALSE(runs[note].settings.canChooseDirectories);
+    }
+    EXPECT_EQ(runs[0].settings.directory, std::nullopt);
+    EXPECT_TRUE(runs[2].settings.canChooseDirectories);
+    EXPECT_FALSE(runs[2].settings.canChooseFiles);
+    EXPECT_EQ(runs[3].settings.directory, toUnits(folder));
+}
+
+// Full screen from the View menu, with the host's code unchanged: the
+// simulation gives the shown window its native view.
+TEST_F(NotesTest, ViewMenuTogglesNativeFullScreen)
+{
+    setViewsForTopLevelWindows(true);
+    NotesWindow window(*m_settings);
+    window.show();
+    const auto winId = std::uintptr_t(window.winId());
+    EXPECT_EQ(collectionBehavior(winId), NSWindowCollectionBehaviorFullScreenPrimary);
+    QAction *action = window.findChild<QAction *>(QStringLiteral("fullScreenAction"));
+    ASSERT_NE(action, nullptr);
+
+    action->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(isFullScreen(winId));
+    EXPECT_TRUE(window.isInFullScreen());
+    EXPECT_EQ(action->text(), QStringLiteral("Exit Full Screen"));
+
+    action->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(isFullScreen(winId));
+    EXPECT_FALSE(window.isInFullScreen());
+    EXPECT_EQ(action->text(), QStringLiteral("Enter Full Screen"));
+}
+
+TEST_F(NotesTest, WithoutNativeViewsFullScreenDoesNothing)
+{
+    NotesWindow window(*m_settings);
+    window.show();
+    window.findChild<QAction *>(QStringLiteral("fullScreenAction"))->trigger();
+    QCoreApplication::processEvents();
+
+    EXPECT_FALSE(window.isInFullScreen());
+    EXPECT_EQ(collectionBehavior(std::uintptr_t(window.winId())), 0u);
+}
+
+TEST_F(NotesTest, RecentMenuListsAnEarlierLaunchsNotesAndReopensThem)
+{
+    const QStringList earlier{sample(QStringLiteral("welcome.txt")), sample(QStringLiteral("shopping.md")),
+                              QStringLiteral("/gone/old.txt")};
+    presetRecentDocumentList(earlier);
+    NotesWindow window(*m_settings);
+
+    EXPECT_EQ(recentMenuPaths(window), earlier);
+
+    window.recentMenu()->actions().at(1)->trigger();
+    EXPECT_EQ(window.notePath(), sample(QStringLiteral("shopping.md")));
+    EXPECT_EQ(recentMenuPaths(window), (QStringList{earlier[1], earlier[0], earlier[2]}));
+}
+
+// The notes folder kept by one launch, as the next one finds it.
+struct NextLaunch
+{
+    const char *name;
+    bool stale;
+    bool moved;
+    bool refused;
+    bool reopened;
+};
+
+class NotesFolderAcrossLaunches : public NotesTest, public ::testing::WithParamInterface<NextLaunch>
+{
+};
+
+TEST_P(NotesFolderAcrossLaunches, ReopensTheFolderTheBookmarkResolvesTo)
+{
+    const NextLaunch launch = GetParam();
+    const QString folder = QDir(sample(QStringLiteral("."))).absolutePath();
+    const QString movedTo = QStringLiteral("/Users/me/Moved Notes");
+    {
+        confirmOpenPanel(QStringList{folder});
+        NotesWindow first(*m_settings);
+        ASSERT_TRUE(first.chooseNotesFolder());
+        EXPECT_EQ(first.notesFolder(), folder);
+        EXPECT_EQ(securityScopeCounts(folder).outstanding(), 1);
+    }
+    EXPECT_EQ(securityScopeCounts(folder).outstanding(), 0);
+    const QString storedBookmark = m_settings->value(QStringLiteral("notesFolder/bookmark")).toString();
+    ASSERT_FALSE(storedBookmark.isEmpty());
+
+    // A new launch: the controller of the first is still registered.
+    reset();
+    setBookmarkStale(folder, launch.stale);
+    if (launch.moved)
+        moveBookmarkedItem(folder, movedTo);
+    setSecurityScopedAccessRefused(launch.moved ? movedTo : folder, launch.refused);
+    NotesWindow next(*m_settings);
+
+    EXPECT_EQ(next.notesFolder(), launch.reopened ? folder : QString());
+    EXPECT_EQ(securityScopeCounts(launch.moved ? movedTo : folder).outstanding(), launch.reopened ? 1 : 0);
+    // Staleness is neither asked for nor acted on: the stored text stays.
+    EXPECT_EQ(m_settings->value(QStringLiteral("notesFolder/bookmark")).toString(), storedBookmark);
+}
+
+INSTANTIATE_TEST_SUITE_P(Launches, NotesFolderAcrossLaunches,
+                         ::testing::Values(NextLaunch{"Unchanged", false, false, false, true},
+                                           NextLaunch{"Stale", true, false, false, true},
+                                           NextLaunch{"Moved", false, true, false, true},
+                                           NextLaunch{"StaleAndMoved", true, true, false, true},
+                                           NextLaunch{"AccessRefused", false, false, true, false}),
+                         [](const ::testing::TestParamInfo<NextLaunch> &info) { return info.param.name; });
+
+// A reset between cases while the application's controller, holding a
+// resolved bookmark and an open access, is still registered.
+TEST_F(NotesTest, ResetWithTheControllerRegisteredLeavesNoFault)
+{
+    const QString folder = QDir(sample(QStringLiteral("."))).absolutePath();
+    confirmOpenPanel(QStringList{folder});
+    {
+        NotesWindow window(*m_settings);
+        ASSERT_TRUE(window.chooseNotesFolder());
+    }
+    ASSERT_TRUE(CocoaDocumentController::instance()->startAccessingSecurityScopedResource(folder));
+
+    reset();
+    EXPECT_EQ(faults(), std::vector<std::string>());
+
+    NotesWindow window(*m_settings);
+    ASSERT_TRUE(window.loadNote(sample(QStringLiteral("welcome.txt"))));
+    EXPECT_EQ(window.notesFolder(), folder);
+    EXPECT_EQ(recentDocumentPaths(), QStringList{sample(QStringLiteral("welcome.txt"))});
+}
+
+// The language is read once per process: each case needs a process of its own.
+struct AboutCase
+{
+    const char *name;
+    const char *kernelRelease;
+    QStringList languages;
+    const char *expected;
+};
+
+class AboutBox : public NotesTest, public ::testing::WithParamInterface<AboutCase>
+{
+};
+
+TEST_P(AboutBox, ShowsTheOSVersionAndLanguage)
+{
+    VOSKARCOCOA_RUN_IN_FRESH_PROCESS();
+    setKernelRelease(GetParam().kernelRelease);
+    setAppleLanguages(GetParam().languages);
+
+    EXPECT_EQ(aboutText(), QString::fromUtf8(GetParam().expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(Machines, AboutBox,
+                         ::testing::Values(AboutCase{"Catalina",
+                                                     "19.6.0",
+                                                     {QStringLiteral("de-DE"), QStringLiteral("en")},
+                                                     "Voskar Notes 1.0\nOS version: 10.15.6\nLanguage: de"},
+                                           AboutCase{"Sonoma",
+                                                     "23.5.0",
+                                                     {QStringLiteral("zh-Hans")},
+                                                     "Voskar Notes 1.0\nOS version: 10.19.5\nLanguage: zh_CN"}),
+                         [](const ::testing::TestParamInfo<AboutCase> &info) { return info.param.name; });
+
+} // namespace

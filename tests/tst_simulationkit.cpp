@@ -1,0 +1,330 @@
+// The test kit a host's tests use: queued open-panel answers, native views for
+// top-level windows, stale bookmarks, a preset recent list, a reset with a
+// controller still registered, the Qt text conveniences and the runner of
+// cases in a fresh process.
+#include "CocoaAutoReleasePool.h"
+#include "CocoaData.h"
+#include "CocoaDocumentController.h"
+#include "CocoaDocuments.h"
+#include "CocoaFileDialog.h"
+#include "CocoaFullScreen.h"
+#include "CocoaOpenPanel.h"
+#include "CocoaRuntime.h"
+#include "CocoaSimulationTest.h"
+#include "CocoaText.h"
+#include "CocoaURL.h"
+#include "CocoaWindows.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtWidgets/QMainWindow>
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+using namespace CocoaSimulation;
+
+namespace {
+
+class SimulationKitTest : public PlatformTest
+{
+};
+
+// Each run takes the next queued answer, the standing one once none is left.
+TEST_F(SimulationKitTest, QueuedAnswersServeRunsInOrderThenTheStandingOne)
+{
+    confirmOpenPanel({u"/standing.txt"});
+    queueOpenPanelConfirmation({u"/first.txt"});
+    queueOpenPanelCancellation();
+    queueOpenPanelResponse(1, {u"/third/a.txt", u"/third/b.txt"});
+    EXPECT_EQ(queuedOpenPanelResponses(), 3);
+
+    EXPECT_EQ(CocoaFileDialog::getOpenFileName(nullptr, QStringLiteral("One")), QStringLiteral("/first.txt"));
+    EXPECT_EQ(CocoaFileDialog::getOpenFileName(nullptr, QStringLiteral("Two")), QString());
+    EXPECT_EQ(CocoaFileDialog::getOpenFileNames(nullptr, QStringLiteral("Three")),
+              (QStringList{QStringLiteral("/third/a.txt"), QStringLiteral("/third/b.txt")}));
+    EXPECT_EQ(queuedOpenPanelResponses(), 0);
+    EXPECT_EQ(CocoaFileDialog::getOpenFileName(nullptr, QStringLiteral("Four")), QStringLiteral("/standing.txt"));
+    EXPECT_EQ(CocoaFileDialog::getOpenFileName(nullptr, QStringLiteral("Five")), QStringLiteral("/standing.txt"));
+
+    const std::vector<OpenPanelRun> runs = openPanelRuns();
+    ASSERT_EQ(runs.size(), 5u);
+    const std::vector<std::u16string> titles{u"One", u"Two", u"Three", u"Four", u"Five"};
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(runs[i].settings.title, titles[i]);
+        EXPECT_EQ(runs[i].settings.modalRuns, 1);
+        EXPECT_EQ(runs[i].settings.allowsMultipleSelection, i == 2);
+    }
+    EXPECT_EQ(runs[1].result, 0);
+    EXPECT_EQ(runs[1].paths, std::vector<std::u16string>());
+    EXPECT_EQ(runs[2].paths, (std::vector<std::u16string>{u"/third/a.txt", u"/third/b.txt"}));
+    EXPECT_EQ(lastOpenPanel().title, std::u16string(u"Five"));
+    EXPECT_EQ(openPanelsMade(), 5);
+}
+
+// A panel lists what its own latest run chose, whatever other panels got since.
+TEST_F(SimulationKitTest, PanelURLsAreThoseOfItsOwnRun)
+{
+    CocoaAutoReleasePool pool;
+    queueOpenPanelConfirmation({u"/a.txt"});
+    queueOpenPanelConfirmation({u"/b.txt"});
+    NSOpenPanel *first = objc::NSOpenPanel_openPanel();
+    NSOpenPanel *second = objc::NSOpenPanel_openPanel();
+    EXPECT_EQ(objc::runModal(first), 1);
+    EXPECT_EQ(objc::runModal(second), 1);
+    setOpenPanelResponse(1, {u"/later.txt"});
+
+    NSArray *firstURLs = objc::URLs(first);
+    NSArray *secondURLs = objc::URLs(second);
+    ASSERT_EQ(objc::count(firstURLs), 1u);
+    ASSERT_EQ(objc::count(secondURLs), 1u);
+    EXPECT_EQ(unitsOf(objc::bridge(objc::path(static_cast<NSURL *>(objc::objectAtIndex(firstURLs, 0))))), u"/a.txt");
+    EXPECT_EQ(unitsOf(objc::bridge(objc::path(static_cast<NSURL *>(objc::objectAtIndex(secondURLs, 0))))), u"/b.txt");
+}
+
+TEST_F(SimulationKitTest, ResetEmptiesTheQueueAndTheRuns)
+{
+    queueOpenPanelConfirmation({u"/a.txt"});
+    CocoaFileDialog::getOpenFileName();
+    queueOpenPanelConfirmation({u"/b.txt"});
+
+    reset();
+
+    EXPECT_EQ(queuedOpenPanelResponses(), 0);
+    EXPECT_TRUE(openPanelRuns().empty());
+    EXPECT_EQ(CocoaFileDialog::getOpenFileName(), QString());
+}
+
+// Which windows get a view of their own while views for top-level windows are on.
+struct WindowCase
+{
+    const char *name;
+    bool viewsForTopLevelWindows;
+    bool child; // a native child widget instead of the main window
+    bool resetFirst; // reset between switching views on and showing
+    NSUInteger expectedBehavior;
+};
+
+class TopLevelViews : public SimulationKitTest, public ::testing::WithParamInterface<WindowCase>
+{
+};
+
+TEST_P(TopLevelViews, GiveShownMainWindowsANativeWindow)
+{
+    const WindowCase c = GetParam();
+    setViewsForTopLevelWindows(c.viewsForTopLevelWindows);
+    if (c.resetFirst)
+        reset();
+    QMainWindow window;
+    auto *child = new QMainWindow(&window);
+    child->setWindowFlags(Qt::Widget); // a main window always starts as a window of its own
+    window.show();
+    QMainWindow *target = c.child ? child : &window;
+    const auto winId = std::uintptr_t(target->winId());
+
+    CocoaFullScreen::setupWindow(target);
+    EXPECT_EQ(collectionBehavior(winId), c.expectedBehavior);
+    CocoaFullScreen::toggleFullScreen(target);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(isFullScreen(winId), c.expectedBehavior != 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, TopLevelViews,
+    ::testing::Values(WindowCase{"TopLevel", true, false, false, NSWindowCollectionBehaviorFullScreenPrimary},
+                      WindowCase{"Off", false, false, false, 0}, WindowCase{"NativeChild", true, true, false, 0},
+                      WindowCase{"OffAfterReset", true, false, true, 0}),
+    [](const ::testing::TestParamInfo<WindowCase> &info) { return info.param.name; });
+
+// Resolving with a staleness slot, as a caller other than the framework may.
+BOOL resolvesStale(const QString &bookmark)
+{
+    CocoaAutoReleasePool pool;
+    CFDataRef data = CocoaData::toCFDataRef(QByteArray::fromBase64(bookmark.toLatin1()));
+    BOOL stale = 2;
+    NSURL *url = objc::NSURL_URLByResolvingBookmarkData_options_relativeToURL_bookmarkDataIsStale_error(
+        objc::bridge(data), NSURLBookmarkResolutionWithSecurityScope, nullptr, &stale, nullptr);
+    CFRelease(data);
+    EXPECT_NE(url, nullptr);
+    return stale;
+}
+
+TEST_F(SimulationKitTest, StaleBookmarksStillResolveAndSayStaleWhenAsked)
+{
+    const QString bookmark = CocoaDocumentController::instance()->createAppScopedBoookmark(QStringLiteral("/Notes"));
+    ASSERT_FALSE(bookmark.isEmpty());
+    EXPECT_EQ(resolvesStale(bookmark), NO);
+
+    setBookmarkStale(QStringLiteral("/Notes"), true);
+    moveBookmarkedItem(QStringLiteral("/Notes"), QStringLiteral("/Moved"));
+    EXPECT_EQ(resolvesStale(bookmark), YES);
+    // The framework asks nothing about staleness: it registers as any other.
+    EXPECT_TRUE(CocoaDocumentController::instance()->resolveAppScopedBoookmark(QStringLiteral("/Notes"), bookmark));
+    EXPECT_TRUE(CocoaDocumentController::instance()->startAccessingSecurityScopedResource(QStringLiteral("/Notes")));
+    EXPECT_EQ(securityScopeCounts(QStringLiteral("/Moved")).outstanding(), 1);
+
+    setBookmarkStale(QStringLiteral("/Notes"), false);
+    EXPECT_EQ(resolvesStale(bookmark), NO);
+}
+
+TEST_F(SimulationKitTest, PresetRecentListIsTheFrameworksAndTrimmedToItsMaximum)
+{
+    presetRecentDocumentList(QStringList{QStringLiteral("/c"), QStringLiteral("/b"), QStringLiteral("/a")});
+    EXPECT_EQ(journal(), std::vector<Call>());
+    EXPECT_EQ(CocoaDocumentController::instance()->recentDocuments(),
+              (QStringList{QStringLiteral("/c"), QStringLiteral("/b"), QStringLiteral("/a")}));
+
+    CocoaDocumentController::instance()->setMaximumRecentDocumentCount(2);
+    CocoaDocumentController::instance()->noteNewRecentDocument(QStringLiteral("/a"));
+    EXPECT_EQ(recentDocumentPaths(), (QStringList{QStringLiteral("/a"), QStringLiteral("/c")}));
+}
+
+class CountedController : public CocoaDocumentController
+{
+public:
+    explicit CountedController(int *destroyed) : m_destroyed(destroyed) { }
+    ~CountedController() override { ++*m_destroyed; }
+
+private:
+    int *m_destroyed;
+};
+
+TEST_F(SimulationKitTest, ResetEndsTheRegisteredControllerCleanly)
+{
+    int destroyed = 0;
+    CocoaDocumentController::registerInstance(new CountedController(&destroyed));
+    CocoaDocumentController *documents = CocoaDocumentController::instance();
+    const QString bookmark = documents->createAppScopedBoookmark(QStringLiteral("/Notes"));
+    ASSERT_TRUE(documents->resolveAppScopedBoookmark(QStringLiteral("/Notes"), bookmark));
+    ASSERT_TRUE(documents->startAccessingSecurityScopedResource(QStringLiteral("/Notes")));
+    drainEventLoopPool();
+
+    reset();
+
+    EXPECT_EQ(destroyed, 1);
+    EXPECT_EQ(liveObjectCount(), 0);
+    EXPECT_NE(CocoaDocumentController::instance(), nullptr);
+    CocoaDocumentController::registerInstance(nullptr);
+    EXPECT_EQ(destroyed, 1);
+}
+
+TEST(SimulationKitText, ConvertsBetweenQtTextAndUnits)
+{
+    const QString text = QStringLiteral("caf\u00e9 \U0001F600");
+    EXPECT_EQ(toUnits(text), u"caf\u00e9 \U0001F600");
+    EXPECT_EQ(toQString(toUnits(text)), text);
+    EXPECT_EQ(toQString(std::u16string()), QString());
+    EXPECT_EQ(toUnits(QStringList{QStringLiteral("a"), QString()}), (std::vector<std::u16string>{u"a", u""}));
+    EXPECT_EQ(toQStringList({u"x", u"y"}), (QStringList{QStringLiteral("x"), QStringLiteral("y")}));
+}
+
+TEST_F(SimulationKitTest, QtTextReachesTheControls)
+{
+    NSMenu *menu = createMenu("File");
+    addMenuItem(menu, QStringLiteral("Open\u2026"));
+    EXPECT_EQ(menuTitle(menu), u"File");
+    EXPECT_EQ(menuItemTitle(menuItems(menu).at(0)), u"Open\u2026");
+    CFStringRef string = createString(QLatin1String("latin"), Storage::Indirect);
+    EXPECT_EQ(unitsOf(string), u"latin");
+    CFRelease(string);
+    setSecurityScopedAccessRefused("/refused", true);
+    confirmOpenPanel({}); // the braced list still picks the standard control
+    EXPECT_EQ(CocoaFileDialog::getOpenFileNames(), QStringList());
+    EXPECT_EQ(CocoaFileDialog::getOpenFileName(), QString());
+    EXPECT_EQ(securityScopeCounts("/refused").refusedStarts, 0);
+}
+
+// u"..." literals and braced lists choose the standard controls as they did
+// before the Qt ones existed: each of these would not compile if ambiguous.
+TEST_F(SimulationKitTest, StandardTextStillChoosesTheStandardControls)
+{
+    installApplication(u"Mail", u"/Applications/Mail.app", std::nullopt);
+    installApplication("Notes", QStringLiteral("/Applications/Notes.app"), std::nullopt);
+    setAppleLanguages({u"fr", u"en"});
+    setAppleLanguages({});
+    moveBookmarkedItem(u"/a", u"/b");
+    setBookmarkStale(u"/a", false);
+    setSecurityScopedAccessRefused(u"/a", false);
+    EXPECT_EQ(securityScopeCounts(u"/a").outstanding(), 0);
+    presetRecentDocumentList({{u"/r", true}});
+    presetRecentDocumentList({});
+    setOpenPanelResponse(0);
+    queueOpenPanelConfirmation({u"/q"});
+    queueOpenPanelResponse(0);
+    CFStringRef string = createString(u"units");
+    EXPECT_EQ(toQString(unitsOf(string)), QStringLiteral("units"));
+    CFRelease(string);
+    EXPECT_EQ(queuedOpenPanelResponses(), 2);
+}
+
+// What the child process of the runner is asked to do, by the parent's test.
+const char kSubjectVariable[] = "VOSKARCOCOA_KIT_SUBJECT";
+
+TEST(FreshProcessSubject, DoesWhatItIsTold)
+{
+    if (!isFreshProcessFor(currentTestName()))
+        return; // only a child started for it plays its part
+    const std::string part = std::getenv(kSubjectVariable) ? std::getenv(kSubjectVariable) : "";
+    if (part == "fail")
+        ADD_FAILURE() << "failing as told";
+    if (part == "hang")
+        std::this_thread::sleep_for(std::chrono::seconds(30));
+}
+
+struct ChildCase
+{
+    const char *name;
+    const char *testName;
+    const char *part;
+    int timeoutSeconds;
+    bool started;
+    bool timedOut;
+    int exitCode;
+};
+
+class FreshProcessRunner : public ::testing::TestWithParam<ChildCase>
+{
+protected:
+    void TearDown() override { unsetenv(kSubjectVariable); }
+};
+
+TEST_P(FreshProcessRunner, ReportsTheChildsResult)
+{
+    const ChildCase c = GetParam();
+    setenv(kSubjectVariable, c.part, 1);
+    const FreshProcessResult result = runInFreshProcess(c.testName, c.timeoutSeconds);
+    EXPECT_EQ(result.started, c.started);
+    EXPECT_EQ(result.timedOut, c.timedOut);
+    if (!c.timedOut) {
+        EXPECT_EQ(result.exitCode, c.exitCode);
+    }
+    EXPECT_EQ(result.passed(), c.started && !c.timedOut && c.exitCode == 0) << result.failure;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Children, FreshProcessRunner,
+    ::testing::Values(ChildCase{"Passes", "FreshProcessSubject.DoesWhatItIsTold", "pass", 60, true, false, 0},
+                      ChildCase{"Fails", "FreshProcessSubject.DoesWhatItIsTold", "fail", 60, true, false, 1},
+                      ChildCase{"Hangs", "FreshProcessSubject.DoesWhatItIsTold", "hang", 5, true, true, 0},
+                      ChildCase{"NoSuchCase", "FreshProcessSubject.DoesNotExist", "pass", 60, false, false, 0}),
+    [](const ::testing::TestParamInfo<ChildCase> &info) { return info.param.name; });
+
+// Process state of the test program's own: in a fresh process each case sees
+// it as the program started.
+int s_casesInThisProcess = 0;
+
+class FreshProcessMacro : public SimulationKitTest, public ::testing::WithParamInterface<int>
+{
+};
+
+TEST_P(FreshProcessMacro, RunsTheCaseInAProcessOfItsOwn)
+{
+    VOSKARCOCOA_RUN_IN_FRESH_PROCESS();
+    EXPECT_TRUE(isFreshProcessFor(currentTestName()));
+    EXPECT_EQ(++s_casesInThisProcess, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Twice, FreshProcessMacro, ::testing::Values(1, 2));
+
+} // namespace
