@@ -131,3 +131,20 @@ TEST_F(CocoaDataWrapperTest, CopiesShareTheNativeDataAndReleaseItOnce)
     EXPECT_EQ(static_cast<CFDataRef>(copy), made);
     EXPECT_EQ(CocoaSimulation::retainCount(made), 2);
 }
+
+// Assignment takes the other wrapper's two sides: bytes the target held
+// before do not outlive it, even when the other holds only native data.
+TEST_F(CocoaDataWrapperTest, AssignmentFromNativeDataReplacesTheBytes)
+{
+    CFDataRef native = CocoaSimulation::createData("xyz");
+    {
+        const CocoaData fromNative(native);
+        CocoaData wrapper(QByteArray("abc"));
+        wrapper = fromNative;
+        EXPECT_EQ(static_cast<QByteArray>(wrapper), QByteArray("xyz"));
+        EXPECT_EQ(static_cast<CFDataRef>(wrapper), native);
+        EXPECT_EQ(CocoaSimulation::retainCount(native), 3);
+    }
+    EXPECT_EQ(CocoaSimulation::retainCount(native), 1);
+    CFRelease(native);
+}

@@ -334,6 +334,21 @@ INSTANTIATE_TEST_SUITE_P(Patterns, CocoaDatePlatformPattern,
                                            PlatformPattern{"Empty", "", ""}),
                          [](const auto &info) { return std::string(info.param.name); });
 
+// Before 1583 the platform counts in the Julian calendar and the toolkit in
+// the Gregorian one. A leap day only the Julian calendar has, 29 February 900,
+// names no day the toolkit knows: its date-time is invalid, while the day
+// before still converts.
+TEST_F(CocoaDateTest, JulianOnlyLeapDayGivesAnInvalidDateTime)
+{
+    const CFAbsoluteTime leapDay = -34738684777.0; // 0900-02-29 17:49:31 UTC
+    CFDateRef native = CocoaSimulation::createDate(leapDay);
+    EXPECT_FALSE(CocoaDate::toQDateTime(native).isValid());
+    CFRelease(native);
+    CFDateRef dayBefore = CocoaSimulation::createDate(leapDay - 86400);
+    EXPECT_TRUE(CocoaDate::toQDateTime(dayBefore).isValid());
+    CFRelease(dayBefore);
+}
+
 TEST_F(CocoaDateTest, NullDateGivesNullTextWithoutAFormatter)
 {
     EXPECT_TRUE(CocoaDate::toQString(nullptr, CFSTR("yyyy")).isNull());

@@ -93,9 +93,42 @@ TEST(FileFilterExpression, IsTheDocumentedOne)
     EXPECT_STREQ(RegEx_SplitFileFiler, R"re(^(.*)\(([a-zA-Z0-9_.*? +;#\-\[\]@\{\}/!<>\$%&=^~:\|]*)\)$)re");
 }
 
-// The standard expression is read without being compiled: its pattern list is
-// the text after the last "(" when a ")" ends the filter and every character
-// between is one the expression allows, as QRegExp reads it.
+namespace {
+
+// The standard expression is read by hand, without being compiled; any other
+// text goes to QRegExp. The same expression spelled another way (the letters'
+// ranges swapped) therefore takes QRegExp's reading, and the two readings are
+// held to the same cases, so that they cannot drift apart.
+const char kStandardExpression[] = R"re(^(.*)\(([a-zA-Z0-9_.*? +;#\-\[\]@\{\}/!<>\$%&=^~:\|]*)\)$)re";
+const char kStandardRespelled[] = R"re(^(.*)\(([A-Za-z0-9_.*? +;#\-\[\]@\{\}/!<>\$%&=^~:\|]*)\)$)re";
+
+struct Reader
+{
+    const char *name;
+    const char *expression;
+};
+const Reader kReaders[] = {{"by hand", kStandardExpression}, {"by QRegExp", kStandardRespelled}};
+
+// Points the expression elsewhere for a while.
+class ExpressionScope
+{
+public:
+    explicit ExpressionScope(const char *expression) : m_saved(RegEx_SplitFileFiler)
+    {
+        RegEx_SplitFileFiler = expression;
+    }
+    ~ExpressionScope() { RegEx_SplitFileFiler = m_saved; }
+    ExpressionScope(const ExpressionScope &) = delete;
+    ExpressionScope &operator=(const ExpressionScope &) = delete;
+
+private:
+    const char *const m_saved;
+};
+
+} // namespace
+
+// The pattern list is the text after the last "(" when a ")" ends the filter
+// and every character between is one the expression allows.
 TEST(FileFilterLists, PatternListLiesBetweenTheLastOpeningAndTheFinalParenthesis)
 {
     CocoaFileDialog dialog(QString(), nullptr);
@@ -111,10 +144,45 @@ TEST(FileFilterLists, PatternListLiesBetweenTheLastOpeningAndTheFinalParenthesis
         {QStringLiteral("All (*.!#$%&*+-./:;<=>?@[]^_{|}~)"), {QStringLiteral("*.!#$%&*+-./:;<=>?@[]^_{|}~")}},
         {QStringLiteral("Grave (*.`)"), {QStringLiteral("Grave"), QStringLiteral("(*.`)")}},
         {QStringLiteral("Backslash (*.\\)"), {QStringLiteral("Backslash"), QStringLiteral("(*.\\)")}},
-        {QString::fromUtf16(u"Nul (*.a\0)", 11), {QStringLiteral("Nul"), QString::fromUtf16(u"(*.a\0)", 7)}},
+        {QString::fromUtf16(u"Nul (*.a\0)", 10), {QStringLiteral("Nul"), QString::fromUtf16(u"(*.a\0)", 6)}},
+        // A NUL unit is no pattern character, even alone between the parentheses.
+        {QString::fromUtf16(u"(\0)", 3), {QString::fromUtf16(u"(\0)", 3)}},
+        {QStringLiteral("(*.\u0100)"), {QStringLiteral("(*.\u0100)")}},
+        {QStringLiteral("(*.\u012a)"), {QStringLiteral("(*.\u012a)")}},
+        {QStringLiteral("(*.\x7f)"), {QStringLiteral("(*.\x7f)")}},
+        {QStringLiteral("(*.a)\n"), {QStringLiteral("(*.a)\n")}},
+        {QStringLiteral("(*.a\n*.b)"), {QStringLiteral("(*.a\n*.b)")}},
     };
-    for (const auto &[filter, patterns] : cases)
-        EXPECT_EQ(dialog.createFileTypesList(filter), patterns) << filter.toStdString();
+    for (const Reader &reader : kReaders) {
+        const ExpressionScope scope(reader.expression);
+        for (const auto &[filter, patterns] : cases)
+            EXPECT_EQ(dialog.createFileTypesList(filter), patterns) << reader.name << ": " << filter.toStdString();
+    }
+}
+
+// Every unit alone between the parentheses: exactly the 88 characters the
+// expression lists are pattern characters, and "(" starts the list afresh.
+TEST(FileFilterLists, ReadersAgreeOnEveryUnitBetweenTheParentheses)
+{
+    const QString listed
+        = QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 !#$%&*+-./:;<=>?@[]^_{|}~");
+    ASSERT_EQ(listed.size(), 88);
+    CocoaFileDialog dialog(QString(), nullptr);
+    for (const Reader &reader : kReaders) {
+        const ExpressionScope scope(reader.expression);
+        for (int unit = 0; unit <= 0xffff; ++unit) {
+            const QChar c{ushort(unit)};
+            const QString filter = QLatin1Char('(') + c + QLatin1Char(')');
+            QStringList expected;
+            if (c == QLatin1Char('(') || c == QLatin1Char(' '))
+                expected = QStringList();
+            else if (listed.contains(c))
+                expected = QStringList(QString(c));
+            else
+                expected = QStringList(filter);
+            ASSERT_EQ(dialog.createFileTypesList(filter), expected) << reader.name << ", unit " << unit;
+        }
+    }
 }
 
 TEST(FileFilterLists, KeepWhatTheTypesCannotShow)

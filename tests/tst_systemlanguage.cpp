@@ -36,6 +36,37 @@ INSTANTIATE_TEST_SUITE_P(Languages, LanguageRule,
                                            Language{"\xf0\x9f\x98\x80x", "de_DE", "\xf0\x9f\x98\x80"},
                                            Language{nullptr, "a\xf0\x9f\x98\x80", "a"}));
 
+// The cut at the unit level, where lone surrogates are units like any other:
+// only a high surrogate that a low one follows starts a pair.
+struct UnitCut
+{
+    const char *name;
+    std::u16string firstLanguage;
+    std::u16string code;
+};
+
+void PrintTo(const UnitCut &row, std::ostream *out) { *out << row.name; }
+
+class LanguageRuleUnits : public ::testing::TestWithParam<UnitCut>
+{
+};
+
+TEST_P(LanguageRuleUnits, SplitsNoPair)
+{
+    const UnitCut &row = GetParam();
+    EXPECT_EQ(SystemRules::languageCode(QString::fromStdU16String(row.firstLanguage), QStringLiteral("de_DE")),
+              QString::fromStdU16String(row.code));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cuts, LanguageRuleUnits,
+    ::testing::Values(UnitCut{"LoneHighSurrogateLast", u"a\xd83d", u"a\xd83d"},
+                      UnitCut{"LoneHighSurrogateBeforeALetter", u"a\xd83dx", u"a\xd83d"},
+                      UnitCut{"LoneLowSurrogateSecond", u"a\xde00x", u"a\xde00"},
+                      UnitCut{"PairAfterTheFirstUnit", u"a\xd83d\xde00", u"a"},
+                      UnitCut{"PairFirst", u"\xd83d\xde00x", u"\xd83d\xde00"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
 // The cache: filled by the first call that finds a non-empty code, and asked
 // again while it is still empty.
 TEST(LanguageCache, AsksAgainWhileTheCodeIsEmptyThenKeepsIt)

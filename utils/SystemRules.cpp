@@ -8,11 +8,12 @@ namespace {
 
 int clampedToInt(qint64 value) { return int(std::clamp<qint64>(value, INT_MIN, INT_MAX)); }
 
-// The first two units of a text, or only the first when the second begins a
-// surrogate pair: a pair is never split.
+// The first two units of a text, or only the first when the second and the
+// third are a surrogate pair: a pair is never split. A high surrogate with no
+// low one after it is a unit like any other.
 QString firstTwoCharacters(const QString &text)
 {
-    if (text.size() >= 2 && text.at(1).isHighSurrogate())
+    if (text.size() >= 3 && text.at(1).isHighSurrogate() && text.at(2).isLowSurrogate())
         return text.left(1);
     return text.left(2);
 }

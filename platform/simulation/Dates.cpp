@@ -18,6 +18,8 @@
 #include <ctime>
 #include <limits>
 #include <memory>
+#include <optional>
+#include <vector>
 
 using sim::Arguments;
 using sim::journal;
@@ -42,12 +44,56 @@ public:
     const CFAbsoluteTime at;
 };
 
+// What a formatter is made with, and the pattern those styles give.
+struct FormatStyles
+{
+    CFDateFormatterStyle date;
+    CFDateFormatterStyle time;
+
+    bool operator==(const FormatStyles &other) const { return date == other.date && time == other.time; }
+};
+
+// An ICU format costs more to build than all else a conversion does, and the
+// framework makes a formatter for every conversion: the format of a formatter
+// that dies is kept for the next one of the same styles.
+struct SpareFormat
+{
+    FormatStyles styles;
+    icu::UnicodeString pattern; // the styles' own
+    std::unique_ptr<icu::SimpleDateFormat> format;
+};
+
+// Enough for the few formatters the framework has alive at once.
+const std::size_t kMostSpareFormats = 8;
+
+// Never destroyed: formatters may die while the process exits. Room for all
+// is made up front, so that giving one back cannot fail.
+std::vector<SpareFormat> &spareFormats()
+{
+    static auto *spares = [] {
+        auto *made = new std::vector<SpareFormat>;
+        made->reserve(kMostSpareFormats);
+        return made;
+    }();
+    return *spares;
+}
+
 class DateFormatter final : public NSDateFormatter
 {
 public:
-    explicit DateFormatter(std::unique_ptr<icu::SimpleDateFormat> format) : format(std::move(format)) { }
+    explicit DateFormatter(SpareFormat made)
+        : styles(made.styles), pattern(made.pattern), format(std::move(made.format))
+    {
+    }
+    ~DateFormatter() override
+    {
+        if (spareFormats().size() < kMostSpareFormats)
+            spareFormats().push_back(SpareFormat{styles, pattern, std::move(format)});
+    }
 
-    const std::unique_ptr<icu::SimpleDateFormat> format;
+    const FormatStyles styles;
+    const icu::UnicodeString pattern;
+    std::unique_ptr<icu::SimpleDateFormat> format;
 };
 
 class TimeZone final : public NSTimeZone
@@ -164,6 +210,28 @@ std::unique_ptr<icu::SimpleDateFormat> newFormat(CFDateFormatterStyle dateStyle,
     return format;
 }
 
+// A format as newFormat makes it: a spare one with its styles' pattern and the
+// current default zone set again, or else a new one.
+std::optional<SpareFormat> takeFormat(FormatStyles styles)
+{
+    std::vector<SpareFormat> &spares = spareFormats();
+    for (auto it = spares.begin(); it != spares.end(); ++it) {
+        if (it->styles == styles) {
+            SpareFormat spare = std::move(*it);
+            spares.erase(it);
+            spare.format->applyPattern(spare.pattern);
+            spare.format->adoptTimeZone(icu::TimeZone::createDefault());
+            return spare;
+        }
+    }
+    std::unique_ptr<icu::SimpleDateFormat> format = newFormat(styles.date, styles.time);
+    if (!format)
+        return std::nullopt;
+    icu::UnicodeString pattern;
+    format->toPattern(pattern);
+    return SpareFormat{styles, pattern, std::move(format)};
+}
+
 // The number of units read, 0 when the text cannot be read. Fields the
 // pattern leaves out keep their value at absolute time 0, the platform's
 // default date.
@@ -227,10 +295,10 @@ CFDateFormatterRef CFDateFormatterCreate(CFAllocatorRef, CFLocaleRef locale, CFD
     }
     if (sim::creationRefused())
         return nullptr;
-    std::unique_ptr<icu::SimpleDateFormat> format = newFormat(dateStyle, timeStyle);
+    std::optional<SpareFormat> format = takeFormat(FormatStyles{dateStyle, timeStyle});
     if (!format)
         return nullptr;
-    return sim::create<DateFormatter>("CFDateFormatter", std::move(format));
+    return sim::create<DateFormatter>("CFDateFormatter", std::move(*format));
 }
 
 void CFDateFormatterSetFormat(CFDateFormatterRef formatter, CFStringRef formatString)

@@ -312,9 +312,12 @@ NSCharacterSet *NSCharacterSet_punctuationCharacterSet()
 {
     journal("+[NSCharacterSet punctuationCharacterSet]");
     if (!s_punctuation) {
-        UErrorCode status = U_ZERO_ERROR;
-        // General categories Pc, Pd, Ps, Pe, Pi, Pf and Po.
-        icu::UnicodeSet members(icu::UnicodeString(u"[:P:]"), status);
+        // General categories Pc, Pd, Ps, Pe, Pi, Pf and Po. ICU takes long to
+        // gather them, so that is done once per process, not after each reset.
+        static const icu::UnicodeSet members = [] {
+            UErrorCode status = U_ZERO_ERROR;
+            return icu::UnicodeSet(icu::UnicodeString(u"[:P:]"), status);
+        }();
         s_punctuation = sim::createPlatformOwned<sim::CharacterSet>("NSCharacterSet", members);
     }
     return s_punctuation;

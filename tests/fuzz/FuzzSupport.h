@@ -18,6 +18,15 @@
 #include <string>
 #include <vector>
 
+// Aborts with `message` unless `condition` holds. The message is built only
+// on failure: the targets check after every step, and building the text each
+// time would cost more than the step.
+#define FUZZ_CHECK(condition, message) \
+    do { \
+        if (!(condition)) \
+            ::Fuzz::fail(message); \
+    } while (false)
+
 namespace Fuzz {
 
 [[noreturn]] inline void fail(const std::string &what)
@@ -25,12 +34,6 @@ namespace Fuzz {
     std::fprintf(stderr, "\n==== check failed: %s\n", what.c_str());
     std::fflush(stderr);
     std::abort();
-}
-
-inline void check(bool condition, const std::string &what)
-{
-    if (!condition)
-        fail(what);
 }
 
 inline std::string joined(const std::vector<std::string> &lines)
@@ -46,10 +49,15 @@ inline void beginInput() { CocoaSimulation::reset(); }
 inline void endInput()
 {
     CocoaSimulation::drainEventLoopPool();
-    const std::vector<std::string> live = CocoaSimulation::liveObjects();
-    check(live.empty(), "native objects left alive:" + joined(live));
+    if (CocoaSimulation::liveObjectCount() != 0)
+        fail("native objects left alive:" + joined(CocoaSimulation::liveObjects()));
     const std::vector<std::string> faults = CocoaSimulation::faults();
-    check(faults.empty(), "platform faults recorded:" + joined(faults));
+    if (!faults.empty())
+        fail("platform faults recorded:" + joined(faults));
+    // What the input left to the simulation is freed now rather than at the
+    // next input's start: libFuzzer takes an input that allocates more than
+    // it frees for a leak, and runs it again to find out.
+    CocoaSimulation::reset();
 }
 
 // Text for a failure message: printable ASCII as is, every other unit escaped.

@@ -9,28 +9,32 @@
 #include "CocoaDocumentController.h"
 #include "FuzzSupport.h"
 
+#include <array>
 #include <map>
-#include <optional>
-#include <set>
 
 using CocoaSimulation::BookmarkOutcome;
 
 namespace {
 
-// Paths to register under, and the path of the file URL the platform makes of
-// each; the last key is made from the input and its URL is not known here.
+// The paths of the file URLs the platform makes of the known paths below.
+const std::array<std::u16string, 5> kUrlPaths
+    = {u"/Users/me/report.txt", u"/Users/me/REPORT.TXT", u"/Volumes/Ünï cödé/😀.txt", u"/tmp", u"/"};
+
+// Paths to register under, and the file URL the platform makes of each (an
+// index in kUrlPaths); the last key is made from the input and its URL is not
+// known here.
 struct KnownPath
 {
     const char16_t *key;
-    const char16_t *urlPath;
+    int url;
 };
-const KnownPath kPaths[] = {{u"/Users/me/report.txt", u"/Users/me/report.txt"},
-                            {u"/Users/me/report.txt/", u"/Users/me/report.txt"},
-                            {u"/Users/me/REPORT.TXT", u"/Users/me/REPORT.TXT"},
-                            {u"/Volumes/Ünï cödé/😀.txt", u"/Volumes/Ünï cödé/😀.txt"},
-                            {u"/tmp", u"/tmp"},
-                            {u"/", u"/"}};
-const int kKnownPaths = int(sizeof kPaths / sizeof kPaths[0]);
+const KnownPath kPaths[] = {{u"/Users/me/report.txt", 0},
+                            {u"/Users/me/report.txt/", 0},
+                            {u"/Users/me/REPORT.TXT", 1},
+                            {u"/Volumes/Ünï cödé/😀.txt", 2},
+                            {u"/tmp", 3},
+                            {u"/", 4}};
+constexpr int kKnownPaths = int(sizeof kPaths / sizeof kPaths[0]);
 
 const BookmarkOutcome kOutcomes[] = {BookmarkOutcome::Succeeds, BookmarkOutcome::FailsWithError,
                                      BookmarkOutcome::GivesNothing, BookmarkOutcome::GivesResultAndError};
@@ -38,7 +42,7 @@ const BookmarkOutcome kOutcomes[] = {BookmarkOutcome::Succeeds, BookmarkOutcome:
 struct Record
 {
     int accessCount = 0;
-    std::optional<std::u16string> urlPath; // unknown for a text that was not valid
+    int url = -1; // an index in kUrlPaths; unknown (-1) for a text that was not valid
 };
 
 class Run
@@ -69,10 +73,21 @@ public:
     }
 
 private:
-    QString key(int index)
+    static const QString &knownKey(int index)
+    {
+        static const std::array<QString, kKnownPaths> keys = [] {
+            std::array<QString, kKnownPaths> made;
+            for (int i = 0; i < kKnownPaths; ++i)
+                made[std::size_t(i)] = QString::fromStdU16String(kPaths[i].key);
+            return made;
+        }();
+        return keys[std::size_t(index)];
+    }
+
+    const QString &key(int index)
     {
         if (index < kKnownPaths)
-            return QString::fromStdU16String(kPaths[index].key);
+            return knownKey(index);
         if (m_inputKey.isNull())
             m_inputKey = QString::fromUtf8(m_input.ConsumeRandomLengthString(24).c_str());
         return m_inputKey;
@@ -87,17 +102,24 @@ private:
         const QString path = key(pickKey());
         const QString text = controller()->createAppScopedBoookmark(path);
         if (m_creation == BookmarkOutcome::Succeeds)
-            Fuzz::check(!text.isEmpty(), "no bookmark text for " + Fuzz::printable(path));
+            FUZZ_CHECK(!text.isEmpty(), "no bookmark text for " + Fuzz::printable(path));
         else
-            Fuzz::check(text.isNull(), "a failed creation gave " + Fuzz::printable(text));
+            FUZZ_CHECK(text.isNull(), "a failed creation gave " + Fuzz::printable(text));
     }
 
-    // A valid text made for one of the known paths, whatever creation answers now.
+    // A valid text made for one of the known paths, whatever creation answers
+    // now. The platform's text for a path never changes, so each is made once
+    // per process; creation itself is fuzzed in create().
     QString validText(int index)
     {
-        CocoaSimulation::setBookmarkCreation(BookmarkOutcome::Succeeds);
-        const QString text = controller()->createAppScopedBoookmark(QString::fromStdU16String(kPaths[index].key));
-        CocoaSimulation::setBookmarkCreation(m_creation);
+        static std::array<QString, kKnownPaths> texts;
+        QString &text = texts[std::size_t(index)];
+        if (text.isNull()) {
+            CocoaSimulation::setBookmarkCreation(BookmarkOutcome::Succeeds);
+            text = controller()->createAppScopedBoookmark(knownKey(index));
+            CocoaSimulation::setBookmarkCreation(m_creation);
+            FUZZ_CHECK(!text.isEmpty(), "no bookmark text for " + Fuzz::printable(knownKey(index)));
+        }
         return text;
     }
 
@@ -140,17 +162,17 @@ private:
 
         const bool registered = m_registry.count(path) != 0;
         const bool resolved = controller()->resolveAppScopedBoookmark(path, text);
-        const std::string shown = "resolving " + Fuzz::printable(path) + " with " + Fuzz::printable(text);
+        const auto shown = [&] { return "resolving " + Fuzz::printable(path) + " with " + Fuzz::printable(text); };
         if (registered) {
-            Fuzz::check(resolved, shown + " failed for a registered path");
+            FUZZ_CHECK(resolved, shown() + " failed for a registered path");
             return;
         }
         if (source == 0)
-            Fuzz::check(resolved == (m_resolution == BookmarkOutcome::Succeeds), shown + " answered wrongly");
+            FUZZ_CHECK(resolved == (m_resolution == BookmarkOutcome::Succeeds), shown() + " answered wrongly");
         if (resolved) {
             Record &record = m_registry[path];
             if (source == 0)
-                record.urlPath = kPaths[bookmarked].urlPath;
+                record.url = kPaths[bookmarked].url;
         }
     }
 
@@ -160,11 +182,11 @@ private:
         const bool started = controller()->startAccessingSecurityScopedResource(path);
         auto it = m_registry.find(path);
         if (it == m_registry.end()) {
-            Fuzz::check(!started, "access started on unregistered " + Fuzz::printable(path));
+            FUZZ_CHECK(!started, "access started on unregistered " + Fuzz::printable(path));
             return;
         }
-        if (it->second.urlPath)
-            Fuzz::check(started == !m_refused.count(*it->second.urlPath), "start on " + Fuzz::printable(path));
+        if (it->second.url >= 0)
+            FUZZ_CHECK(started == !m_refused[std::size_t(it->second.url)], "start on " + Fuzz::printable(path));
         if (started)
             ++it->second.accessCount;
     }
@@ -180,13 +202,9 @@ private:
 
     void toggleRefusal()
     {
-        const std::u16string urlPath = kPaths[m_input.ConsumeIntegralInRange(0, kKnownPaths - 1)].urlPath;
-        const bool refused = !m_refused.count(urlPath);
-        CocoaSimulation::setSecurityScopedAccessRefused(urlPath, refused);
-        if (refused)
-            m_refused.insert(urlPath);
-        else
-            m_refused.erase(urlPath);
+        const std::size_t url = std::size_t(kPaths[m_input.ConsumeIntegralInRange(0, kKnownPaths - 1)].url);
+        m_refused[url] = !m_refused[url];
+        CocoaSimulation::setSecurityScopedAccessRefused(kUrlPaths[url], m_refused[url]);
     }
 
     void changeOutcomes()
@@ -210,28 +228,28 @@ private:
     // record whose URL is not known may stand for any of them.
     void checkOutstanding()
     {
-        std::map<std::u16string, int> expected;
+        std::array<int, kUrlPaths.size()> expected{};
         for (const auto &entry : m_registry) {
-            if (!entry.second.urlPath) {
+            if (entry.second.url < 0) {
                 if (entry.second.accessCount > 0)
                     return;
                 continue;
             }
-            expected[*entry.second.urlPath] += entry.second.accessCount;
+            expected[std::size_t(entry.second.url)] += entry.second.accessCount;
         }
-        for (const KnownPath &known : kPaths) {
-            const int outstanding = CocoaSimulation::securityScopeCounts(known.urlPath).outstanding();
-            Fuzz::check(outstanding == expected[known.urlPath],
-                        "the platform sees " + std::to_string(outstanding) + " accesses outstanding on "
-                            + Fuzz::printable(QString::fromStdU16String(known.urlPath)) + ", not "
-                            + std::to_string(expected[known.urlPath]));
+        for (std::size_t url = 0; url < kUrlPaths.size(); ++url) {
+            const int outstanding = CocoaSimulation::securityScopeCounts(kUrlPaths[url]).outstanding();
+            FUZZ_CHECK(outstanding == expected[url],
+                       "the platform sees " + std::to_string(outstanding) + " accesses outstanding on "
+                           + Fuzz::printable(QString::fromStdU16String(kUrlPaths[url])) + ", not "
+                           + std::to_string(expected[url]));
         }
     }
 
     FuzzedDataProvider &m_input;
     QString m_inputKey;
     std::map<QString, Record> m_registry;
-    std::set<std::u16string> m_refused;
+    std::array<bool, kUrlPaths.size()> m_refused{};
     BookmarkOutcome m_creation = BookmarkOutcome::Succeeds;
     BookmarkOutcome m_resolution = BookmarkOutcome::Succeeds;
 };

@@ -84,6 +84,23 @@ bool momentComparable(double secondsSince1970)
         && secondsSince1970 < kYear10000 + kIntervalSince1970 - 2 * 86400.0;
 }
 
+// Whether the UTC day of a moment is a leap day that the platform's Julian
+// calendar has and the toolkit's Gregorian one has not (29 February of 100,
+// 200, 300, 500, ..., 1500): its transfer text names no day the toolkit knows.
+bool isJulianOnlyLeapDay(double secondsSince1970)
+{
+    // The Julian calendar date of the Julian day number (1970-01-01 is 2440588).
+    const long long dayNumber = static_cast<long long>(std::floor(secondsSince1970 / 86400.0)) + 2440588;
+    const long long c = dayNumber + 32082;
+    const long long d = (4 * c + 3) / 1461;
+    const long long e = c - 1461 * d / 4;
+    const long long m = (5 * e + 2) / 153;
+    const long long day = e - (153 * m + 2) / 5 + 1;
+    const long long month = m + 3 - 12 * (m / 10);
+    const long long year = d - 4800 + m / 10;
+    return month == 2 && day == 29 && year < 1583 && year % 100 == 0 && year % 400 != 0;
+}
+
 void checkFromToolkit(FuzzedDataProvider &input)
 {
     const qint64 milliseconds = input.ConsumeBool()
@@ -96,29 +113,29 @@ void checkFromToolkit(FuzzedDataProvider &input)
     const QDateTime dateTime = timeSpec == 0 ? QDateTime::fromMSecsSinceEpoch(milliseconds, Qt::LocalTime)
         : timeSpec == 1                      ? QDateTime::fromMSecsSinceEpoch(milliseconds, Qt::UTC)
                                              : QDateTime::fromMSecsSinceEpoch(milliseconds, Qt::OffsetFromUTC, offset);
-    const std::string shown = dateTimeText(dateTime);
+    const auto shown = [&] { return dateTimeText(dateTime); };
 
     CFStringRef text = CocoaDate::toCFString(dateTime, pattern);
     const QString expectedText = dateTime.isValid() ? dateTime.toString(pattern) : QString();
-    Fuzz::check(text && CocoaSimulation::unitsOf(text) == Fuzz::unitsOf(expectedText),
-                "toCFString of " + shown + " in " + Fuzz::printable(pattern));
+    FUZZ_CHECK(text && CocoaSimulation::unitsOf(text) == Fuzz::unitsOf(expectedText),
+               "toCFString of " + shown() + " in " + Fuzz::printable(pattern));
     CFRelease(text);
 
     CFDateRef native = CocoaDate::toCFDateRef(dateTime);
     if (!dateTime.isValid()) {
-        Fuzz::check(native != nullptr, "toCFDateRef of an invalid date-time gave null");
+        FUZZ_CHECK(native != nullptr, "toCFDateRef of an invalid date-time gave null");
     } else {
         // The toolkit's own reading of its moment, which near the ends of its
         // range need not be the milliseconds it was made from.
         const qint64 seconds = wholeSecondsOf(dateTime.toMSecsSinceEpoch());
-        Fuzz::check(native || !wellInsideFourDigitYears(double(seconds)), "toCFDateRef of " + shown + " gave null");
+        FUZZ_CHECK(native || !wellInsideFourDigitYears(double(seconds)), "toCFDateRef of " + shown() + " gave null");
         if (native && momentComparable(double(seconds))) {
             const double at = CocoaSimulation::absoluteTimeOf(native);
-            Fuzz::check(at == double(seconds) - kIntervalSince1970,
-                        "toCFDateRef of " + shown + " gave " + timeText(at));
+            FUZZ_CHECK(at == double(seconds) - kIntervalSince1970,
+                       "toCFDateRef of " + shown() + " gave " + timeText(at));
             const QDateTime back = CocoaDate::toQDateTime(native);
-            Fuzz::check(!back.isValid() || back.toMSecsSinceEpoch() == seconds * 1000,
-                        "toQDateTime(toCFDateRef(" + shown + ")) gave " + dateTimeText(back));
+            FUZZ_CHECK(!back.isValid() || back.toMSecsSinceEpoch() == seconds * 1000,
+                       "toQDateTime(toCFDateRef(" + shown() + ")) gave " + dateTimeText(back));
         }
     }
     if (native)
@@ -126,16 +143,16 @@ void checkFromToolkit(FuzzedDataProvider &input)
 
     const CocoaDate wrapper(dateTime);
     const QDateTime held = wrapper;
-    Fuzz::check(held == dateTime && held.isValid() == dateTime.isValid(), "a wrapper changed " + shown);
+    FUZZ_CHECK(held == dateTime && held.isValid() == dateTime.isValid(), "a wrapper changed " + shown());
     const CFDateRef first = wrapper;
     const CFDateRef second = wrapper;
-    Fuzz::check(!first || first == second, "a wrapper made two native dates of " + shown);
+    FUZZ_CHECK(!first || first == second, "a wrapper made two native dates of " + shown());
     // An invalid date-time is no value: the wrapper takes the native date's
     // moment instead, the moment of its first conversion.
     const QDateTime after = wrapper;
-    Fuzz::check(dateTime.isValid() ? after.toMSecsSinceEpoch() == dateTime.toMSecsSinceEpoch()
-                                   : !first || after.isValid(),
-                "a wrapper's date-time changed after its native date was made: " + dateTimeText(after));
+    FUZZ_CHECK(dateTime.isValid() ? after.toMSecsSinceEpoch() == dateTime.toMSecsSinceEpoch()
+                                  : !first || after.isValid(),
+               "a wrapper's date-time changed after its native date was made: " + dateTimeText(after));
 }
 
 double absoluteTimeFrom(FuzzedDataProvider &input)
@@ -158,13 +175,13 @@ void checkFromPlatform(FuzzedDataProvider &input)
 {
     const double at = absoluteTimeFrom(input);
     const std::u16string pattern = Fuzz::unitsFromBytes(input.ConsumeRandomLengthString(80));
-    const std::string shown = "the native date " + timeText(at);
+    const auto shown = [&] { return "the native date " + timeText(at); };
     CFDateRef native = CocoaSimulation::createDate(at);
 
     CFStringRef format = CocoaSimulation::createString(pattern);
     CocoaDate::toQString(native, format);
     CFRelease(format);
-    Fuzz::check(CocoaDate::toQString(native, nullptr).isNull(), "a null pattern gave text for " + shown);
+    FUZZ_CHECK(CocoaDate::toQString(native, nullptr).isNull(), "a null pattern gave text for " + shown());
 
     const QString transfer = CocoaDate::toQString(native, CFSTR("yyyy-MM-dd HH:mm:ss"));
     const QDateTime dateTime = CocoaDate::toQDateTime(native);
@@ -173,20 +190,21 @@ void checkFromPlatform(FuzzedDataProvider &input)
     // hair before a whole second may already be that second.
     const double formattedSeconds = std::floor(at + kIntervalSince1970);
     if (std::isfinite(at) && !transfer.isEmpty()) {
-        Fuzz::check(dateTime.isValid() || !wellInsideFourDigitYears(seconds),
-                    "toQDateTime of " + shown + " is invalid, from " + Fuzz::printable(transfer));
+        FUZZ_CHECK(dateTime.isValid() || !wellInsideFourDigitYears(seconds) || isJulianOnlyLeapDay(seconds)
+                       || isJulianOnlyLeapDay(formattedSeconds),
+                   "toQDateTime of " + shown() + " is invalid, from " + Fuzz::printable(transfer));
         const double got = double(dateTime.toMSecsSinceEpoch()) / 1000.0;
-        Fuzz::check(!dateTime.isValid() || !momentComparable(seconds) || got == seconds || got == formattedSeconds,
-                    "toQDateTime of " + shown + " gave " + dateTimeText(dateTime) + ", from "
-                        + Fuzz::printable(transfer));
+        FUZZ_CHECK(!dateTime.isValid() || !momentComparable(seconds) || got == seconds || got == formattedSeconds,
+                   "toQDateTime of " + shown() + " gave " + dateTimeText(dateTime) + ", from "
+                       + Fuzz::printable(transfer));
     }
 
     {
         const CocoaDate wrapper(native);
         const QDateTime once = wrapper;
         const QDateTime twice = wrapper;
-        Fuzz::check(once == twice && once.isValid() == twice.isValid(), "a wrapper changed its mind on " + shown);
-        Fuzz::check(static_cast<CFDateRef>(wrapper) == native, "a wrapper lost " + shown);
+        FUZZ_CHECK(once == twice && once.isValid() == twice.isValid(), "a wrapper changed its mind on " + shown());
+        FUZZ_CHECK(static_cast<CFDateRef>(wrapper) == native, "a wrapper lost " + shown());
     }
     CFRelease(native);
 }
@@ -201,7 +219,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     Fuzz::beginInput();
     if (zone)
-        Fuzz::check(CocoaSimulation::setTimeZone(zone), std::string("unknown zone ") + zone);
+        FUZZ_CHECK(CocoaSimulation::setTimeZone(zone), std::string("unknown zone ") + zone);
     if (mode & 1)
         checkFromPlatform(input);
     else

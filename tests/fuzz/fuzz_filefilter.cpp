@@ -70,16 +70,16 @@ std::string listText(const QStringList &list)
 void checkTranslation(CocoaFileDialog &dialog, const QString &text, bool withExpression)
 {
     const QStringList filters = dialog.createFilterList(text);
-    Fuzz::check(filters == expectedFilters(text),
-                "createFilterList(" + Fuzz::printable(text) + ") gave " + listText(filters));
+    FUZZ_CHECK(filters == expectedFilters(text),
+               "createFilterList(" + Fuzz::printable(text) + ") gave " + listText(filters));
 
     bool expressible = !filters.isEmpty();
     QStringList extensions;
     for (const QString &filter : filters) {
         const QStringList patterns = dialog.createFileTypesList(filter);
-        Fuzz::check(patterns == expectedPatterns(filter, withExpression),
-                    "createFileTypesList(" + Fuzz::printable(filter) + ") gave " + listText(patterns) + ", not "
-                        + listText(expectedPatterns(filter, withExpression)));
+        FUZZ_CHECK(patterns == expectedPatterns(filter, withExpression),
+                   "createFileTypesList(" + Fuzz::printable(filter) + ") gave " + listText(patterns) + ", not "
+                       + listText(expectedPatterns(filter, withExpression)));
         for (const QString &pattern : patterns) {
             if (expressible && isPlainExtension(pattern))
                 extensions << pattern.mid(2);
@@ -89,8 +89,8 @@ void checkTranslation(CocoaFileDialog &dialog, const QString &text, bool withExp
     }
 
     NSArray *types = dialog.allowdFileTypes(text);
-    Fuzz::check((types != nullptr) == expressible,
-                "allowdFileTypes(" + Fuzz::printable(text) + ") is " + (types ? "an array" : "null"));
+    FUZZ_CHECK((types != nullptr) == expressible,
+               "allowdFileTypes(" + Fuzz::printable(text) + ") is " + (types ? "an array" : "null"));
     bool plain = true;
     for (const QString &extension : extensions)
         plain = plain && !extension.isEmpty() && !extension.contains(QLatin1Char('/'));
@@ -98,9 +98,9 @@ void checkTranslation(CocoaFileDialog &dialog, const QString &text, bool withExp
         std::vector<std::u16string> expected;
         for (const QString &extension : extensions)
             expected.push_back(Fuzz::unitsOf(extension));
-        Fuzz::check(CocoaSimulation::stringsOf(types) == expected,
-                    "allowdFileTypes(" + Fuzz::printable(text) + ") lost or changed extensions of "
-                        + listText(extensions));
+        FUZZ_CHECK(CocoaSimulation::stringsOf(types) == expected,
+                   "allowdFileTypes(" + Fuzz::printable(text) + ") lost or changed extensions of "
+                       + listText(extensions));
     }
 }
 

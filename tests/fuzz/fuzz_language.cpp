@@ -34,24 +34,20 @@ QString firstPreferredLanguage()
 // The text cut to two units, or to one where two would split a pair.
 bool isShortCodeOf(const QString &code, const QString &text)
 {
-    if (text.length() <= 1 || (text.length() == 2 && !text.at(1).isHighSurrogate()))
-        return code == text;
-    const bool highAtCut = text.at(1).isHighSurrogate();
-    if (highAtCut && text.length() > 2 && text.at(2).isLowSurrogate())
-        return code == text.left(1);
-    return code == text.left(2) || (highAtCut && code == text.left(1));
+    const bool pairAtCut = text.length() > 2 && text.at(1).isHighSurrogate() && text.at(2).isLowSurrogate();
+    return code == text.left(pairAtCut ? 1 : 2);
 }
 
 void checkRule(const QString &first, const QString &localeName)
 {
     const QString code = SystemRules::languageCode(first, localeName);
-    const std::string shown = "entry " + Fuzz::printable(first) + ", locale " + Fuzz::printable(localeName);
+    const auto shown = [&] { return "entry " + Fuzz::printable(first) + ", locale " + Fuzz::printable(localeName); };
     if (first == QLatin1String("zh-hans"))
-        Fuzz::check(code == QLatin1String("zh_CN"), shown + " gave " + Fuzz::printable(code));
+        FUZZ_CHECK(code == QLatin1String("zh_CN"), shown() + " gave " + Fuzz::printable(code));
     else if (!first.isEmpty())
-        Fuzz::check(isShortCodeOf(code, first), shown + " gave " + Fuzz::printable(code));
+        FUZZ_CHECK(isShortCodeOf(code, first), shown() + " gave " + Fuzz::printable(code));
     else
-        Fuzz::check(code == localeName.left(2), shown + " gave " + Fuzz::printable(code));
+        FUZZ_CHECK(code == localeName.left(2), shown() + " gave " + Fuzz::printable(code));
 }
 
 } // namespace
@@ -76,8 +72,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         CocoaSimulation::setAppleLanguages(entries);
     checkRule(firstPreferredLanguage(), localeName);
     const QString &cached = CocoaUtils::systemLanguage();
-    Fuzz::check(cached.length() <= 2 || cached == QLatin1String("zh_CN"),
-                "systemLanguage gave " + Fuzz::printable(cached));
+    FUZZ_CHECK(cached.length() <= 2 || cached == QLatin1String("zh_CN"),
+               "systemLanguage gave " + Fuzz::printable(cached));
     Fuzz::endInput();
     return 0;
 }

@@ -61,7 +61,7 @@ void checkNumbers(const std::string &text, const QList<int> &version)
         return;
     const std::size_t dot = text.find('.');
     if (dot == std::string::npos) {
-        Fuzz::check(version == QList<int>({10, -1, -1}), "one part \"" + text + "\" gave " + listText(version));
+        FUZZ_CHECK(version == QList<int>({10, -1, -1}), "one part \"" + text + "\" gave " + listText(version));
         return;
     }
     const std::size_t nextDot = text.find('.', dot + 1);
@@ -69,8 +69,8 @@ void checkNumbers(const std::string &text, const QList<int> &version)
     const long long second
         = partValue(text.substr(dot + 1, nextDot == std::string::npos ? nextDot : nextDot - dot - 1));
     const bool secondHeld = first <= INT_MAX ? version.at(1) == first - 4 : version.at(1) >= INT_MAX - 4;
-    Fuzz::check(secondHeld && version.at(2) == std::min<long long>(second, INT_MAX),
-                "release \"" + text + "\" gave " + listText(version));
+    FUZZ_CHECK(secondHeld && version.at(2) == std::min<long long>(second, INT_MAX),
+               "release \"" + text + "\" gave " + listText(version));
 }
 
 } // namespace
@@ -91,20 +91,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     CocoaSimulation::setKernelReleaseReadWritesNothing(kernel.readWritesNothing);
 
     const QList<int> version = CocoaUtils::osxSystemInfo();
-    Fuzz::check(version.size() == 3 && version.at(0) == 10, "the version list is " + listText(version));
+    FUZZ_CHECK(version.size() == 3 && version.at(0) == 10, "the version list is " + listText(version));
     for (int key = 0; key < 3; ++key) {
-        Fuzz::check(CocoaUtils::osxSystemInfoForKey(CocoaUtils::OSXInfoKey(key)) == version.at(key),
-                    "osxSystemInfoForKey disagrees with " + listText(version));
+        FUZZ_CHECK(CocoaUtils::osxSystemInfoForKey(CocoaUtils::OSXInfoKey(key)) == version.at(key),
+                   "osxSystemInfoForKey disagrees with " + listText(version));
     }
     if (otherKey < 0 || otherKey > 2) {
-        Fuzz::check(CocoaUtils::osxSystemInfoForKey(CocoaUtils::OSXInfoKey(otherKey)) == -1,
-                    "key " + std::to_string(otherKey) + " gave a number");
+        FUZZ_CHECK(CocoaUtils::osxSystemInfoForKey(CocoaUtils::OSXInfoKey(otherKey)) == -1,
+                   "key " + std::to_string(otherKey) + " gave a number");
     }
-    Fuzz::check(CocoaUtils::isYosemiteOrLater() == (version.at(1) > 9),
-                "isYosemiteOrLater disagrees with " + listText(version));
+    FUZZ_CHECK(CocoaUtils::isYosemiteOrLater() == (version.at(1) > 9),
+               "isYosemiteOrLater disagrees with " + listText(version));
     const std::optional<std::string> text = readableText(kernel);
     if (!text)
-        Fuzz::check(version == QList<int>({10, -1, -1}), "no release text gave " + listText(version));
+        FUZZ_CHECK(version == QList<int>({10, -1, -1}), "no release text gave " + listText(version));
     else
         checkNumbers(*text, version);
     Fuzz::endInput();

@@ -25,45 +25,45 @@ std::string unitText(const std::u16string &units) { return Fuzz::printable(Fuzz:
 void checkText(const std::u16string &units, Storage storage, bool null, bool oversized)
 {
     const QString text = null ? QString() : Fuzz::fromUnits(units);
-    const std::string shown = unitText(units);
+    const auto shown = [&] { return unitText(units); };
 
     CFStringRef native = CocoaString::toCFStringRef(text);
-    Fuzz::check(native && CocoaSimulation::unitsOf(native) == units, "toCFStringRef changed " + shown);
+    FUZZ_CHECK(native && CocoaSimulation::unitsOf(native) == units, "toCFStringRef changed " + shown());
     const long long copiedBefore = CocoaSimulation::copiedUnits();
     const QString back = CocoaString::toQString(native);
     const long long copied = CocoaSimulation::copiedUnits() - copiedBefore;
-    Fuzz::check(Fuzz::unitsOf(back) == units && !back.isNull(), "toQString changed " + shown);
-    Fuzz::check(copied == (CFStringGetCharactersPtr(native) ? 0 : CFIndex(units.size())),
-                "toQString copied " + std::to_string(copied) + " units of " + shown);
+    FUZZ_CHECK(Fuzz::unitsOf(back) == units && !back.isNull(), "toQString changed " + shown());
+    FUZZ_CHECK(copied == (CFStringGetCharactersPtr(native) ? 0 : CFIndex(units.size())),
+               "toQString copied " + std::to_string(copied) + " units of " + shown());
     CFRelease(native);
 
     CFStringRef made = CocoaSimulation::createString(units, storage);
-    Fuzz::check(Fuzz::unitsOf(CocoaString::toQString(made)) == units, "toQString of a native string changed " + shown);
+    FUZZ_CHECK(Fuzz::unitsOf(CocoaString::toQString(made)) == units, "toQString of a native string changed " + shown());
     {
         // Through wrappers: one made from the native side, copied and assigned.
         const CocoaString fromNative(made);
         CocoaString copy(fromNative);
         const QString once = copy;
         const QString twice = copy;
-        Fuzz::check(Fuzz::unitsOf(once) == units && once == twice, "a wrapper's QString changed " + shown);
+        FUZZ_CHECK(Fuzz::unitsOf(once) == units && once == twice, "a wrapper's QString changed " + shown());
         CocoaString fromToolkit(text);
         const CFStringRef first = fromToolkit;
         const CFStringRef second = fromToolkit;
-        Fuzz::check(first && first == second && CocoaSimulation::unitsOf(first) == units,
-                    "a wrapper's CFStringRef changed " + shown);
+        FUZZ_CHECK(first && first == second && CocoaSimulation::unitsOf(first) == units,
+                   "a wrapper's CFStringRef changed " + shown());
         copy = fromToolkit;
-        Fuzz::check(static_cast<CFStringRef>(copy) == first, "an assigned wrapper lost its native string");
+        FUZZ_CHECK(static_cast<CFStringRef>(copy) == first, "an assigned wrapper lost its native string");
         const QString assigned = copy;
-        Fuzz::check(Fuzz::unitsOf(assigned) == units && !assigned.isNull(),
-                    "an assigned wrapper's QString changed " + shown);
+        FUZZ_CHECK(Fuzz::unitsOf(assigned) == units && !assigned.isNull(),
+                   "an assigned wrapper's QString changed " + shown());
     }
     CFRelease(made);
 
     if (oversized) {
         CFStringRef huge = CocoaSimulation::createStringReportingLength(units, kBeyondToolkit + CFIndex(units.size()));
         const long long before = CocoaSimulation::copiedUnits();
-        Fuzz::check(CocoaString::toQString(huge).isNull() && CocoaSimulation::copiedUnits() == before,
-                    "a native string longer than the toolkit holds was not refused");
+        FUZZ_CHECK(CocoaString::toQString(huge).isNull() && CocoaSimulation::copiedUnits() == before,
+                   "a native string longer than the toolkit holds was not refused");
         CFRelease(huge);
     }
 }
@@ -71,41 +71,41 @@ void checkText(const std::u16string &units, Storage storage, bool null, bool ove
 void checkData(const std::string &bytes, Storage storage, bool null, bool oversized)
 {
     const QByteArray data = null ? QByteArray() : QByteArray(bytes.data(), int(bytes.size()));
-    const std::string shown = std::to_string(bytes.size()) + " bytes";
+    const auto shown = [&] { return std::to_string(bytes.size()) + " bytes"; };
 
     CFDataRef native = CocoaData::toCFDataRef(data);
-    Fuzz::check(native && CocoaSimulation::bytesOf(native) == bytes, "toCFDataRef changed " + shown);
+    FUZZ_CHECK(native && CocoaSimulation::bytesOf(native) == bytes, "toCFDataRef changed " + shown());
     const long long copiedBefore = CocoaSimulation::copiedBytes();
     const QByteArray back = CocoaData::toQByteArray(native);
     const long long copied = CocoaSimulation::copiedBytes() - copiedBefore;
-    Fuzz::check(back.toStdString() == bytes && !back.isNull(), "toQByteArray changed " + shown);
-    Fuzz::check(copied == (CFDataGetBytePtr(native) ? 0 : CFIndex(bytes.size())),
-                "toQByteArray copied " + std::to_string(copied) + " of " + shown);
+    FUZZ_CHECK(back.toStdString() == bytes && !back.isNull(), "toQByteArray changed " + shown());
+    FUZZ_CHECK(copied == (CFDataGetBytePtr(native) ? 0 : CFIndex(bytes.size())),
+               "toQByteArray copied " + std::to_string(copied) + " of " + shown());
     CFRelease(native);
 
     CFDataRef made = CocoaSimulation::createData(bytes, storage);
-    Fuzz::check(CocoaData::toQByteArray(made).toStdString() == bytes, "toQByteArray of native data changed " + shown);
+    FUZZ_CHECK(CocoaData::toQByteArray(made).toStdString() == bytes, "toQByteArray of native data changed " + shown());
     {
         const CocoaData fromNative(made);
         CocoaData copy(fromNative);
         const QByteArray once = copy;
         const QByteArray twice = copy;
-        Fuzz::check(once.toStdString() == bytes && once == twice, "a wrapper's QByteArray changed " + shown);
+        FUZZ_CHECK(once.toStdString() == bytes && once == twice, "a wrapper's QByteArray changed " + shown());
         CocoaData fromToolkit(data);
         const CFDataRef first = fromToolkit;
         const CFDataRef second = fromToolkit;
-        Fuzz::check(first && first == second && CocoaSimulation::bytesOf(first) == bytes,
-                    "a wrapper's CFDataRef changed " + shown);
+        FUZZ_CHECK(first && first == second && CocoaSimulation::bytesOf(first) == bytes,
+                   "a wrapper's CFDataRef changed " + shown());
         copy = std::move(fromToolkit);
-        Fuzz::check(static_cast<CFDataRef>(copy) == first, "a moved wrapper lost its native data");
+        FUZZ_CHECK(static_cast<CFDataRef>(copy) == first, "a moved wrapper lost its native data");
     }
     CFRelease(made);
 
     if (oversized) {
         CFDataRef huge = CocoaSimulation::createDataReportingLength(bytes, kBeyondToolkit + CFIndex(bytes.size()));
         const long long before = CocoaSimulation::copiedBytes();
-        Fuzz::check(CocoaData::toQByteArray(huge).isNull() && CocoaSimulation::copiedBytes() == before,
-                    "native data longer than the toolkit holds was not refused");
+        FUZZ_CHECK(CocoaData::toQByteArray(huge).isNull() && CocoaSimulation::copiedBytes() == before,
+                   "native data longer than the toolkit holds was not refused");
         CFRelease(huge);
     }
 }
