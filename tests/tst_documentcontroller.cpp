@@ -130,8 +130,9 @@ TEST_P(RegistrationOrder, DestroysThePreviousControllerBeforeStoringTheNewOne)
     CocoaDocumentController::registerInstance(next);
     EXPECT_EQ(ControllerAskingForTheInstance::answeredWhileDestroyed, previous);
     EXPECT_EQ(callsNamed(kAlloc), 0) << "nothing constructed while the previous one was destroyed";
-    if (next)
+    if (next) {
         EXPECT_EQ(CocoaDocumentController::instance(), next);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(DocumentController, RegistrationOrder, ::testing::Bool(),
