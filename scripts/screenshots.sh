@@ -37,10 +37,11 @@ scratch_home="$root/tests/conformance/support/scratch-home.sh"
 mkdir -p "$shots"
 rm -f "$shots/notes-open-panel.png" "$shots/notes-loaded.png"
 status=0
-HOME="$scratch/home" GNUSTEP_CONFIG_FILE="$scratch/home/GNUstep.conf" TMPDIR="$scratch/tmp" QT_QPA_PLATFORM=xcb \
-    VOSKARCOCOA_SCREENSHOTS="$shots" \
-    xvfb-run -a -s "-screen 0 800x600x24" "$build/tests/endtoend/tst_notes_window" \
-    >"$shots/screenshots.log" 2>&1 || status=$?
+# The program's environment is set inside xvfb-run, which keeps its own
+# authority file in TMPDIR and breaks on a path with a space.
+xvfb-run -a -s "-screen 0 800x600x24" env HOME="$scratch/home" GNUSTEP_CONFIG_FILE="$scratch/home/GNUstep.conf" \
+    TMPDIR="$scratch/tmp" QT_QPA_PLATFORM=xcb VOSKARCOCOA_SCREENSHOTS="$shots" \
+    "$build/tests/endtoend/tst_notes_window" >"$shots/screenshots.log" 2>&1 || status=$?
 # GNUstep's daemon ends a few seconds after its last client.
 "$scratch_home" cleanup "$scratch" || true
 if [ "$status" -ne 0 ]; then
