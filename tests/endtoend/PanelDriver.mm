@@ -3,25 +3,13 @@
 // events between steps as it would between a person's clicks.
 #include "PanelDriver.h"
 
-#include "CocoaRuntime.h"
-#include "CocoaWindows.h"
+#include "ModalLoop.h"
+#include "ProbeObjects.h"
 
 namespace {
 
-NSString *toNative(const QString &text)
-{
-    return [NSString stringWithCharacters:reinterpret_cast<const unichar *>(text.utf16())
-                                   length:NSUInteger(text.size())];
-}
-
-QString fromNative(NSString *string)
-{
-    if (!string)
-        return QString();
-    QString text(int([string length]), Qt::Uninitialized);
-    [string getCharacters:reinterpret_cast<unichar *>(text.data()) range:NSMakeRange(0, [string length])];
-    return text;
-}
+using probe::fromNative;
+using probe::toNative;
 
 paneldriver::PanelSeen s_seen;
 QString s_folder;
@@ -39,21 +27,6 @@ void stopDriving()
     [s_timer invalidate];
     [s_timer release];
     s_timer = nil;
-}
-
-// The modal loop waits for an event after it has been told to stop.
-void wakeModalLoop()
-{
-    [NSApp postEvent:[NSEvent otherEventWithType:NSApplicationDefined
-                                        location:NSZeroPoint
-                                   modifierFlags:0
-                                       timestamp:0
-                                    windowNumber:0
-                                         context:nil
-                                         subtype:0
-                                           data1:0
-                                           data2:0]
-             atStart:NO];
 }
 
 NSBrowser *browserOf(NSOpenPanel *panel) { return [panel valueForKey:@"_browser"]; }
