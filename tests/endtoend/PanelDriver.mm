@@ -22,13 +22,6 @@ int s_step = 0;
 // a run the driver cannot end fails its test instead of waiting forever.
 constexpr int kMostTicks = 200;
 
-void stopDriving()
-{
-    [s_timer invalidate];
-    [s_timer release];
-    s_timer = nil;
-}
-
 NSBrowser *browserOf(NSOpenPanel *panel) { return [panel valueForKey:@"_browser"]; }
 
 QStringList namesIn(NSMatrix *column)
@@ -86,13 +79,12 @@ void showSelection(NSOpenPanel *panel)
 + (void)tick:(NSTimer *)timer
 {
     (void)timer;
-    NSOpenPanel *panel = static_cast<NSOpenPanel *>([NSApp modalWindow]);
-    if (![panel isKindOfClass:[NSOpenPanel class]])
+    NSOpenPanel *panel = runningOpenPanel();
+    if (!panel)
         return; // not running yet: the timer repeats
     if (++s_ticks > kMostTicks) {
-        stopDriving();
-        [NSApp abortModal];
-        wakeModalLoop();
+        stopModalPanelTimer(s_timer);
+        abortModalRun();
         return;
     }
     switch (s_step) {
@@ -124,26 +116,19 @@ namespace paneldriver {
 void chooseInNextOpenPanel(const QString &folder, const QString &fileName, std::function<void()> whileShown)
 {
     [NSApplication sharedApplication];
-    stopDriving();
+    stopModalPanelTimer(s_timer);
     s_seen = PanelSeen();
     s_folder = folder;
     s_fileName = fileName;
     s_whileShown = std::move(whileShown);
     s_ticks = 0;
     s_step = 0;
-    // The class is the target, so that no object of the driver's outlives
-    // the run while the run loop keeps the timer.
-    s_timer = [[NSTimer timerWithTimeInterval:0.05
-                                       target:[VoskarPanelDriver class]
-                                     selector:@selector(tick:)
-                                     userInfo:nil
-                                      repeats:YES] retain];
-    [[NSRunLoop currentRunLoop] addTimer:s_timer forMode:NSModalPanelRunLoopMode];
+    s_timer = startModalPanelTimer([VoskarPanelDriver class], @selector(tick:));
 }
 
 PanelSeen lastPanel()
 {
-    stopDriving();
+    stopModalPanelTimer(s_timer);
     s_whileShown = nullptr;
     return s_seen;
 }

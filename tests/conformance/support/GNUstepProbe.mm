@@ -22,13 +22,6 @@ int s_attempts = 0;
 // a run the probe cannot end fails its test instead of waiting forever.
 constexpr int kMostAttempts = 200;
 
-void stopAnswering()
-{
-    [s_answerTimer invalidate];
-    [s_answerTimer release];
-    s_answerTimer = nil;
-}
-
 } // namespace
 
 // Ends the modal run of the next open panel from inside it, as the person at
@@ -45,14 +38,13 @@ void stopAnswering()
 + (void)answer:(NSTimer *)timer
 {
     (void)timer;
-    NSOpenPanel *panel = static_cast<NSOpenPanel *>([NSApp modalWindow]);
-    if (![panel isKindOfClass:[NSOpenPanel class]])
+    NSOpenPanel *panel = runningOpenPanel();
+    if (!panel)
         return; // not running yet: the timer repeats
     if (++s_attempts > kMostAttempts) {
         s_seen.modalRuns = 0; // the run was not ended as asked
-        stopAnswering();
-        [NSApp abortModal];
-        wakeModalLoop();
+        stopModalPanelTimer(s_answerTimer);
+        abortModalRun();
         return;
     }
     if (s_attempts == 1)
@@ -155,20 +147,14 @@ void answerNextOpenPanel(bool confirm, const QStringList &paths)
     s_confirm = confirm;
     s_chosen = paths;
     s_attempts = 0;
-    stopAnswering();
-    // The class answers, so that no object of the probe's outlives the run
-    // while the run loop lets go of the timer only when it next runs a panel.
-    s_answerTimer = [[NSTimer timerWithTimeInterval:0.05
-                                             target:[ConformancePanelAnswer class]
-                                           selector:@selector(answer:)
-                                           userInfo:nil
-                                            repeats:YES] retain];
-    [[NSRunLoop currentRunLoop] addTimer:s_answerTimer forMode:NSModalPanelRunLoopMode];
+    stopModalPanelTimer(s_answerTimer);
+    // The run loop lets go of the timer only when it next runs a panel.
+    s_answerTimer = startModalPanelTimer([ConformancePanelAnswer class], @selector(answer:));
 }
 
 OpenPanelSeen lastOpenPanel()
 {
-    stopAnswering();
+    stopModalPanelTimer(s_answerTimer);
     OpenPanelSeen seen = s_seen;
     seen.visibleAfterRun = s_lastPanel && [s_lastPanel isVisible];
     return seen;

@@ -1,6 +1,25 @@
 #include "ModalLoop.h"
 
-#include "CocoaWindows.h"
+NSTimer *startModalPanelTimer(Class target, SEL selector)
+{
+    NSTimer *timer = [[NSTimer timerWithTimeInterval:0.05 target:target selector:selector userInfo:nil
+                                             repeats:YES] retain];
+    [[NSRunLoop currentRunLoop] addTimer:timer forMode:NSModalPanelRunLoopMode];
+    return timer;
+}
+
+void stopModalPanelTimer(NSTimer *&timer)
+{
+    [timer invalidate];
+    [timer release];
+    timer = nil;
+}
+
+NSOpenPanel *runningOpenPanel()
+{
+    NSWindow *window = [NSApp modalWindow];
+    return [window isKindOfClass:[NSOpenPanel class]] ? static_cast<NSOpenPanel *>(window) : nil;
+}
 
 void wakeModalLoop()
 {
@@ -14,4 +33,10 @@ void wakeModalLoop()
                                            data1:0
                                            data2:0]
              atStart:NO];
+}
+
+void abortModalRun()
+{
+    [NSApp abortModal];
+    wakeModalLoop();
 }
