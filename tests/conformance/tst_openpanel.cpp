@@ -4,8 +4,7 @@
 #include "CocoaFileDialog.h"
 
 #include "CocoaAutoReleasePool.h"
-#include "NativeObjectsTest.h"
-#include "PlatformDifferences.h"
+#include "OpenPanelObjectsTest.h"
 #include "PlatformProbe.h"
 
 #include <QtCore/QDir>
@@ -14,30 +13,17 @@
 
 using probe::OpenPanelSeen;
 
-class OpenPanelTest : public NativeObjectsTest
+class OpenPanelTest : public OpenPanelObjectsTest
 {
 protected:
     void SetUp() override
     {
-        NativeObjectsTest::SetUp();
+        OpenPanelObjectsTest::SetUp();
         ASSERT_TRUE(folder.isValid());
         for (const char *name : {"photo.png", "notes.txt"}) {
             QFile file(path(QLatin1String(name)));
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         }
-    }
-
-    std::vector<std::string> liveObjectsLeft() override
-    {
-        std::vector<std::string> live = nativeLiveObjects();
-        if (!platformDiffers(Difference::SharedOpenPanelKeepsState))
-            return live;
-        std::vector<std::string> checked;
-        for (const std::string &object : live) {
-            if (object.rfind("NSURL", 0) == 0 || object.rfind("Conformance", 0) == 0)
-                checked.push_back(object);
-        }
-        return checked;
     }
 
     QString path(const QString &name) const { return QDir(folder.path()).filePath(name); }

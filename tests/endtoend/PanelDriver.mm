@@ -3,25 +3,13 @@
 // events between steps as it would between a person's clicks.
 #include "PanelDriver.h"
 
-#include "CocoaRuntime.h"
-#include "CocoaWindows.h"
+#include "ModalLoop.h"
+#include "ProbeObjects.h"
 
 namespace {
 
-NSString *toNative(const QString &text)
-{
-    return [NSString stringWithCharacters:reinterpret_cast<const unichar *>(text.utf16())
-                                   length:NSUInteger(text.size())];
-}
-
-QString fromNative(NSString *string)
-{
-    if (!string)
-        return QString();
-    QString text(int([string length]), Qt::Uninitialized);
-    [string getCharacters:reinterpret_cast<unichar *>(text.data()) range:NSMakeRange(0, [string length])];
-    return text;
-}
+using probe::fromNative;
+using probe::toNative;
 
 paneldriver::PanelSeen s_seen;
 QString s_folder;
@@ -33,28 +21,6 @@ int s_step = 0;
 // About ten seconds of ticks: a panel still running then is aborted, so that
 // a run the driver cannot end fails its test instead of waiting forever.
 constexpr int kMostTicks = 200;
-
-void stopDriving()
-{
-    [s_timer invalidate];
-    [s_timer release];
-    s_timer = nil;
-}
-
-// The modal loop waits for an event after it has been told to stop.
-void wakeModalLoop()
-{
-    [NSApp postEvent:[NSEvent otherEventWithType:NSApplicationDefined
-                                        location:NSZeroPoint
-                                   modifierFlags:0
-                                       timestamp:0
-                                    windowNumber:0
-                                         context:nil
-                                         subtype:0
-                                           data1:0
-                                           data2:0]
-             atStart:NO];
-}
 
 NSBrowser *browserOf(NSOpenPanel *panel) { return [panel valueForKey:@"_browser"]; }
 
@@ -113,13 +79,12 @@ void showSelection(NSOpenPanel *panel)
 + (void)tick:(NSTimer *)timer
 {
     (void)timer;
-    NSOpenPanel *panel = static_cast<NSOpenPanel *>([NSApp modalWindow]);
-    if (![panel isKindOfClass:[NSOpenPanel class]])
+    NSOpenPanel *panel = runningOpenPanel();
+    if (!panel)
         return; // not running yet: the timer repeats
     if (++s_ticks > kMostTicks) {
-        stopDriving();
-        [NSApp abortModal];
-        wakeModalLoop();
+        stopModalPanelTimer(s_timer);
+        abortModalRun();
         return;
     }
     switch (s_step) {
@@ -151,26 +116,19 @@ namespace paneldriver {
 void chooseInNextOpenPanel(const QString &folder, const QString &fileName, std::function<void()> whileShown)
 {
     [NSApplication sharedApplication];
-    stopDriving();
+    stopModalPanelTimer(s_timer);
     s_seen = PanelSeen();
     s_folder = folder;
     s_fileName = fileName;
     s_whileShown = std::move(whileShown);
     s_ticks = 0;
     s_step = 0;
-    // The class is the target, so that no object of the driver's outlives
-    // the run while the run loop keeps the timer.
-    s_timer = [[NSTimer timerWithTimeInterval:0.05
-                                       target:[VoskarPanelDriver class]
-                                     selector:@selector(tick:)
-                                     userInfo:nil
-                                      repeats:YES] retain];
-    [[NSRunLoop currentRunLoop] addTimer:s_timer forMode:NSModalPanelRunLoopMode];
+    s_timer = startModalPanelTimer([VoskarPanelDriver class], @selector(tick:));
 }
 
 PanelSeen lastPanel()
 {
-    stopDriving();
+    stopModalPanelTimer(s_timer);
     s_whileShown = nullptr;
     return s_seen;
 }

@@ -7,8 +7,7 @@
 #include "NotesWindow.h"
 #include "PanelDriver.h"
 
-#include "NativeObjectsTest.h"
-#include "PlatformDifferences.h"
+#include "OpenPanelObjectsTest.h"
 
 #include <QtCore/QDeadlineTimer>
 #include <QtCore/QDir>
@@ -61,33 +60,18 @@ void saveScreenshot(const char *name)
 
 } // namespace
 
-class NotesWindowTest : public NativeObjectsTest
+class NotesWindowTest : public OpenPanelObjectsTest
 {
 protected:
     void SetUp() override
     {
-        NativeObjectsTest::SetUp();
+        OpenPanelObjectsTest::SetUp();
         ASSERT_TRUE(folder.isValid());
         ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("Notes/archive")));
         write(QStringLiteral("shopping.txt"), kNoteText);
         write(QStringLiteral("ideas.md"), "# Ideas\n");
         write(QStringLiteral("photo.png"), "not a note");
         write(QStringLiteral("script.sh"), "echo not a note\n");
-    }
-
-    // The shared open panel keeps what it showed last, as GNUstep's does:
-    // only URLs and objects of the suite's own must be gone.
-    std::vector<std::string> liveObjectsLeft() override
-    {
-        std::vector<std::string> live = nativeLiveObjects();
-        if (!platformDiffers(Difference::SharedOpenPanelKeepsState))
-            return live;
-        std::vector<std::string> checked;
-        for (const std::string &object : live) {
-            if (object.rfind("NSURL", 0) == 0 || object.rfind("Conformance", 0) == 0)
-                checked.push_back(object);
-        }
-        return checked;
     }
 
     QString notes() const { return QDir(folder.path()).filePath(QStringLiteral("Notes")); }

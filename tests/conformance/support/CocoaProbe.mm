@@ -5,141 +5,15 @@
 // given and ends at once with the answer, and whose URLs are the chosen
 // paths'. Everything the framework sets on the panel, and its ordering out,
 // reaches the platform's own panel.
-#include "PlatformProbe.h"
-
-#include "CocoaRuntime.h"
-#include "CocoaWindows.h"
+#include "ProbeObjects.h"
 
 #include <objc/runtime.h>
 
-#include <cstring>
 #include <string>
-
-// A string that keeps its units to itself, as the platform's 8-bit and
-// bridged strings do.
-@interface ConformanceCopiedString : NSString {
-    unichar *_units;
-    NSUInteger _length;
-}
-- (instancetype)initWithUnits:(const unichar *)units length:(NSUInteger)length;
-@end
-
-@implementation ConformanceCopiedString
-- (instancetype)initWithUnits:(const unichar *)units length:(NSUInteger)length
-{
-    // NSString's own initialisers are the concrete subclasses' business.
-    _units = static_cast<unichar *>(malloc((length + 1) * sizeof(unichar)));
-    std::memcpy(_units, units, length * sizeof(unichar));
-    _length = length;
-    return self;
-}
-- (void)dealloc
-{
-    free(_units);
-    [super dealloc];
-}
-- (NSUInteger)length
-{
-    return _length;
-}
-- (unichar)characterAtIndex:(NSUInteger)index
-{
-    return _units[index];
-}
-- (void)getCharacters:(unichar *)buffer range:(NSRange)range
-{
-    std::memcpy(buffer, _units + range.location, range.length * sizeof(unichar));
-}
-@end
-
-// Data that hands out no pointer to its bytes: readers must copy them.
-@interface ConformanceCopiedData : NSData {
-    NSData *_content;
-}
-- (instancetype)initWithContent:(NSData *)content;
-@end
-
-@implementation ConformanceCopiedData
-- (instancetype)initWithContent:(NSData *)content
-{
-    _content = [content copy];
-    return self;
-}
-- (void)dealloc
-{
-    [_content release];
-    [super dealloc];
-}
-- (NSUInteger)length
-{
-    return [_content length];
-}
-- (const void *)bytes
-{
-    return NULL;
-}
-- (void)getBytes:(void *)buffer range:(NSRange)range
-{
-    [_content getBytes:buffer range:range];
-}
-@end
-
-// The target of the probe's menu items: it takes their action, so that
-// automatic enabling finds each item valid, as a host's own items are.
-@interface ConformanceMenuTarget : NSObject
-- (void)conformanceAction:(id)sender;
-@end
-
-@implementation ConformanceMenuTarget
-- (void)conformanceAction:(id)sender
-{
-    (void)sender;
-}
-@end
 
 namespace {
 
-NSString *toNative(const QString &text)
-{
-    return [NSString stringWithCharacters:reinterpret_cast<const unichar *>(text.utf16())
-                                   length:NSUInteger(text.size())];
-}
-
-QString fromNative(NSString *string)
-{
-    if (!string)
-        return QString();
-    QString text(int([string length]), Qt::Uninitialized);
-    [string getCharacters:reinterpret_cast<unichar *>(text.data()) range:NSMakeRange(0, [string length])];
-    return text;
-}
-
-NSApplication *application() { return [NSApplication sharedApplication]; }
-
-NSMenu *s_applicationMenu = nil;
-NSMenu *s_submenu = nil;
-ConformanceMenuTarget *s_menuTarget = nil;
-
-NSMenu *menuWithItems(NSString *title, NSArray *itemTitles)
-{
-    NSMenu *menu = [[NSMenu alloc] initWithTitle:title];
-    for (NSString *itemTitle in itemTitles) {
-        NSMenuItem *item = static_cast<NSMenuItem *>([menu addItemWithTitle:itemTitle
-                                                                     action:@selector(conformanceAction:)
-                                                              keyEquivalent:@""]);
-        [item setTarget:s_menuTarget];
-    }
-    return menu;
-}
-
-probe::MenuState stateOf(NSMenu *menu)
-{
-    probe::MenuState state;
-    state.autoenablesItems = [menu autoenablesItems];
-    for (NSMenuItem *item in [menu itemArray])
-        state.itemsEnabled.push_back([item isEnabled]);
-    return state;
-}
+using probe::toNative;
 
 // What the last answered panel was given as its run began.
 probe::OpenPanelSeen s_seen;
@@ -150,32 +24,10 @@ bool s_orderedOut = false;
 
 IMP s_openPanel = nullptr; // +[NSOpenPanel openPanel] as the platform has it
 
-void note(NSOpenPanel *panel)
-{
-    probe::OpenPanelSeen seen;
-    seen.modalRuns = 1;
-    NSString *title = [panel title];
-    if ([title length])
-        seen.title = fromNative(title);
-    if ([panel directoryURL])
-        seen.directory = fromNative([[panel directoryURL] path]);
-    if ([panel allowedFileTypes]) {
-        QStringList types;
-        for (NSString *type in [panel allowedFileTypes])
-            types << fromNative(type);
-        seen.allowedFileTypes = types;
-    }
-    seen.allowsMultipleSelection = [panel allowsMultipleSelection];
-    seen.canChooseDirectories = [panel canChooseDirectories];
-    seen.canChooseFiles = [panel canChooseFiles];
-    seen.resolvesAliases = [panel resolvesAliases];
-    s_seen = seen;
-}
-
 // The answered panel's methods.
 NSInteger answeredRunModal(id self, SEL)
 {
-    note(static_cast<NSOpenPanel *>(self));
+    s_seen = probe::seenIn(static_cast<NSOpenPanel *>(self));
     return s_confirm ? NSModalResponseOK : NSModalResponseCancel;
 }
 
@@ -232,18 +84,6 @@ void answerOpenPanels()
 } // namespace
 
 namespace probe {
-
-CFStringRef createStringWithoutDirectUnits(const QString &text)
-{
-    return objc::bridge([[ConformanceCopiedString alloc] initWithUnits:reinterpret_cast<const unichar *>(text.utf16())
-                                                                length:NSUInteger(text.size())]);
-}
-
-CFDataRef createDataWithoutDirectBytes(const QByteArray &bytes)
-{
-    NSData *content = [NSData dataWithBytes:bytes.constData() length:NSUInteger(bytes.size())];
-    return objc::bridge([[ConformanceCopiedData alloc] initWithContent:content]);
-}
 
 void postFullScreenNotification(bool entered)
 {
@@ -306,42 +146,6 @@ void deliverPendingNotifications()
     [center removeObserver:exited];
     [pool release];
 }
-
-bool isApplicationActive() { return [application() isActive]; }
-
-bool isMenuBarVisible() { return [NSMenu menuBarVisible]; }
-
-void installMainMenu()
-{
-    NSAutoreleasePool *pool = [[NSAutoreleasePool alloc] init];
-    s_menuTarget = [[ConformanceMenuTarget alloc] init];
-    s_submenu = menuWithItems(@"Services", @[ @"First service", @"Second service" ]);
-    s_applicationMenu = menuWithItems(@"Conformance", @[ @"About Conformance", @"Services", @"Quit Conformance" ]);
-    [s_applicationMenu setSubmenu:s_submenu forItem:[s_applicationMenu itemAtIndex:1]];
-    NSMenu *file = menuWithItems(@"File", @[ @"Open" ]);
-    NSMenu *main = menuWithItems(@"Main", @[ @"Conformance", @"File" ]);
-    [main setSubmenu:s_applicationMenu forItem:[main itemAtIndex:0]];
-    [main setSubmenu:file forItem:[main itemAtIndex:1]];
-    [file release];
-    [application() setMainMenu:main];
-    [main release];
-    [pool release];
-}
-
-void removeMainMenu()
-{
-    [application() setMainMenu:nil];
-    [s_applicationMenu release];
-    [s_submenu release];
-    s_applicationMenu = nil;
-    s_submenu = nil;
-    [s_menuTarget release];
-    s_menuTarget = nil;
-}
-
-MenuState applicationMenu() { return stateOf(s_applicationMenu); }
-
-MenuState applicationSubmenu() { return stateOf(s_submenu); }
 
 // An application every macOS installs.
 QString installedApplicationName() { return QStringLiteral("TextEdit"); }
