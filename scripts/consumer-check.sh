@@ -151,12 +151,21 @@ for major in "${majors[@]}"; do
     if [ "$major" = 5 ]; then
         echo "== Qt 5: a host built with qmake, PKGCONFIG += VoskarCocoa"
         mkdir -p "$work/with-qmake"
-        if (cd "$work/with-qmake" && "$qmake5" "$consumer/qmake/consumer.pro" && make -j"$jobs") \
-            >"$work/with-qmake.log" 2>&1; then
+        # qmake splits what pkg-config prints at every space, escaped or not:
+        # a prefix whose path has one is reached through a link whose path has none.
+        qmake_prefix="$prefix"
+        if [[ "$prefix" == *" "* ]]; then
+            link_folder=$(mktemp -d)
+            ln -s "$prefix" "$link_folder/prefix"
+            qmake_prefix="$link_folder/prefix"
+        fi
+        if (cd "$work/with-qmake" && export PKG_CONFIG_PATH="$qmake_prefix/lib/pkgconfig" \
+            && "$qmake5" "$consumer/qmake/consumer.pro" && make -j"$jobs") >"$work/with-qmake.log" 2>&1; then
             check "with qmake (Qt 5)" "$work/with-qmake/app"
         else
             fail "the qmake host did not build ($work/with-qmake.log):" "$work/with-qmake.log"
         fi
+        [ "$qmake_prefix" = "$prefix" ] || rm -rf "$link_folder"
     fi
     unset PKG_CONFIG_PATH
 done
