@@ -20,6 +20,7 @@ void reset();
 void drainEventLoopPool();
 // Strings and data made since reset() and still alive (constants excepted).
 std::vector<std::string> liveObjects();
+inline int liveObjectCount() { return int(liveObjects().size()); }
 // What GNUstep logged about autorelease without a pool, and exceptions.
 std::vector<std::string> faults();
 
