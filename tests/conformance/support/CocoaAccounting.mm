@@ -37,7 +37,7 @@
 
 #include "NativeAccounting.h"
 
-#include <QtCore/QCoreApplication>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
 
 #include <malloc/malloc.h>
@@ -346,7 +346,7 @@ void meetTheWindows()
     [window orderFront:nil];
     [window close];
     [window release];
-    if (QCoreApplication::instance()) {
+    if (qobject_cast<QApplication *>(QCoreApplication::instance())) {
         QWidget widget;
         widget.show();
         QCoreApplication::processEvents();
