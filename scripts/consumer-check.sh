@@ -7,6 +7,11 @@
 # against which hosts are built with find_package, with pkg-config and (Qt 5)
 # with qmake, and Voskar Notes with its tests over the installed test kit. A
 # host on the other Qt major must stop at configure time.
+#
+# On macOS the framework is the cocoa backend's bundle, over Homebrew's Qt
+# (qt@5, qt), installed with the install name @rpath/..., as a host outside
+# an application bundle needs it; the qmake host is built where Qt 5's qmake
+# is installed, and Voskar Notes runs the tests it has without the test kit.
 #   --qt 5|6   check one Qt major version only (default: both)
 set -euo pipefail
 script=scripts/consumer-check.sh
@@ -27,12 +32,36 @@ done
 # Both majors are installed whichever is checked: the other one's host must
 # be turned away.
 qt=6
-"$root/scripts/install-dependencies.sh" "${qt6_packages[@]}" qt5-qmake
 consumer="$root/tests/consumer"
 expected="$consumer/expected-output.txt"
 version=$(awk 'NR == 1 { print $2 }' "$expected")
-qmake5=/usr/lib/qt5/bin/qmake
 failed=0
+if [ "$(uname -s)" = Darwin ]; then
+    darwin=1
+    "$root/scripts/install-dependencies.sh" qt@5 qt
+    qt_prefixes=("" "$(brew --prefix qt@5)" "$(brew --prefix qt)") # by major, 5 and 6 at 1 and 2
+    installed_backend=cocoa
+    qmake5="${qt_prefixes[1]}/bin/qmake"
+else
+    darwin=0
+    "$root/scripts/install-dependencies.sh" "${qt6_packages[@]}" qt5-qmake
+    qt_prefixes=("" "" "") # the system's Qt, found without help
+    installed_backend=simulation
+    qmake5=/usr/lib/qt5/bin/qmake
+fi
+
+# qt_prefix MAJOR: where CMake and pkg-config find that Qt ("" for the system's).
+qt_prefix() { echo "${qt_prefixes[$(($1 - 4))]}"; }
+
+# prefix_path FOLDER...: a CMAKE_PREFIX_PATH of the non-empty folders.
+prefix_path()
+{
+    local joined="" folder
+    for folder in "$@"; do
+        [ -z "$folder" ] || joined+="${joined:+;}$folder"
+    done
+    echo "$joined"
+}
 
 # fail MESSAGE [LOG]: reports a failed step and the end of its log.
 fail()
@@ -65,7 +94,7 @@ cmake_host()
     shift 3
     rm -rf "$folder/CMakeCache.txt"
     if ! cmake -S "$source" -B "$folder" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        -DCONSUMER_EXPECTED_VERSION="$version" -DCONSUMER_EXPECTED_BACKEND=simulation \
+        -DCONSUMER_EXPECTED_VERSION="$version" -DCONSUMER_EXPECTED_BACKEND="$installed_backend" \
         -DCONSUMER_EXPECTED_QT_MAJOR_VERSION="$major" "$@" >"$folder.log" 2>&1; then
         fail "$how: CMake could not configure the host ($folder.log):" "$folder.log"
         return 1
@@ -83,14 +112,27 @@ refused()
     local how="$1" folder="$2"
     shift 2
     rm -rf "$folder"
-    if cmake -S "$consumer" -B "$folder" -DCMAKE_PREFIX_PATH="$prefix" -DCONSUMER_EXPECTED_VERSION="$version" \
-        -DCONSUMER_EXPECTED_BACKEND=simulation -DCONSUMER_EXPECTED_QT_MAJOR_VERSION="$major" "$@" \
+    if cmake -S "$consumer" -B "$folder" -DCMAKE_PREFIX_PATH="$(prefix_path "$prefix" "$(qt_prefix "$major")" \
+        "$(qt_prefix "$other")")" -DCONSUMER_EXPECTED_VERSION="$version" \
+        -DCONSUMER_EXPECTED_BACKEND="$installed_backend" -DCONSUMER_EXPECTED_QT_MAJOR_VERSION="$major" "$@" \
         >"$folder.log" 2>&1; then
         fail "$how: CMake configured the host, which links Qt $major and Qt $other ($folder.log)"
     elif tr -s ' \n' ' ' <"$folder.log" | grep -q "is built with Qt $major, and this project uses Qt $other"; then
         echo "   $how: stopped at configure time, as it must"
     else
         fail "$how: CMake failed, but not because of the Qt major ($folder.log):" "$folder.log"
+    fi
+}
+
+# check_install_name: the installed framework loads through @rpath.
+check_install_name()
+{
+    local binary="$prefix/lib/VoskarCocoa.framework/Versions/1/VoskarCocoa"
+    local want="@rpath/VoskarCocoa.framework/Versions/1/VoskarCocoa"
+    if otool -D "$binary" 2>/dev/null | grep -qxF "$want"; then
+        echo "   installed as $want"
+    else
+        fail "the installed framework is not named $want: $(otool -D "$binary" 2>&1 | tail -n 1)"
     fi
 }
 
@@ -102,8 +144,13 @@ for major in "${majors[@]}"; do
     rm -rf "$prefix" "$work/with-find-package" "$work/with-pkg-config" "$work/with-qmake"
 
     echo "== Qt $major: a host with add_subdirectory(VoskarCocoa) and CMAKE_AUTOMOC ON, installed into ${prefix#"$root/"}/"
+    subdirectory_options=(-DCONSUMER_QT_MAJOR="$major" -DVOSKARCOCOA_SOURCE_DIR="$root")
+    # The build tree's copy loads through @rpath; the installed one must too
+    # here, since no host of this check lives in an application bundle.
+    [ "$darwin" = 0 ] || subdirectory_options+=(-DCMAKE_PREFIX_PATH="$(qt_prefix "$major")" \
+        -DVOSKARCOCOA_INSTALL_NAME_DIR=@rpath)
     if cmake_host "add_subdirectory (Qt $major)" "$work/with-add-subdirectory" "$consumer/subdirectory" \
-        -DCONSUMER_QT_MAJOR="$major" -DVOSKARCOCOA_SOURCE_DIR="$root"; then
+        "${subdirectory_options[@]}"; then
         check "with add_subdirectory (Qt $major)" "$work/with-add-subdirectory/app"
         if cmake --install "$work/with-add-subdirectory" --prefix "$prefix" >"$work/install.log" 2>&1; then
             check "with add_subdirectory, installed (Qt $major)" "$prefix/bin/app"
@@ -112,15 +159,21 @@ for major in "${majors[@]}"; do
         fi
     fi
     [ -f "$prefix/lib/cmake/VoskarCocoa/VoskarCocoaConfig.cmake" ] || continue
+    [ "$darwin" = 0 ] || check_install_name
 
     echo "== Qt $major: a host with find_package(VoskarCocoa 1.0) and VoskarCocoa::VoskarCocoa"
-    cmake_host "find_package (Qt $major)" "$work/with-find-package" "$consumer" -DCMAKE_PREFIX_PATH="$prefix" \
+    cmake_host "find_package (Qt $major)" "$work/with-find-package" "$consumer" \
+        -DCMAKE_PREFIX_PATH="$(prefix_path "$prefix" "$(qt_prefix "$major")")" \
         -DCONSUMER_QT_MAJOR="$major" -DCONSUMER_HOST_EXPORT="$prefix/lib/cmake/VoskarCocoaConsumer/ConsumerTargets.cmake" \
         && check "with find_package (Qt $major)" "$work/with-find-package/app"
 
-    echo "== Qt $major: Voskar Notes and its own tests over the installed test kit (VoskarCocoa::Simulation)"
+    if [ "$installed_backend" = simulation ]; then
+        echo "== Qt $major: Voskar Notes and its own tests over the installed test kit (VoskarCocoa::Simulation)"
+    else
+        echo "== Qt $major: Voskar Notes and the tests it has over the platform itself"
+    fi
     rm -rf "$work/notes"
-    if cmake -S "$root/examples/notes" -B "$work/notes" -DCMAKE_PREFIX_PATH="$prefix" \
+    if cmake -S "$root/examples/notes" -B "$work/notes" -DCMAKE_PREFIX_PATH="$(prefix_path "$prefix" "$(qt_prefix "$major")")" \
         -DCMAKE_BUILD_TYPE=RelWithDebInfo >"$work/notes.log" 2>&1 \
         && cmake --build "$work/notes" --parallel "$jobs" >>"$work/notes.log" 2>&1 \
         && (cd "$work/notes" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --no-tests=error) \
@@ -138,6 +191,7 @@ for major in "${majors[@]}"; do
     echo "== Qt $major: a host built with pkg-config --cflags --libs VoskarCocoa"
     mkdir -p "$work/with-pkg-config"
     export PKG_CONFIG_PATH="$prefix/lib/pkgconfig"
+    [ -z "$(qt_prefix "$major")" ] || PKG_CONFIG_PATH+=":$(qt_prefix "$major")/lib/pkgconfig"
     # pkg-config escapes the spaces of a path with backslashes, for a shell to read.
     eval "flags=($(pkg-config --cflags --libs VoskarCocoa))"
     eval "libdir=$(pkg-config --variable=libdir VoskarCocoa)"
@@ -148,7 +202,9 @@ for major in "${majors[@]}"; do
         fail "the pkg-config host did not build ($work/with-pkg-config.log):" "$work/with-pkg-config.log"
     fi
 
-    if [ "$major" = 5 ]; then
+    if [ "$major" = 5 ] && [ "$darwin" = 1 ] && [ ! -x "$qmake5" ]; then
+        echo "== Qt 5: no qmake at $qmake5, so no qmake host"
+    elif [ "$major" = 5 ]; then
         echo "== Qt 5: a host built with qmake, PKGCONFIG += VoskarCocoa"
         mkdir -p "$work/with-qmake"
         # qmake splits what pkg-config prints at every space, escaped or not:
@@ -159,7 +215,9 @@ for major in "${majors[@]}"; do
             ln -s "$prefix" "$link_folder/prefix"
             qmake_prefix="$link_folder/prefix"
         fi
-        if (cd "$work/with-qmake" && export PKG_CONFIG_PATH="$qmake_prefix/lib/pkgconfig" \
+        qmake_pkgconfig="$qmake_prefix/lib/pkgconfig"
+        [ -z "$(qt_prefix 5)" ] || qmake_pkgconfig+=":$(qt_prefix 5)/lib/pkgconfig"
+        if (cd "$work/with-qmake" && export PKG_CONFIG_PATH="$qmake_pkgconfig" \
             && "$qmake5" "$consumer/qmake/consumer.pro" && make -j"$jobs") >"$work/with-qmake.log" 2>&1; then
             check "with qmake (Qt 5)" "$work/with-qmake/app"
         else

@@ -19,7 +19,7 @@ TEST_F(ApplicationChromeTest, ActivationMakesTheApplicationActive)
 {
     CocoaAutoReleasePool scope;
     CocoaUtils::activateAppIgnoringOtherApps(true);
-    EXPECT_TRUE(probe::isApplicationActive());
+    EXPECT_TRUE(probe::applicationBecomesActive());
 }
 
 TEST_F(ApplicationChromeTest, MenuBarHidesAndShowsAgain)

@@ -9,6 +9,7 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 
 using probe::OpenPanelSeen;
@@ -27,6 +28,22 @@ protected:
     }
 
     QString path(const QString &name) const { return QDir(folder.path()).filePath(name); }
+
+    // Paths as the file system resolves them: the platform may give a path
+    // back through another name of the same folder (on macOS the temporary
+    // folder's /var is /private/var). A path to nothing resolves to "".
+    static QString canonical(const QString &path) { return QFileInfo(path).canonicalFilePath(); }
+    static QString canonical(const std::optional<QString> &path)
+    {
+        return path ? canonical(*path) : QStringLiteral("(none)");
+    }
+    static QStringList canonical(const QStringList &paths)
+    {
+        QStringList resolved;
+        for (const QString &path : paths)
+            resolved << canonical(path);
+        return resolved;
+    }
 
     static void expectFolderPanel(const OpenPanelSeen &seen)
     {
@@ -57,11 +74,11 @@ TEST_F(OpenPanelTest, FolderPanelGivesTheChosenFolder)
     probe::answerNextOpenPanel(true, {folder.path()});
     const QString chosen
         = CocoaFileDialog::getExistingDirectory(nullptr, QStringLiteral("Choose a folder"), folder.path());
-    EXPECT_EQ(chosen, folder.path());
+    EXPECT_EQ(canonical(chosen), canonical(folder.path()));
     const OpenPanelSeen seen = probe::lastOpenPanel();
     expectFolderPanel(seen);
     EXPECT_EQ(seen.title, QStringLiteral("Choose a folder"));
-    EXPECT_EQ(seen.directory, folder.path());
+    EXPECT_EQ(canonical(seen.directory), canonical(folder.path()));
     EXPECT_EQ(seen.allowedFileTypes, std::nullopt);
 }
 
@@ -73,11 +90,11 @@ TEST_F(OpenPanelTest, FilePanelIsRestrictedToTheFiltersTypes)
     probe::answerNextOpenPanel(true, chosen);
     const QStringList paths = CocoaFileDialog::getOpenFileNames(nullptr, QStringLiteral("Open"), folder.path(),
                                                                 QStringLiteral("Images (*.png *.jpg);;Text (*.txt)"));
-    EXPECT_EQ(paths, chosen);
+    EXPECT_EQ(canonical(paths), canonical(chosen));
     const OpenPanelSeen seen = probe::lastOpenPanel();
     expectFilePanel(seen, true);
     EXPECT_EQ(seen.title, QStringLiteral("Open"));
-    EXPECT_EQ(seen.directory, folder.path());
+    EXPECT_EQ(canonical(seen.directory), canonical(folder.path()));
     EXPECT_EQ(seen.allowedFileTypes,
               (QStringList{QStringLiteral("png"), QStringLiteral("jpg"), QStringLiteral("txt")}));
 }

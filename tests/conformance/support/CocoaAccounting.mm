@@ -10,7 +10,13 @@
 // counted afterwards. Objects the platform keeps for itself are not counted:
 // what its singletons hold, constant strings (which live in the images, not
 // on the heap), and what it caches on first use, which the first reset makes
-// happen by using each service once.
+// happen by using each service once: a window shown and closed (AppKit's
+// title-bar images, Qt's menu-bar menus), a panel set up and ordered out, an
+// icon as TIFF data, a bookmark, a date formatter.
+//
+// A block is taken for an object only if its isa, under the runtime's own
+// class mask, is a class the runtime has registered; the list is read again
+// when one is not in it, so that classes made at run time count too.
 //
 // Tagged pointers (short strings, small dates) are no heap objects: the suite
 // runs with OBJC_DISABLE_TAGGED_POINTERS=YES, so that every object is one.
@@ -19,7 +25,9 @@
 // deallocated object (an over-release) stops the process with the runtime's
 // own report; an exception that reaches the top is recorded just before the
 // process ends. Leaks outside the counted kinds are for Apple's leaks tool,
-// which scripts/test.sh runs the suite under.
+// which scripts/test.sh runs the suite under. That run keeps no zombies, so
+// freed memory may be read as an object: it sets CONFORMANCE_NO_CENSUS, and
+// no census is taken (every count is empty).
 //
 // There is no event loop: a base pool of the accounting's own stands for its
 // pool, below every scope of the host, and is drained before counting while
@@ -28,6 +36,9 @@
 #import <Foundation/Foundation.h>
 
 #include "NativeAccounting.h"
+
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QWidget>
 
 #include <malloc/malloc.h>
 #include <mach/mach.h>
@@ -45,16 +56,13 @@
 // The runtime's own pool operations, which @autoreleasepool compiles to.
 extern "C" void *objc_autoreleasePoolPush(void);
 extern "C" void objc_autoreleasePoolPop(void *pool);
+// The bits of an isa that hold the class pointer, as the runtime gives them
+// to debuggers: they differ between x86_64, arm64 and arm64e.
+extern "C" const std::uintptr_t objc_debug_isa_class_mask;
 
 namespace {
 
-// The bits of an isa that hold the class pointer.
-#if defined(__arm64__) || defined(__aarch64__)
-constexpr std::uintptr_t kIsaMask = 0x0000000ffffffff8ULL;
-#else
-constexpr std::uintptr_t kIsaMask = 0x00007ffffffffff8ULL;
-#endif
-
+bool s_censusOff = false; // the leaks tool's run
 std::unordered_set<std::uintptr_t> *s_before = nullptr; // alive at the last reset
 std::vector<std::string> *s_faults = nullptr;
 std::set<void *> *s_hostPools = nullptr; // the host's open NSAutoreleasePools
@@ -106,8 +114,28 @@ void watchHostPools()
         = method_setImplementation(class_getInstanceMethod(pool, @selector(drain)), reinterpret_cast<IMP>(poolDrain));
 }
 
-// The classes whose objects are counted, with their instance sizes.
-std::unordered_map<std::uintptr_t, std::size_t> countedClasses()
+// The registered classes, and those whose objects are counted with their
+// instance sizes.
+struct Classes
+{
+    int registered = -1;
+    std::unordered_set<std::uintptr_t> known;
+    std::unordered_map<std::uintptr_t, std::size_t> counted;
+};
+Classes *s_classes = nullptr;
+
+bool isCountedKind(Class c, const std::unordered_set<Class> &kinds)
+{
+    if (std::string(class_getName(c)).rfind("Conformance", 0) == 0)
+        return true;
+    for (; c; c = class_getSuperclass(c)) {
+        if (kinds.count(c) != 0)
+            return true;
+    }
+    return false;
+}
+
+void readClasses()
 {
     static const char *const kinds[] = {"NSString",
                                         "NSData",
@@ -128,18 +156,43 @@ std::unordered_map<std::uintptr_t, std::size_t> countedClasses()
         if (Class c = objc_getClass(kind))
             kindClasses.insert(c);
     }
-    std::unordered_map<std::uintptr_t, std::size_t> counted;
+    s_classes->known.clear();
+    s_classes->counted.clear();
     unsigned int count = 0;
     Class *classes = objc_copyClassList(&count);
     for (unsigned int i = 0; i < count; ++i) {
-        bool isCounted = std::string(class_getName(classes[i])).rfind("Conformance", 0) == 0;
-        for (Class c = classes[i]; c && !isCounted; c = class_getSuperclass(c))
-            isCounted = kindClasses.count(c) != 0;
-        if (isCounted)
-            counted[reinterpret_cast<std::uintptr_t>(classes[i])] = class_getInstanceSize(classes[i]);
+        const std::uintptr_t key = reinterpret_cast<std::uintptr_t>(classes[i]);
+        s_classes->known.insert(key);
+        if (isCountedKind(classes[i], kindClasses))
+            s_classes->counted[key] = class_getInstanceSize(classes[i]);
     }
     free(classes);
-    return counted;
+    s_classes->registered = int(count);
+}
+
+// Reads the class list again if classes were registered since.
+void refreshClasses()
+{
+    if (objc_getClassList(nullptr, 0) != s_classes->registered)
+        readClasses();
+}
+
+std::uintptr_t classBits(std::uintptr_t address)
+{
+    return *reinterpret_cast<const std::uintptr_t *>(address) & objc_debug_isa_class_mask;
+}
+
+// Whether `pointer` is a live heap block whose isa is a registered class, so
+// that messaging it is safe.
+bool isHeapObject(const void *pointer)
+{
+    if (!pointer || malloc_size(pointer) < sizeof(std::uintptr_t))
+        return false;
+    const std::uintptr_t isa = classBits(reinterpret_cast<std::uintptr_t>(pointer));
+    if (s_classes->known.count(isa) != 0)
+        return true;
+    refreshClasses();
+    return s_classes->known.count(isa) != 0;
 }
 
 struct Census
@@ -163,7 +216,7 @@ void recordBlocks(task_t, void *context, unsigned, vm_range_t *ranges, unsigned 
     for (unsigned i = 0; i < count; ++i) {
         if (ranges[i].size < sizeof(std::uintptr_t))
             continue;
-        const std::uintptr_t isa = *reinterpret_cast<const std::uintptr_t *>(ranges[i].address) & kIsaMask;
+        const std::uintptr_t isa = classBits(ranges[i].address);
         const auto counted = census->classes->find(isa);
         if (counted != census->classes->end() && ranges[i].size >= counted->second && census->count < census->capacity)
             census->found[census->count++] = ranges[i].address;
@@ -173,9 +226,11 @@ void recordBlocks(task_t, void *context, unsigned, vm_range_t *ranges, unsigned 
 // The objects of the counted kinds now alive on the heap.
 std::vector<std::uintptr_t> census()
 {
-    const std::unordered_map<std::uintptr_t, std::size_t> classes = countedClasses();
+    if (s_censusOff)
+        return {};
+    refreshClasses();
     std::vector<std::uintptr_t> found(1 << 20);
-    Census state{&classes, found.data(), found.size(), 0};
+    Census state{&s_classes->counted, found.data(), found.size(), 0};
     vm_address_t *zones = nullptr;
     unsigned int zoneCount = 0;
     if (malloc_get_all_zones(mach_task_self(), readLocal, &zones, &zoneCount) != KERN_SUCCESS)
@@ -210,7 +265,7 @@ bool inherits(id object, Class kind)
 // instance variables and, for collections, their elements.
 void addHeld(id object, int depth, std::set<std::uintptr_t> &held)
 {
-    if (!object || depth < 0 || !inherits(object, [NSObject class])
+    if (depth < 0 || !isHeapObject(object) || !inherits(object, [NSObject class])
         || !held.insert(reinterpret_cast<std::uintptr_t>(object)).second)
         return;
     if (inherits(object, [NSArray class]) || inherits(object, [NSSet class])) {
@@ -256,6 +311,66 @@ std::set<std::uintptr_t> platformsOwn(const std::vector<std::uintptr_t> &made)
     return held;
 }
 
+// Calls the platform deprecates and the framework still makes, for the
+// caches they fill.
+void meetTheWorkspace()
+{
+    NSWorkspace *workspace = [NSWorkspace sharedWorkspace];
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wdeprecated-declarations"
+    [workspace fullPathForApplication:@"TextEdit"];
+    [[workspace iconForFileType:NSFileTypeForHFSTypeCode('APPL')] TIFFRepresentation];
+#pragma clang diagnostic pop
+    [[workspace iconForFile:@"/System/Applications/TextEdit.app"] TIFFRepresentation];
+}
+
+void meetTheBookmarks()
+{
+    NSURL *url = [NSURL fileURLWithPath:NSTemporaryDirectory() isDirectory:YES];
+    [[url path] pathComponents];
+    NSData *bookmark = [url bookmarkDataWithOptions:0
+                     includingResourceValuesForKeys:nil
+                                      relativeToURL:nil
+                                              error:nullptr];
+    [NSURL URLByResolvingBookmarkData:bookmark options:0 relativeToURL:nil bookmarkDataIsStale:nullptr error:nullptr];
+}
+
+// A native window and a toolkit window, shown and closed.
+void meetTheWindows()
+{
+    NSWindow *window = [[NSWindow alloc] initWithContentRect:NSMakeRect(40, 40, 200, 120)
+                                                   styleMask:NSWindowStyleMaskTitled | NSWindowStyleMaskResizable
+                                                     backing:NSBackingStoreBuffered
+                                                       defer:NO];
+    [window setReleasedWhenClosed:NO];
+    [window orderFront:nil];
+    [window close];
+    [window release];
+    if (qobject_cast<QApplication *>(QCoreApplication::instance())) {
+        QWidget widget;
+        widget.show();
+        QCoreApplication::processEvents();
+        widget.hide();
+    }
+}
+
+// A panel set up as the framework sets one up; the suite answers every run
+// without showing the panel, so that no run is made here either.
+void meetTheOpenPanel()
+{
+    NSOpenPanel *panel = [NSOpenPanel openPanel];
+    [panel setTitle:@"Open"];
+    [panel setDirectoryURL:[NSURL fileURLWithPath:NSTemporaryDirectory() isDirectory:YES]];
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wdeprecated-declarations"
+    [panel setAllowedFileTypes:@[ @"txt" ]];
+#pragma clang diagnostic pop
+    [panel setAllowsMultipleSelection:YES];
+    [panel setCanChooseFiles:YES];
+    [panel setResolvesAliases:YES];
+    [panel orderOut:nil];
+}
+
 void meetThePlatform()
 {
     NSAutoreleasePool *pool = [[NSAutoreleasePool alloc] init];
@@ -268,20 +383,17 @@ void meetThePlatform()
     [NSCharacterSet punctuationCharacterSet];
     [NSTimeZone defaultTimeZone];
     [NSLocale systemLocale];
-    NSURL *url = [NSURL fileURLWithPath:NSTemporaryDirectory() isDirectory:YES];
-    [[url path] pathComponents];
-    NSData *bookmark = [url bookmarkDataWithOptions:0
-                     includingResourceValuesForKeys:nil
-                                      relativeToURL:nil
-                                              error:nullptr];
-    [NSURL URLByResolvingBookmarkData:bookmark options:0 relativeToURL:nil bookmarkDataIsStale:nullptr error:nullptr];
-    [[NSWorkspace sharedWorkspace] fullPathForApplication:@"TextEdit"];
-    [[NSWorkspace sharedWorkspace] iconForFileType:NSFileTypeForHFSTypeCode('APPL')];
+    meetTheBookmarks();
+    meetTheWorkspace();
+    meetTheWindows();
+    meetTheOpenPanel();
     NSDateFormatter *formatter = [[NSDateFormatter alloc] init];
     [formatter setDateFormat:@"yyyy-MM-dd HH:mm:ss"];
     [formatter dateFromString:[formatter stringFromDate:[NSDate date]]];
     [formatter release];
     [pool release];
+    if (QCoreApplication::instance())
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void startOnce()
@@ -291,7 +403,9 @@ void startOnce()
     s_before = new std::unordered_set<std::uintptr_t>;
     s_faults = new std::vector<std::string>;
     s_hostPools = new std::set<void *>;
-    if (!getenv("OBJC_DISABLE_TAGGED_POINTERS") || !getenv("NSZombieEnabled"))
+    s_classes = new Classes;
+    s_censusOff = getenv("CONFORMANCE_NO_CENSUS") != nullptr;
+    if (!s_censusOff && (!getenv("OBJC_DISABLE_TAGGED_POINTERS") || !getenv("NSZombieEnabled")))
         std::fprintf(stderr, "native accounting: run with OBJC_DISABLE_TAGGED_POINTERS=YES and NSZombieEnabled=YES\n");
     NSSetUncaughtExceptionHandler(uncaught);
     meetThePlatform();

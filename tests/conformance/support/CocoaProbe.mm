@@ -4,15 +4,19 @@
 // instance of a subclass made for it, whose run notes what the panel was
 // given and ends at once with the answer, and whose URLs are the chosen
 // paths'. Everything the framework sets on the panel, and its ordering out,
-// reaches the platform's own panel.
+// reaches the platform's own panel. The panel takes the folder given to
+// -setDirectoryURL: asynchronously, so that the run notes the folder it was
+// given, not the one it shows yet.
 #include "ProbeObjects.h"
 
 #include <objc/runtime.h>
 
+#include <optional>
 #include <string>
 
 namespace {
 
+using probe::fromNative;
 using probe::toNative;
 
 // What the last answered panel was given as its run began.
@@ -21,6 +25,7 @@ bool s_answerPending = false;
 bool s_confirm = false;
 QStringList s_chosen;
 bool s_orderedOut = false;
+std::optional<QString> s_directoryGiven;
 
 IMP s_openPanel = nullptr; // +[NSOpenPanel openPanel] as the platform has it
 
@@ -28,6 +33,7 @@ IMP s_openPanel = nullptr; // +[NSOpenPanel openPanel] as the platform has it
 NSInteger answeredRunModal(id self, SEL)
 {
     s_seen = probe::seenIn(static_cast<NSOpenPanel *>(self));
+    s_seen.directory = s_directoryGiven;
     return s_confirm ? NSModalResponseOK : NSModalResponseCancel;
 }
 
@@ -41,11 +47,22 @@ NSArray *answeredURLs(id, SEL)
     return urls;
 }
 
+// What the platform's own panel class does with a call.
+IMP platformsOwn(id self, SEL selector)
+{
+    return class_getMethodImplementation(class_getSuperclass(object_getClass(self)), selector);
+}
+
 void answeredOrderOut(id self, SEL selector, id sender)
 {
     s_orderedOut = true;
-    IMP original = class_getMethodImplementation(class_getSuperclass(object_getClass(self)), selector);
-    reinterpret_cast<void (*)(id, SEL, id)>(original)(self, selector, sender);
+    reinterpret_cast<void (*)(id, SEL, id)>(platformsOwn(self, selector))(self, selector, sender);
+}
+
+void answeredSetDirectoryURL(id self, SEL selector, NSURL *url)
+{
+    s_directoryGiven = url ? std::optional<QString>(fromNative([url path])) : std::nullopt;
+    reinterpret_cast<void (*)(id, SEL, NSURL *)>(platformsOwn(self, selector))(self, selector, url);
 }
 
 // The subclass of the panel's own class that answers, made once per class.
@@ -59,6 +76,7 @@ Class answeringClassFor(Class panelClass)
     class_addMethod(answering, @selector(runModal), reinterpret_cast<IMP>(answeredRunModal), "q@:");
     class_addMethod(answering, @selector(URLs), reinterpret_cast<IMP>(answeredURLs), "@@:");
     class_addMethod(answering, @selector(orderOut:), reinterpret_cast<IMP>(answeredOrderOut), "v@:@");
+    class_addMethod(answering, @selector(setDirectoryURL:), reinterpret_cast<IMP>(answeredSetDirectoryURL), "v@:@");
     objc_registerClassPair(answering);
     return answering;
 }
@@ -147,6 +165,39 @@ void deliverPendingNotifications()
     [pool release];
 }
 
+// Activation is asynchronous, and cooperative since macOS 14: the window
+// server answers with an event, which the event loop turns into the
+// application's becoming active. Events are handled here as that loop would,
+// until the application says so, for five seconds at most. An application
+// that never finished launching is not activated at all.
+bool applicationBecomesActive()
+{
+    static bool launched = false;
+    NSAutoreleasePool *pool = [[NSAutoreleasePool alloc] init];
+    NSApplication *app = application();
+    if (!launched && ![app isRunning] && ![[NSRunningApplication currentApplication] isFinishedLaunching])
+        [app finishLaunching];
+    launched = true;
+    __block bool becameActive = false;
+    id observer = [[NSNotificationCenter defaultCenter] addObserverForName:NSApplicationDidBecomeActiveNotification
+                                                                    object:app
+                                                                     queue:nil
+                                                                usingBlock:^(NSNotification *) { becameActive = true; }];
+    NSDate *end = [NSDate dateWithTimeIntervalSinceNow:5.0];
+    while (!becameActive && ![app isActive] && [end timeIntervalSinceNow] > 0) {
+        NSEvent *event = [app nextEventMatchingMask:NSEventMaskAny
+                                          untilDate:[NSDate dateWithTimeIntervalSinceNow:0.05]
+                                             inMode:NSDefaultRunLoopMode
+                                            dequeue:YES];
+        if (event)
+            [app sendEvent:event];
+    }
+    [[NSNotificationCenter defaultCenter] removeObserver:observer];
+    const bool active = [app isActive];
+    [pool release];
+    return active;
+}
+
 // An application every macOS installs.
 QString installedApplicationName() { return QStringLiteral("TextEdit"); }
 
@@ -159,6 +210,7 @@ void answerNextOpenPanel(bool confirm, const QStringList &paths)
     s_confirm = confirm;
     s_chosen = paths;
     s_orderedOut = false;
+    s_directoryGiven.reset();
 }
 
 OpenPanelSeen lastOpenPanel()

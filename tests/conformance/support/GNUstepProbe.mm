@@ -136,6 +136,9 @@ void deliverPendingNotifications()
     [pool release];
 }
 
+// GNUstep activates at once.
+bool applicationBecomesActive() { return isApplicationActive(); }
+
 // An application installed with GNUstep's own gui package.
 QString installedApplicationName() { return QStringLiteral("GSSpeechServer"); }
 

@@ -38,6 +38,10 @@ bool fillsScreen(NSWindow *window);
 void deliverPendingNotifications();
 
 bool isApplicationActive();
+// Whether the application is active once the platform has acted on a request
+// to activate it, or after a few seconds at most: activation is asynchronous
+// where the window server decides it.
+bool applicationBecomesActive();
 bool isMenuBarVisible();
 
 // Installs a main menu: an application menu of three enabled items, the

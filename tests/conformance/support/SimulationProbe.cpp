@@ -77,6 +77,8 @@ void deliverPendingNotifications() { CocoaSimulation::deliverPendingNotification
 
 bool isApplicationActive() { return CocoaSimulation::isApplicationActive(); }
 
+bool applicationBecomesActive() { return CocoaSimulation::isApplicationActive(); }
+
 bool isMenuBarVisible() { return CocoaSimulation::isMenuBarVisible(); }
 
 void installMainMenu()
