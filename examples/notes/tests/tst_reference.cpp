@@ -1,10 +1,14 @@
-// The reference's bookmark examples, their lines as they stand there, over
-// the framework's test kit as a host's tests run them.
+// The reference's examples a host copies, their lines as they stand there:
+// the bookmark's life cycle over the framework's test kit, and the tests of
+// the backend macros, built with -Wundef as an error.
 #include <CocoaDocumentController.h>
 #include <CocoaSimulationTest.h>
+#include <VoskarCocoaBackend.h>
 
 #include <QtCore/QSettings>
 #include <QtCore/QTemporaryDir>
+
+#include <vector>
 
 using namespace CocoaSimulation;
 
@@ -57,6 +61,29 @@ TEST_F(ReferenceBookmarks, LaterLaunchReadsAndEndsItsAccess)
 
     EXPECT_EQ(read, QStringList{path});
     EXPECT_EQ(securityScopeCounts(path).outstanding(), 0);
+}
+
+// Exactly one macro is defined, whatever a host's #ifdef would read.
+TEST(ReferenceBackendMacros, NameTheSimulationAlone)
+{
+    std::vector<const char *> defined;
+#ifdef VOSKARCOCOA_BACKEND_COCOA
+    defined.push_back("cocoa");
+#endif
+#ifdef VOSKARCOCOA_BACKEND_GNUSTEP
+    defined.push_back("gnustep");
+#endif
+#ifdef VOSKARCOCOA_BACKEND_SIMULATION
+    defined.push_back("simulation");
+#endif
+    ASSERT_EQ(defined.size(), 1u);
+    EXPECT_STREQ(defined[0], "simulation");
+
+    bool realPlatform = false;
+#if defined(VOSKARCOCOA_BACKEND_COCOA) || defined(VOSKARCOCOA_BACKEND_GNUSTEP)
+    realPlatform = true;
+#endif
+    EXPECT_FALSE(realPlatform);
 }
 
 } // namespace
