@@ -1,5 +1,6 @@
-# Install rules of the test kit (VoskarCocoa::Simulation): the control
-# interface's headers, the kit's own and its library, in the package's export.
+# Install rules of the test kit (VoskarCocoa::Simulation, and its test main
+# VoskarCocoa::SimulationMain where it is built): the control interface's
+# headers, the kit's own and its libraries, in the package's export.
 # The headers also get their build tree's <VoskarCocoa/...> forwarding headers.
 if(NOT TARGET VoskarCocoaSimulation)
     return()
@@ -23,4 +24,8 @@ voskarcocoa_install_headers(BASE platform/simulation/kit FILES
 if(VOSKARCOCOA_INSTALL)
     install(TARGETS VoskarCocoaSimulation EXPORT VoskarCocoaTargets
         ARCHIVE DESTINATION "${CMAKE_INSTALL_LIBDIR}")
+    if(TARGET VoskarCocoaSimulationMain)
+        install(TARGETS VoskarCocoaSimulationMain EXPORT VoskarCocoaTargets
+            ARCHIVE DESTINATION "${CMAKE_INSTALL_LIBDIR}")
+    endif()
 endif()

@@ -20,7 +20,15 @@ struct CocoaScopedBookmark;
 /// A bookmark's life:
 ///
 /// 1. After the user has chosen a path, createAppScopedBoookmark() gives the
-///    text to store; the host keeps it (in QSettings, say).
+///    text to store; the host keeps it (in QSettings, say). Making it
+///    registers nothing, so a start right after it answers false: to use the
+///    path in this launch too, the host resolves the text first, as a later
+///    launch does, and then starts:
+///    \code
+///    const QString bookmark = documents->createAppScopedBoookmark(path);
+///    const bool registered = documents->resolveAppScopedBoookmark(path, bookmark);
+///    const bool accessible = registered && documents->startAccessingSecurityScopedResource(path);
+///    \endcode
 /// 2. In a later launch, resolveAppScopedBoookmark() turns the text back into
 ///    the platform's URL and registers it under the path.
 /// 3. startAccessingSecurityScopedResource() before work on the file or
@@ -33,6 +41,8 @@ struct CocoaScopedBookmark;
 /// resolves registers like any other, and the stored text is never renewed.
 /// A host that wants a fresh text makes one with createAppScopedBoookmark()
 /// while it has access.
+///
+/// In a later launch:
 ///
 /// \code
 /// CocoaDocumentController *documents = CocoaDocumentController::instance();

@@ -19,7 +19,7 @@
 /// host's tests can call them; over macOS they are the framework's private
 /// wrappers.
 #if !defined(VOSKARCOCOA_PLATFORM_API)
-#    if VOSKARCOCOA_BACKEND_COCOA
+#    if defined(VOSKARCOCOA_BACKEND_COCOA)
 #        define VOSKARCOCOA_PLATFORM_API
 #    else
 #        define VOSKARCOCOA_PLATFORM_API VOSKARCOCOA_EXPORT

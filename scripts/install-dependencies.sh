@@ -5,10 +5,66 @@
 # log, and one line sums it up.
 #
 # On macOS the packages are Homebrew's (CMake, GoogleTest, pkg-config, and the
-# Qt named on the command line: qt@5 or qt), installed with brew when it is
-# there; without it, the script says what to install.
+# Qt of --qt or named on the command line: qt@5 or qt), installed with brew
+# when it is there; without it, the script says what to install.
 set -euo pipefail
+script=scripts/install-dependencies.sh
 root="$(cd "$(dirname "$0")/.." && pwd)"
+source "$root/scripts/lib/qt6-packages.sh"
+
+usage="$script [--qt 5|6] [PACKAGE...]"
+print_usage()
+{
+    cat <<END
+usage: $usage
+Installs what VoskarCocoa needs to build and test, skipping what is present,
+and the packages named: Debian's, or on macOS Homebrew's formulae.
+  --qt 5      Qt 5.15: on Debian always installed; on macOS Homebrew's qt@5
+  --qt 6      Qt 6 as well: ${qt6_packages[*]};
+              on macOS Homebrew's qt
+  -h, --help  this text
+END
+}
+refuse()
+{
+    echo "$script: $1" >&2
+    echo "usage: $usage (--help says more)" >&2
+    exit 2
+}
+
+# Options first or among the names; whatever is not one is a package. The
+# names go back into the arguments for the platform's block below.
+qt=""
+names=()
+while [ $# -gt 0 ]; do
+    case "$1" in
+    -h | --help) print_usage; exit 0 ;;
+    --qt | --qt=*)
+        if [ "$1" = --qt ]; then
+            [ $# -ge 2 ] || refuse "--qt needs 5 or 6"
+            qt="$2"
+            shift
+        else
+            qt="${1#--qt=}"
+        fi
+        [ "$qt" = 5 ] || [ "$qt" = 6 ] || refuse "--qt takes 5 or 6, not \"$qt\""
+        ;;
+    --) shift; names+=("$@"); break ;;
+    -*) refuse "unknown option \"$1\"" ;;
+    *) names+=("$1") ;;
+    esac
+    shift
+done
+if [ "$(uname -s)" = Darwin ]; then
+    # Homebrew's names: Qt 5.15 is qt@5, Qt 6 is qt.
+    case "$qt" in
+    5) names+=(qt@5) ;;
+    6) names+=(qt) ;;
+    esac
+elif [ "$qt" = 6 ]; then
+    names+=("${qt6_packages[@]}")
+fi
+set -- ${names[@]+"${names[@]}"}
 
 if [ "$(uname -s)" = Darwin ]; then
     formulae=(cmake googletest pkg-config "$@")

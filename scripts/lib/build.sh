@@ -17,7 +17,7 @@ sanitize=OFF
 
 gnustep_packages=(clang libgnustep-base-dev libgnustep-gui-dev gnustep-make gnustep-back-common gnustep-back0.29
     xvfb xauth)
-qt6_packages=(qt6-base-dev qt6-base-private-dev qt6-5compat-dev qt6-image-formats-plugins)
+source "$root/scripts/lib/qt6-packages.sh"
 
 # usage_error MESSAGE: the script's usage on stderr, exit status 2.
 usage_error()
@@ -61,15 +61,8 @@ build_folder()
 install_packages()
 {
     local extra=()
-    if [ "$(uname -s)" = Darwin ]; then
-        # Homebrew's names: Qt 5.15 is qt@5, Qt 6 is qt.
-        if [ "$qt" = 5 ]; then extra+=(qt@5); else extra+=(qt); fi
-        "$root/scripts/install-dependencies.sh" "${extra[@]}"
-        return
-    fi
-    [ "$qt" = 5 ] || extra+=("${qt6_packages[@]}")
-    [ "$backend" != gnustep ] || extra+=("${gnustep_packages[@]}")
-    "$root/scripts/install-dependencies.sh" "${extra[@]}"
+    [ "$(uname -s)" = Darwin ] || [ "$backend" != gnustep ] || extra+=("${gnustep_packages[@]}")
+    "$root/scripts/install-dependencies.sh" --qt "$qt" ${extra[@]+"${extra[@]}"}
 }
 
 # Where CMake finds Homebrew's Qt, which is not linked into its prefix.

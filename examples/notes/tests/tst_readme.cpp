@@ -1,4 +1,5 @@
-// The short host test of the framework's README, as it stands there.
+// The framework's README as a host reads it: its short host test as it
+// stands there, and its open panel's lines in a case of their own.
 #include <CocoaFileDialog.h>
 #include <CocoaSimulationTest.h>
 #include <CocoaUtils.h>
@@ -24,4 +25,38 @@ TEST_F(OpenTest, LanguageOfAFreshProcess)
     VOSKARCOCOA_RUN_IN_FRESH_PROCESS(); // the language is read once per process
     setAppleLanguages(QStringList{"de-DE"});
     EXPECT_EQ(CocoaUtils::systemLanguage(), "de");
+}
+
+// The README's open panel, its lines as they stand there, over the kit.
+class ReadmeOpenPanel : public PlatformTest
+{
+protected:
+    QStringList m_opened;
+
+    void openImage(const QString &path) { m_opened << path; }
+};
+
+TEST_F(ReadmeOpenPanel, KeepsTheRestrictionToImages)
+{
+    confirmOpenPanel(QStringList{"/Users/me/Pictures/cat.png"});
+    QWidget *window = nullptr;
+
+    const QString image
+        = CocoaFileDialog::getOpenFileName(window, "Open Image", QString(), "Images (*.png *.jpg *.jpeg)");
+    if (!image.isNull())
+        openImage(image);
+
+    EXPECT_EQ(m_opened, QStringList{"/Users/me/Pictures/cat.png"});
+    EXPECT_EQ(lastOpenPanel().allowedFileTypes, (std::vector<std::u16string>{u"png", u"jpg", u"jpeg"}));
+}
+
+// Its one line on "*": an "All files (*)" entry lifts the restriction for
+// the whole panel, the images' extensions included.
+TEST_F(ReadmeOpenPanel, StarPatternLiftsTheRestriction)
+{
+    confirmOpenPanel(QStringList{"/Users/me/Pictures/notes.log"});
+    EXPECT_EQ(CocoaFileDialog::getOpenFileName(nullptr, "Open Image", QString(),
+                                               "Images (*.png *.jpg *.jpeg);;All files (*)"),
+              "/Users/me/Pictures/notes.log");
+    EXPECT_EQ(lastOpenPanel().allowedFileTypes, std::nullopt);
 }
