@@ -125,7 +125,11 @@ check_mangling()
     fi
 }
 
-for version in "${versions[@]}"; do
+# plain_cxx_check VERSION: the library's plain C++ files and the public
+# headers, as on Darwin under Qt VERSION.
+plain_cxx_check()
+{
+    local version="$1" source header name qt
     read -r -a qt <<<"$(qt_flags "$version")"
     echo "Qt $version, as on Darwin:"
     library=("${darwin[@]}" "${qt[@]}" -DVOSKARCOCOA_LIBRARY -DQT_NO_CAST_FROM_ASCII
@@ -148,7 +152,7 @@ for version in "${versions[@]}"; do
     done
     wait
     check_mangling "$version"
-done
+}
 
 # expect WHAT FILE PATTERN: FILE holds a line matching the extended regular
 # expression PATTERN; "expect !" wants none.
@@ -224,21 +228,31 @@ apple_configure()
     expect "the bundle's version" "$build/VoskarCocoa.framework/Versions/1/Resources/Info.plist" \
         "<string>$project_version</string>"
 }
+# The model's steps: each reads what the universal configure would build.
+model_checks()
+{
+    echo "A universal Apple configure with the tests (Qt 5), read for:"
+    model_configure || return 0
+    objcxx_flags
+    local version
+    for version in "${versions[@]}"; do
+        echo "  the Objective-C++ of the macOS build (Qt $version)"
+        objcxx_check "$version"
+    done
+    echo "  the native services each conformance executable links"
+    link_parity_check
+    echo "  the seam check on Mach-O objects"
+    macho_check
+}
+
+for version in "${versions[@]}"; do
+    plain_cxx_check "$version"
+done
+# The configures need Qt 5's CMake package.
 if [[ " ${versions[*]} " == *" 5 "* ]]; then
     darwin_toolchain
     apple_configure
-    echo "A universal Apple configure with the tests (Qt 5), read for:"
-    if model_configure; then
-        objcxx_flags
-        for version in "${versions[@]}"; do
-            echo "  the Objective-C++ of the macOS build (Qt $version)"
-            objcxx_check "$version"
-        done
-        echo "  the native services each conformance executable links"
-        link_parity_check
-        echo "  the seam check on Mach-O objects"
-        macho_check
-    fi
+    model_checks
 fi
 
 if [ -z "$(ls -A "$scratch/failures")" ]; then

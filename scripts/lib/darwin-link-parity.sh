@@ -23,9 +23,10 @@ symbols_of()
 # the static libraries they link, compiled as on Darwin.
 link_parity_compile()
 {
-    local target source object flags qt
+    local target source object flags qt linked
     read -r -a qt <<<"$(qt_flags 5)"
-    for target in $(for target in "$@"; do echo "$target"; model_static_dependencies "$target"; done | sort -u); do
+    linked=$(for target in "$@"; do echo "$target"; model_static_dependencies "$target"; done | sort -u)
+    for target in $linked; do
         mapfile -t flags < <(model_flags "$target" CXX)
         for source in $(model_sources "$target" CXX); do
             object="$(object_of "$root/$source" 5)"

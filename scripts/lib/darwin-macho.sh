@@ -15,7 +15,7 @@ macho_fail()
 
 llvm_tool()
 {
-    command -v "$1" 2>/dev/null || ls /usr/lib/llvm-*/bin/"$1" 2>/dev/null | sort -V | tail -n 1
+    command -v "$1" 2>/dev/null || find /usr/lib/llvm-*/bin -name "$1" 2>/dev/null | sort -V | tail -n 1
 }
 
 # The model's view: one -arch for the listing, every slice for the test.
@@ -56,7 +56,10 @@ macho_check()
     local nm lipo fixture="$root/tests/darwin/seam" work="$scratch/mach-o"
     nm="$(llvm_tool llvm-nm)"
     lipo="$(llvm_tool llvm-lipo)"
-    [ -n "$nm" ] && [ -n "$lipo" ] || { macho_fail "llvm-nm or llvm-lipo not found"; return; }
+    if [ -z "$nm" ] || [ -z "$lipo" ]; then
+        macho_fail "llvm-nm or llvm-lipo not found"
+        return
+    fi
     mkdir -p "$work"
     macho_model_check
     printf '#include "FixtureSeam.h"\n' >"$work/SeamHeaders.cpp"

@@ -80,11 +80,9 @@ model_flags()
 # directly or through another.
 model_static_dependencies()
 {
-    local id file
+    local id
     for id in $(jq -r '(.dependencies // [])[].id' "$(model_target_file "$1")"); do
-        file="$model_reply/target-${id%%::*}-"*.json
-        # shellcheck disable=SC2086
-        [ "$(jq -r .type $file)" = STATIC_LIBRARY ] || continue
+        [ "$(jq -r .type "$(model_target_file "${id%%::*}")")" = STATIC_LIBRARY ] || continue
         echo "${id%%::*}"
         model_static_dependencies "${id%%::*}"
     done | awk '!seen[$0]++'

@@ -65,7 +65,9 @@ objcxx_check()
         mapfile -t flags < <(model_flags "$target" OBJCXX)
         for source in $(model_sources "$target" OBJCXX); do
             [[ "$source" == /* ]] || source="$root/$source"
-            [ -e "$source" ] && [ -z "${seen[$source]:-}" ] || continue
+            if [ ! -e "$source" ] || [ -n "${seen[$source]:-}" ]; then
+                continue
+            fi
             seen[$source]=1
             compile_silently "${source#"$root/"} (Qt $version, Objective-C++)" "${objcxx_base[@]}" "${qt[@]}" \
                 "${flags[@]}" -o "$(object_of "$source" "$version")" "$source"
