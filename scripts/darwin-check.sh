@@ -21,7 +21,7 @@
 # with its tests, and what it would compile and link is read from CMake's
 # file API (scripts/lib/darwin-model.sh) for three more steps: every
 # Objective-C++ file compiled over GNUstep's headers and Apple's declarations
-# (darwin-objcxx.sh, Qt 5 and Qt 6), each conformance executable's native
+# (darwin-objcxx.sh, Qt 5 and Qt 6), each executable's native
 # services found in what it links (darwin-link-parity.sh), and the seam
 # check on Mach-O objects (darwin-macho.sh).
 set -euo pipefail
@@ -239,7 +239,7 @@ model_checks()
         echo "  the Objective-C++ of the macOS build (Qt $version)"
         objcxx_check "$version"
     done
-    echo "  the native services each conformance executable links"
+    echo "  the native services each executable links"
     link_parity_check
     echo "  the seam check on Mach-O objects"
     macho_check
@@ -257,7 +257,7 @@ fi
 
 if [ -z "$(ls -A "$scratch/failures")" ]; then
     echo "darwin-check: every file compiles as on Darwin; the Apple configure generates what macOS needs;"
-    echo "every conformance executable links; the seam check reads Mach-O"
+    echo "every executable links; the seam check reads Mach-O"
     exit 0
 fi
 cat "$scratch/failures"/*

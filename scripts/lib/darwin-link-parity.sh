@@ -1,5 +1,5 @@
-# Sourced by darwin-check.sh: each conformance executable of the macOS build
-# links. On macOS the native services are the framework's hidden wrappers, so
+# Sourced by darwin-check.sh: each executable of the macOS build (the
+# conformance suite's, the example's and the tests') links. On macOS the native services are the framework's hidden wrappers, so
 # every objc:: function an executable calls must be defined by what it links
 # besides the framework: its own objects and the suite's static libraries. The
 # executables and what they link come from the model (darwin-model.sh); the
@@ -91,7 +91,7 @@ link_parity_check()
 {
     local executable missing report=""
     local -a executables
-    mapfile -t executables < <(model_targets tests/conformance EXECUTABLE)
+    mapfile -t executables < <(model_targets EXECUTABLE)
     link_parity_compile "${executables[@]}"
     for executable in "${executables[@]}"; do
         if ! missing="$(link_parity "$executable")"; then

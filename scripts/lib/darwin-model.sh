@@ -1,5 +1,6 @@
 # Sourced by darwin-check.sh: the macOS build as CMake would generate it on a
-# Mac, universal and with the tests, read through CMake's file API. The later
+# Mac, universal and with the tests and the example, as the workflow's test
+# job configures it, read through CMake's file API. The later
 # steps take from it what each target compiles and links, with which include
 # folders and definitions, instead of keeping a second list of their own.
 #
@@ -17,7 +18,7 @@ model_configure()
     if ! PATH="$tools:$PATH" cmake -S "$root" -B "$model" -DCMAKE_TOOLCHAIN_FILE="$scratch/darwin-toolchain.cmake" \
         -DVOSKARCOCOA_QT_MAJOR_VERSION=5 -DQt5_DIR="$(pkg-config --variable=libdir Qt5Core)/cmake/Qt5" \
         -DGTest_DIR="$(gtest_cmake_dir)" "-DCMAKE_OSX_ARCHITECTURES=arm64;x86_64" \
-        -DVOSKARCOCOA_BUILD_TESTS=ON -DVOSKARCOCOA_BUILD_EXAMPLES=OFF >"$scratch/macos-model.log" 2>&1; then
+        -DVOSKARCOCOA_BUILD_TESTS=ON -DVOSKARCOCOA_BUILD_EXAMPLES=ON >"$scratch/macos-model.log" 2>&1; then
         { echo "FAIL the universal macOS configure with tests: CMake stopped"
             grep -v 'include path for libstdc++' "$scratch/macos-model.log" | tail -n 20 | sed 's/^/    /'; } \
             >"$scratch/failures/macos-model"
@@ -40,14 +41,12 @@ model_target_file()
     return 1
 }
 
-# model_targets FOLDER TYPE: the targets of type TYPE defined in FOLDER
-# (relative to the source root).
+# model_targets TYPE: the targets of type TYPE.
 model_targets()
 {
     local file
     for file in "$model_reply"/target-*.json; do
-        jq -r --arg folder "$1" --arg type "$2" \
-            'select(.type == $type and .paths.source == $folder) | .name' "$file"
+        jq -r --arg type "$1" 'select(.type == $type) | .name' "$file"
     done | sort
 }
 
