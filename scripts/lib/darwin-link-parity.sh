@@ -1,7 +1,8 @@
 # Sourced by darwin-check.sh: each executable of the macOS build (the
-# conformance suite's, the example's and the tests') links. On macOS the native services are the framework's hidden wrappers, so
-# every objc:: function an executable calls must be defined by what it links
-# besides the framework: its own objects and the suite's static libraries. The
+# conformance suite's, the tests' and the example's) links. On macOS the
+# native services are the framework's hidden wrappers, so every objc::
+# function an executable calls must be defined by what it links besides the
+# framework: its own objects and the static libraries it links. The
 # executables and what they link come from the model (darwin-model.sh); the
 # plain C++ objects are compiled here as on Darwin, the Objective-C++ ones are
 # the Objective-C++ step's (same names: both sides mangle alike, as the
@@ -23,15 +24,16 @@ symbols_of()
 # the static libraries they link, compiled as on Darwin.
 link_parity_compile()
 {
-    local target source object flags qt linked
+    local target source object flags qt linked sources
     read -r -a qt <<<"$(qt_flags 5)"
     linked=$(for target in "$@"; do echo "$target"; model_static_dependencies "$target"; done | sort -u)
     for target in $linked; do
         mapfile -t flags < <(model_flags "$target" CXX)
-        for source in $(model_sources "$target" CXX); do
-            object="$(object_of "$root/$source" 5)"
-            [ -e "$object" ] || compile "$source (Qt 5, as on Darwin, for the link)" "${darwin[@]/-fsyntax-only/-c}" \
-                "${qt[@]}" "${flags[@]}" -o "$object" "$root/$source"
+        mapfile -t sources < <(model_sources "$target" CXX)
+        for source in "${sources[@]}"; do
+            object="$(object_of "$source" 5)"
+            [ -e "$object" ] || compile "${source#"$root/"} (Qt 5, as on Darwin, for the link)" \
+                "${darwin[@]/-fsyntax-only/-c}" "${qt[@]}" "${flags[@]}" -o "$object" "$source"
         done
     done
     wait
@@ -42,9 +44,10 @@ link_parity_compile()
 link_parity_objects()
 {
     local source object
-    local -a objects=()
-    for source in $(model_sources "$1" CXX) $(model_sources "$1" OBJCXX); do
-        object="$(object_of "$root/$source" 5)"
+    local -a objects=() sources
+    mapfile -t sources < <(model_sources "$1" CXX; model_sources "$1" OBJCXX)
+    for source in "${sources[@]}"; do
+        object="$(object_of "$source" 5)"
         [ -e "$object" ] || return 1
         symbols_of "$object"
         objects+=("$object")
@@ -69,6 +72,8 @@ link_parity()
     local objects
     objects="$(link_parity_objects "$executable")" || return 1
     mapfile -t linked <<<"$objects"
+    local -A taken=()
+    for object in "${linked[@]}"; do taken[$object]=1; done
     for library in $(model_static_dependencies "$executable"); do
         objects="$(link_parity_objects "$library")" || return 1
         mapfile -t -O "${#members[@]}" members <<<"$objects"
@@ -77,9 +82,10 @@ link_parity()
     while [ $added -eq 1 ]; do
         added=0
         for object in "${members[@]}"; do
-            [[ " ${linked[*]} " == *" $object "* ]] && continue
+            [ -z "${taken[$object]:-}" ] || continue
             if [ -n "$(comm -12 <(unresolved "${linked[@]}") "$object.defined")" ]; then
                 linked+=("$object")
+                taken[$object]=1
                 added=1
             fi
         done

@@ -51,12 +51,13 @@ model_targets()
 }
 
 # model_sources NAME LANGUAGE: the sources target NAME compiles as LANGUAGE
-# (CXX or OBJCXX), relative to the source root.
+# (CXX or OBJCXX), one full path a line.
 model_sources()
 {
-    jq -r --arg language "$2" \
+    jq -r --arg language "$2" --arg root "$root" \
         '.compileGroups as $groups | .sources[] | select(has("compileGroupIndex"))
-         | select($groups[.compileGroupIndex].language == $language) | .path' "$(model_target_file "$1")"
+         | select($groups[.compileGroupIndex].language == $language)
+         | if (.path | startswith("/")) then .path else $root + "/" + .path end' "$(model_target_file "$1")"
 }
 
 # model_flags NAME LANGUAGE: target NAME's include folders, definitions and

@@ -57,14 +57,14 @@ compile_silently()
 # build itself generates (the seam check's references) do not exist yet.
 objcxx_check()
 {
-    local version="$1" target source flags qt
+    local version="$1" target source flags qt sources
     local -A seen=()
     read -r -a qt <<<"$(qt_flags "$version")"
     mkdir -p "$scratch/objects/qt$version"
     for target in $(jq -r 'select(.compileGroups) | .name' "$model_reply"/target-*.json | sort -u); do
         mapfile -t flags < <(model_flags "$target" OBJCXX)
-        for source in $(model_sources "$target" OBJCXX); do
-            [[ "$source" == /* ]] || source="$root/$source"
+        mapfile -t sources < <(model_sources "$target" OBJCXX)
+        for source in "${sources[@]}"; do
             if [ ! -e "$source" ] || [ -n "${seen[$source]:-}" ]; then
                 continue
             fi
