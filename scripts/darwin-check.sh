@@ -16,13 +16,21 @@
 # install_name_tool), and what it generates is checked: the bundle's install
 # names, versions, minimum macOS, Headers/, system frameworks and pkg-config
 # file. Nothing is compiled there: CMake stops short of needing Apple's SDK.
+#
+# With Qt 5, the same toolchain then configures the macOS build universal and
+# with its tests, and what it would compile and link is read from CMake's
+# file API (scripts/lib/darwin-model.sh) for three more steps: every
+# Objective-C++ file compiled over GNUstep's headers and Apple's declarations
+# (darwin-objcxx.sh, Qt 5 and Qt 6), each executable's native
+# services found in what it links (darwin-link-parity.sh), and the seam
+# check on Mach-O objects (darwin-macho.sh).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 source "$root/scripts/lib/build.sh"
 
 versions=("$@")
 [ ${#versions[@]} -gt 0 ] || versions=(5 6)
-extra=(clang)
+extra=(clang llvm jq gnustep-make libgnustep-base-dev libgnustep-gui-dev)
 for version in "${versions[@]}"; do
     case "$version" in
     5) ;;
@@ -34,6 +42,10 @@ done
 
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
+source "$root/scripts/lib/darwin-model.sh"
+source "$root/scripts/lib/darwin-objcxx.sh"
+source "$root/scripts/lib/darwin-link-parity.sh"
+source "$root/scripts/lib/darwin-macho.sh"
 
 # The generated headers of a cocoa configuration.
 project_version=$(sed -n 's/^project(VoskarCocoa VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
@@ -113,7 +125,11 @@ check_mangling()
     fi
 }
 
-for version in "${versions[@]}"; do
+# plain_cxx_check VERSION: the library's plain C++ files and the public
+# headers, as on Darwin under Qt VERSION.
+plain_cxx_check()
+{
+    local version="$1" source header name qt
     read -r -a qt <<<"$(qt_flags "$version")"
     echo "Qt $version, as on Darwin:"
     library=("${darwin[@]}" "${qt[@]}" -DVOSKARCOCOA_LIBRARY -DQT_NO_CAST_FROM_ASCII
@@ -136,7 +152,7 @@ for version in "${versions[@]}"; do
     done
     wait
     check_mangling "$version"
-done
+}
 
 # expect WHAT FILE PATTERN: FILE holds a line matching the extended regular
 # expression PATTERN; "expect !" wants none.
@@ -153,13 +169,16 @@ expect()
     echo "FAIL Apple configure: $what (${file#"$scratch/"})" >>"$scratch/failures/apple-configure"
 }
 
-apple_configure()
+# Stand-ins for the Mac's tools CMake calls, and a toolchain for a macOS
+# target; LLVM's lipo, which clang calls for a universal compile.
+tools="$scratch/apple-tools"
+darwin_toolchain()
 {
-    local tools="$scratch/apple-tools" build="$scratch/apple-build"
     mkdir -p "$tools"
     printf '#!/bin/sh\necho 13.0\n' >"$tools/sw_vers"
     printf '#!/bin/sh\nexit 0\n' >"$tools/install_name_tool"
     chmod +x "$tools/sw_vers" "$tools/install_name_tool"
+    ln -sf "$(llvm_tool llvm-lipo)" "$tools/lipo"
     cat >"$scratch/darwin-toolchain.cmake" <<'TOOLCHAIN'
 set(CMAKE_SYSTEM_NAME Darwin)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
@@ -171,6 +190,11 @@ set(CMAKE_OBJCXX_COMPILER_TARGET x86_64-apple-macos)
 set(CMAKE_TRY_COMPILE_TARGET_TYPE STATIC_LIBRARY)
 set(CMAKE_OSX_SYSROOT /)
 TOOLCHAIN
+}
+
+apple_configure()
+{
+    local build="$scratch/apple-build"
     echo "An Apple configure (Qt 5):"
     if ! PATH="$tools:$PATH" cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$scratch/darwin-toolchain.cmake" \
         -DVOSKARCOCOA_QT_MAJOR_VERSION=5 -DQt5_DIR="$(pkg-config --variable=libdir Qt5Core)/cmake/Qt5" \
@@ -204,12 +228,36 @@ TOOLCHAIN
     expect "the bundle's version" "$build/VoskarCocoa.framework/Versions/1/Resources/Info.plist" \
         "<string>$project_version</string>"
 }
+# The model's steps: each reads what the universal configure would build.
+model_checks()
+{
+    echo "A universal Apple configure with the tests (Qt 5), read for:"
+    model_configure || return 0
+    objcxx_flags
+    local version
+    for version in "${versions[@]}"; do
+        echo "  the Objective-C++ of the macOS build (Qt $version)"
+        objcxx_check "$version"
+    done
+    echo "  the native services each executable links"
+    link_parity_check
+    echo "  the seam check on Mach-O objects"
+    macho_check
+}
+
+for version in "${versions[@]}"; do
+    plain_cxx_check "$version"
+done
+# The configures need Qt 5's CMake package.
 if [[ " ${versions[*]} " == *" 5 "* ]]; then
+    darwin_toolchain
     apple_configure
+    model_checks
 fi
 
 if [ -z "$(ls -A "$scratch/failures")" ]; then
-    echo "darwin-check: every file compiles as on Darwin; the Apple configure generates what macOS needs"
+    echo "darwin-check: every file compiles as on Darwin; the Apple configure generates what macOS needs;"
+    echo "every executable links; the seam check reads Mach-O"
     exit 0
 fi
 cat "$scratch/failures"/*

@@ -20,6 +20,16 @@ configure_file(${seam_dir}/SeamHeaders.${seam_extension}.in ${seam_dir}/SeamHead
 add_library(voskarcocoa_seam_listing OBJECT ${seam_dir}/SeamHeaders.${seam_extension})
 target_link_libraries(voskarcocoa_seam_listing PRIVATE VoskarCocoa)
 target_compile_options(voskarcocoa_seam_listing PRIVATE -E -P -DVOSKARCOCOA_PLATFORM_API=__voskarcocoa_seam__)
+# The compiler preprocesses for one architecture only, and the seam is the
+# same on each; the library's objects are checked slice by slice.
+set(seam_architectures "")
+if(CMAKE_OSX_ARCHITECTURES)
+    list(GET CMAKE_OSX_ARCHITECTURES 0 seam_listing_architecture)
+    set_target_properties(voskarcocoa_seam_listing PROPERTIES OSX_ARCHITECTURES ${seam_listing_architecture})
+    foreach(architecture IN LISTS CMAKE_OSX_ARCHITECTURES)
+        list(APPEND seam_architectures --arch ${architecture})
+    endforeach()
+endif()
 
 add_custom_command(
     OUTPUT ${seam_dir}/SeamReferences.${seam_extension}
@@ -33,6 +43,6 @@ add_library(voskarcocoa_seam_references OBJECT ${seam_dir}/SeamReferences.${seam
 target_link_libraries(voskarcocoa_seam_references PRIVATE VoskarCocoa)
 
 add_test(NAME seam_operations
-    COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/seam-check.sh $<TARGET_OBJECTS:voskarcocoa_seam_references>
+    COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/seam-check.sh ${seam_architectures} $<TARGET_OBJECTS:voskarcocoa_seam_references>
             -- $<TARGET_OBJECTS:VoskarCocoa>
     COMMAND_EXPAND_LISTS)

@@ -5,10 +5,15 @@ namespace objc {
 
 NSApplication *NSApplication_sharedApplication() { return [NSApplication sharedApplication]; }
 
+// Deprecated from macOS 14; its successor, -activate, cannot insist over
+// other applications, which callers ask for.
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wdeprecated-declarations"
 void activateIgnoringOtherApps(NSApplication *application, BOOL ignoreOtherApps)
 {
     [application activateIgnoringOtherApps:ignoreOtherApps];
 }
+#pragma clang diagnostic pop
 
 NSMenu *mainMenu(NSApplication *application) { return [application mainMenu]; }
 
@@ -28,14 +33,23 @@ void setEnabled(NSMenuItem *item, BOOL enabled) { [item setEnabled:enabled]; }
 
 NSWorkspace *NSWorkspace_sharedWorkspace() { return [NSWorkspace sharedWorkspace]; }
 
+// Deprecated from macOS 11 and 12; their successors take a bundle identifier
+// and a content type, while callers have an application's name and a file
+// type.
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wdeprecated-declarations"
 NSString *fullPathForApplication(NSWorkspace *workspace, NSString *name)
 {
     return [workspace fullPathForApplication:name];
 }
+#pragma clang diagnostic pop
 
 NSImage *iconForFile(NSWorkspace *workspace, NSString *path) { return [workspace iconForFile:path]; }
 
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wdeprecated-declarations"
 NSImage *iconForFileType(NSWorkspace *workspace, NSString *fileType) { return [workspace iconForFileType:fileType]; }
+#pragma clang diagnostic pop
 
 NSData *TIFFRepresentation(NSImage *image) { return [image TIFFRepresentation]; }
 

@@ -9,7 +9,12 @@ void setTitle(NSSavePanel *panel, NSString *title) { [panel setTitle:title]; }
 
 void setDirectoryURL(NSSavePanel *panel, NSURL *url) { [panel setDirectoryURL:url]; }
 
+// Deprecated from macOS 12; its successor takes content types, while callers
+// restrict the panel by file extensions.
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wdeprecated-declarations"
 void setAllowedFileTypes(NSSavePanel *panel, NSArray *types) { [panel setAllowedFileTypes:types]; }
+#pragma clang diagnostic pop
 
 void setAllowsMultipleSelection(NSOpenPanel *panel, BOOL flag) { [panel setAllowsMultipleSelection:flag]; }
 

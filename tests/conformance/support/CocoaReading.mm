@@ -56,4 +56,11 @@ NSView *viewForWinId(std::uintptr_t winId)
 
 NSWindow *window(NSView *view) { return [view window]; }
 
+void setCollectionBehavior(NSWindow *window, NSUInteger behavior)
+{
+    [window setCollectionBehavior:NSWindowCollectionBehavior(behavior)];
+}
+
+void toggleFullScreen(NSWindow *window, NSObject *sender) { [window toggleFullScreen:sender]; }
+
 } // namespace objc

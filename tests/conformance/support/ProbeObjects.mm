@@ -145,12 +145,16 @@ OpenPanelSeen seenIn(NSOpenPanel *panel)
         seen.title = fromNative(title);
     if ([panel directoryURL])
         seen.directory = fromNative([[panel directoryURL] path]);
+    // What the framework set, read the way it was set (deprecated from macOS 12).
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wdeprecated-declarations"
     if ([panel allowedFileTypes]) {
         QStringList types;
         for (NSString *type in [panel allowedFileTypes])
             types << fromNative(type);
         seen.allowedFileTypes = types;
     }
+#pragma clang diagnostic pop
     seen.allowsMultipleSelection = [panel allowsMultipleSelection];
     seen.canChooseDirectories = [panel canChooseDirectories];
     seen.canChooseFiles = [panel canChooseFiles];

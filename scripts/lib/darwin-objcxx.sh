@@ -1,0 +1,81 @@
+# Sourced by darwin-check.sh: every Objective-C++ file of the macOS build
+# compiled as the cocoa backend, with blocks, over GNUstep's headers and the
+# Apple declarations GNUstep lacks (tests/darwin/objcxx/), against Qt 5 and
+# Qt 6. Apple's deprecation marks are in that prefix, so a call the SDK
+# deprecates warns here as on a Mac; any warning fails. The objects are kept:
+# the link parity step reads them.
+#
+# GNUstep's headers are Linux's, so Qt's Darwin branches stay off here (the
+# plain C++ step reads those); ARC cannot be read: clang refuses it over the
+# GNU runtime.
+#
+# Needs $root, $scratch, $jobs and the model (darwin-model.sh).
+
+objcxx_base=()
+
+objcxx_flags()
+{
+    local flag gnustep
+    read -r -a gnustep <<<"$(gnustep-config --objc-flags)"
+    objcxx_base=(-x objective-c++ -std=c++17 -c -fblocks -fobjc-runtime=gcc -fno-objc-arc -fPIC)
+    for flag in "${gnustep[@]}"; do
+        # Dependency files, the current folder, the optimisation: not ours to read.
+        case "$flag" in -MMD | -MP | -I. | -g | -O2) ;; *) objcxx_base+=("$flag") ;; esac
+    done
+    objcxx_base+=(-I"$root/tests/darwin/objcxx" -I"$root/tests/darwin" -include AppleDeclarations.h
+        -idirafter "$(gcc -print-file-name=include)")
+}
+
+# object_of SOURCE VERSION: where the step keeps SOURCE's object for Qt VERSION.
+object_of()
+{
+    echo "$scratch/objects/qt$2/$(tr / _ <<<"${1#"$root/"}" | sed 's/^_//').o"
+}
+
+# compile_silently WHAT FLAGS...: in the background, a few at a time; any
+# diagnostic, not only an error, is a failure.
+compile_silently()
+{
+    local what="$1"
+    shift
+    while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do
+        wait -n || true
+    done
+    (
+        output="$scratch/output.$BASHPID"
+        if ! clang++ "$@" >"$output" 2>&1 || [ -s "$output" ]; then
+            { echo "FAIL $what"; grep -E 'error|warning' "$output" | head -n 20 | sed 's/^/    /'; } \
+                >"$scratch/failures/$BASHPID"
+        fi
+        rm -f "$output"
+    ) &
+}
+
+# The Objective-C++ files of every target of the model, with the target's
+# own include folders and definitions (a file two targets share, once), and
+# the bundled host of the macOS workflow as a host compiles it. Sources the
+# build itself generates (the seam check's references) do not exist yet.
+objcxx_check()
+{
+    local version="$1" target source flags qt sources
+    local -A seen=()
+    read -r -a qt <<<"$(qt_flags "$version")"
+    mkdir -p "$scratch/objects/qt$version"
+    for target in $(jq -r 'select(.compileGroups) | .name' "$model_reply"/target-*.json | sort -u); do
+        mapfile -t flags < <(model_flags "$target" OBJCXX)
+        mapfile -t sources < <(model_sources "$target" OBJCXX)
+        for source in "${sources[@]}"; do
+            if [ ! -e "$source" ] || [ -n "${seen[$source]:-}" ]; then
+                continue
+            fi
+            seen[$source]=1
+            compile_silently "${source#"$root/"} (Qt $version, Objective-C++)" "${objcxx_base[@]}" "${qt[@]}" \
+                "${flags[@]}" -o "$(object_of "$source" "$version")" "$source"
+        done
+    done
+    source="$root/tests/macos/bundle-host/main.mm"
+    compile_silently "tests/macos/bundle-host/main.mm (Qt $version, Objective-C++)" "${objcxx_base[@]}" "${qt[@]}" \
+        -Wall -Wextra -I"$root/include" -I"$root/platform" -I"$model/generated/include" \
+        -o "$(object_of "$source" "$version")" "$source"
+    wait
+}
