@@ -73,6 +73,10 @@ enum : NSURLBookmarkResolutionOptions {
 - (void)stopAccessingSecurityScopedResource;
 @end
 
+// The event mask of every event (NSEvent.h, macOS 10.12; GNUstep names it
+// NSAnyEventMask).
+static const NSEventMask NSEventMaskAny = NSUIntegerMax;
+
 // Full screen (NSWindow.h).
 @interface NSWindow (VoskarCocoaAppleDeclarations)
 - (void)toggleFullScreen:(id)sender;

@@ -1,5 +1,6 @@
-// Malloc-zone introspection as <malloc/malloc.h> declares it on macOS: the
-// fields up to the ones the heap census calls, in Apple's order.
+// Malloc-zone introspection and block sizes as <malloc/malloc.h> declares
+// them on macOS: the zone fields up to the ones the heap census calls, in
+// Apple's order.
 #pragma once
 #include <mach/mach.h>
 #include <stddef.h>
@@ -54,3 +55,4 @@ struct _malloc_zone_t
 
 extern "C" kern_return_t malloc_get_all_zones(task_t task, memory_reader_t reader, vm_address_t **addresses,
                                               unsigned *count);
+extern "C" size_t malloc_size(const void *ptr);
