@@ -7,6 +7,7 @@
 #include <QtCore/QTemporaryFile>
 
 #include <climits>
+#include <ostream>
 
 namespace {
 
@@ -137,6 +138,51 @@ TEST_F(RecentDocumentsTest, ManyNotesKeepTheOrderThePlainRuleGives)
         }
     }
 }
+
+// A short list over a few paths, so that most notes move a listed path and
+// nearly every one drops the oldest: each path is found again wherever the
+// drops before it left it, and the list stays what the plain rule gives.
+// Paths in many folders, so that their places in the platform's index fall
+// everywhere, across its end too.
+struct ChurnCase
+{
+    int maximum;
+    int paths;
+};
+
+void PrintTo(const ChurnCase &row, std::ostream *os) { *os << row.maximum << " of " << row.paths << " paths"; }
+
+class RecentDocumentsChurn : public RecentDocumentsTest, public ::testing::WithParamInterface<ChurnCase>
+{
+};
+
+TEST_P(RecentDocumentsChurn, EveryNoteGivesThePlainRulesList)
+{
+    CocoaDocumentController *controller = CocoaDocumentController::instance();
+    controller->setMaximumRecentDocumentCount(GetParam().maximum);
+    unsigned state = 1;
+    for (int folder = 0; folder < 30; ++folder) {
+        QStringList paths;
+        for (int i = 0; i < GetParam().paths; ++i)
+            paths << QStringLiteral("/Users/me/Folder %1/%2.txt").arg(folder).arg(i);
+        controller->clearRecentDocuments();
+        QStringList expected;
+        for (int i = 0; i < 200; ++i) {
+            state = state * 1103515245u + 12345u; // a fixed sequence, the same in every run
+            const QString &path = paths.at(int((state >> 16) % unsigned(paths.size())));
+            controller->noteNewRecentDocument(path);
+            expected.removeAll(path);
+            expected.prepend(path);
+            while (expected.size() > GetParam().maximum)
+                expected.removeLast();
+            ASSERT_EQ(controller->recentDocuments(), expected) << "folder " << folder << ", after " << i + 1 << " notes";
+        }
+        CocoaSimulation::drainEventLoopPool();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(RecentDocuments, RecentDocumentsChurn,
+                         ::testing::Values(ChurnCase{3, 5}, ChurnCase{7, 11}, ChurnCase{15, 22}, ChurnCase{31, 45}));
 
 TEST_F(RecentDocumentsTest, ClearEmptiesTheList)
 {
