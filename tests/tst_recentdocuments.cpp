@@ -175,7 +175,8 @@ TEST_P(RecentDocumentsChurn, EveryNoteGivesThePlainRulesList)
             expected.prepend(path);
             while (expected.size() > GetParam().maximum)
                 expected.removeLast();
-            ASSERT_EQ(controller->recentDocuments(), expected) << "folder " << folder << ", after " << i + 1 << " notes";
+            ASSERT_EQ(controller->recentDocuments(), expected)
+                << "folder " << folder << ", after " << i + 1 << " notes";
         }
         CocoaSimulation::drainEventLoopPool();
     }
