@@ -437,7 +437,7 @@ TEST_F(SimulationTest, ObjectsMadeAfterResetDoNotShareMemory)
 // crash on it, so it is a fault, and the object itself is left as it was.
 TEST_F(SimulationTest, PointerIntoAnObjectIsNoObject)
 {
-    CFStringRef text = CocoaSimulation::createString(u"a text long enough to be held apart");
+    CFStringRef text = CocoaSimulation::createString(u"some text");
     for (std::size_t offset : {8, 16, 24, 32, 48}) {
         const auto inside = reinterpret_cast<CFStringRef>(reinterpret_cast<const char *>(text) + offset);
         EXPECT_EQ(CFStringGetLength(inside), 0) << offset;
@@ -451,7 +451,7 @@ TEST_F(SimulationTest, PointerIntoAnObjectIsNoObject)
         expected.insert(expected.end(), perPointer.begin(), perPointer.end());
     EXPECT_EQ(CocoaSimulation::faults(), expected);
     EXPECT_EQ(CocoaSimulation::retainCount(text), 1);
-    EXPECT_EQ(CocoaSimulation::unitsOf(text), u"a text long enough to be held apart");
+    EXPECT_EQ(CocoaSimulation::unitsOf(text), u"some text");
     CFRelease(text);
     CocoaSimulation::reset(); // the faults were the point of this test
 }
