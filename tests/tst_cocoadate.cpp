@@ -373,6 +373,22 @@ TEST_F(CocoaDateTest, NullDateGivesTheCurrentDateTime)
     EXPECT_LE(now, after);
 }
 
+// Without a formatter there is no text to read the date from: the answer is
+// the current date-time, as for no date at all, never an invalid one.
+TEST_F(CocoaDateTest, FormatterThatCannotBeMadeGivesTheCurrentDateTime)
+{
+    CFDateRef date = CocoaSimulation::createDate(0);
+    CocoaSimulation::failNextCreations(1);
+    const QDateTime before = QDateTime::currentDateTime();
+    const QDateTime now = CocoaDate::toQDateTime(date);
+    const QDateTime after = QDateTime::currentDateTime();
+    EXPECT_TRUE(now.isValid());
+    EXPECT_LE(before, now);
+    EXPECT_LE(now, after);
+    EXPECT_EQ(CocoaSimulation::journalNames(), std::vector<std::string>{"CFDateFormatterCreate"});
+    CFRelease(date);
+}
+
 // The wrapper's caches.
 class CocoaDateWrapperTest : public CocoaDateTest
 {

@@ -6,7 +6,11 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryFile>
 
+#include <algorithm>
 #include <climits>
+#include <ostream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -137,6 +141,66 @@ TEST_F(RecentDocumentsTest, ManyNotesKeepTheOrderThePlainRuleGives)
         }
     }
 }
+
+// A short list over a few paths, so that most notes move a listed path and
+// nearly every one drops the oldest: each path is found again wherever the
+// drops before it left it, and the list stays what the plain rule gives.
+// Paths in many folders, so that their places in the platform's index fall
+// everywhere, across its end too.
+struct ChurnCase
+{
+    int maximum;
+    int paths;
+};
+
+void PrintTo(const ChurnCase &row, std::ostream *os) { *os << row.maximum << " of " << row.paths << " paths"; }
+
+class RecentDocumentsChurn : public RecentDocumentsTest, public ::testing::WithParamInterface<ChurnCase>
+{
+};
+
+// The platform's list as the kit reads it: after every note, where the
+// controller's answer, taken through the platform's objects, would cost more.
+std::vector<std::u16string> listedPaths()
+{
+    std::vector<std::u16string> paths;
+    for (const CocoaSimulation::RecentDocument &entry : CocoaSimulation::recentDocumentList())
+        paths.push_back(entry.path);
+    return paths;
+}
+
+TEST_P(RecentDocumentsChurn, EveryNoteGivesThePlainRulesList)
+{
+    CocoaDocumentController *controller = CocoaDocumentController::instance();
+    const std::size_t maximum = std::size_t(GetParam().maximum);
+    controller->setMaximumRecentDocumentCount(GetParam().maximum);
+    unsigned state = 1;
+    for (int folder = 0; folder < 12; ++folder) {
+        std::vector<std::u16string> paths;
+        for (int i = 0; i < GetParam().paths; ++i)
+            paths.push_back(QStringLiteral("/Users/me/Folder %1/%2.txt").arg(folder).arg(i).toStdU16String());
+        controller->clearRecentDocuments();
+        std::vector<std::u16string> expected;
+        for (int i = 0; i < 150; ++i) {
+            state = state * 1103515245u + 12345u; // a fixed sequence, the same in every run
+            const std::u16string &path = paths.at((state >> 16) % paths.size());
+            controller->noteNewRecentDocument(QString::fromStdU16String(path));
+            expected.erase(std::remove(expected.begin(), expected.end(), path), expected.end());
+            expected.insert(expected.begin(), path);
+            if (expected.size() > maximum)
+                expected.pop_back();
+            ASSERT_EQ(listedPaths(), expected) << "folder " << folder << ", after " << i + 1 << " notes";
+        }
+        QStringList listed;
+        for (const std::u16string &path : expected)
+            listed << QString::fromStdU16String(path);
+        EXPECT_EQ(controller->recentDocuments(), listed) << "folder " << folder;
+        CocoaSimulation::drainEventLoopPool();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(RecentDocuments, RecentDocumentsChurn,
+                         ::testing::Values(ChurnCase{3, 5}, ChurnCase{7, 11}, ChurnCase{15, 22}));
 
 TEST_F(RecentDocumentsTest, ClearEmptiesTheList)
 {

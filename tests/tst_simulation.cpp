@@ -10,6 +10,7 @@
 #include "SimulatedPlatformTest.h"
 
 #include <climits>
+#include <set>
 
 class SimulationTest : public SimulatedPlatformTest
 {
@@ -385,4 +386,72 @@ TEST_F(SimulationTest, FullScreenChangesWaitForDeliveryWithoutAToolkitApplicatio
     EXPECT_EQ(callsNamed("-[CocoaFullScreenObserver windowDidEnterFullScreen:]"), 1);
     EXPECT_EQ(callsNamed("-[CocoaFullScreenObserver windowDidExitFullScreen:]"), 1);
     objc::release(observer);
+}
+
+// The platform's quarantine holds 65,536 dead objects; these tests free more.
+constexpr int kMoreFreesThanTheQuarantineHolds = 70000;
+
+// Once the quarantine is full it is a ring: each dead slot still waits its
+// whole turn, so a stale pointer goes on faulting.
+TEST_F(SimulationTest, StalePointerKeepsFaultingOnceTheQuarantineIsFull)
+{
+    CocoaSimulation::setJournalEnabled(false);
+    for (int i = 0; i < kMoreFreesThanTheQuarantineHolds; ++i)
+        CFRelease(CocoaSimulation::createString(u"gone"));
+    CFStringRef stale = CocoaSimulation::createString(u"gone");
+    CFRelease(stale);
+    for (int i = 0; i < 1000; ++i) {
+        CFStringRef text = CocoaSimulation::createString(u"gone");
+        ASSERT_NE(text, stale) << "after " << i << " frees";
+        CFRelease(text);
+    }
+    EXPECT_EQ(CFStringGetLength(stale), 0);
+    EXPECT_EQ(CocoaSimulation::faults(), std::vector<std::string>{"CFStringGetLength sent to a deallocated object"});
+    CocoaSimulation::reset(); // the fault was the point of this test
+}
+
+// Slots that left the quarantine before a reset are not handed out a second
+// time after it: the new process's objects each have memory of their own.
+TEST_F(SimulationTest, ObjectsMadeAfterResetDoNotShareMemory)
+{
+    CocoaSimulation::setJournalEnabled(false);
+    std::vector<CFStringRef> before;
+    for (int i = 0; i < kMoreFreesThanTheQuarantineHolds; ++i)
+        before.push_back(CocoaSimulation::createString(u"old"));
+    for (CFStringRef string : before)
+        CFRelease(string);
+    resetPlatform();
+
+    std::vector<CFStringRef> after;
+    for (int i = 0; i < 10000; ++i)
+        after.push_back(CocoaSimulation::createString(std::u16string(u"new ") + char16_t(u'a' + i % 26)));
+    const std::set<CFStringRef> distinct(after.begin(), after.end());
+    EXPECT_EQ(distinct.size(), after.size());
+    for (int i = 0; i < int(after.size()); ++i)
+        ASSERT_EQ(CocoaSimulation::unitsOf(after[i]), std::u16string(u"new ") + char16_t(u'a' + i % 26)) << i;
+    for (CFStringRef string : after)
+        CFRelease(string);
+}
+
+// A pointer into an object, past its start, is no object: the platform would
+// crash on it, so it is a fault, and the object itself is left as it was.
+TEST_F(SimulationTest, PointerIntoAnObjectIsNoObject)
+{
+    CFStringRef text = CocoaSimulation::createString(u"some text");
+    for (std::size_t offset : {8, 16, 24, 32, 48}) {
+        const auto inside = reinterpret_cast<CFStringRef>(reinterpret_cast<const char *>(text) + offset);
+        EXPECT_EQ(CFStringGetLength(inside), 0) << offset;
+        CFRetain(inside);
+        CFRelease(inside);
+    }
+    const std::vector<std::string> perPointer{"CFStringGetLength sent to a deallocated object",
+                                              "retain of a deallocated object", "release of a deallocated object"};
+    std::vector<std::string> expected;
+    for (int i = 0; i < 5; ++i)
+        expected.insert(expected.end(), perPointer.begin(), perPointer.end());
+    EXPECT_EQ(CocoaSimulation::faults(), expected);
+    EXPECT_EQ(CocoaSimulation::retainCount(text), 1);
+    EXPECT_EQ(CocoaSimulation::unitsOf(text), u"some text");
+    CFRelease(text);
+    CocoaSimulation::reset(); // the faults were the point of this test
 }
