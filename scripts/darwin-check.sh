@@ -19,6 +19,7 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 source "$root/scripts/lib/build.sh"
+source "$root/scripts/lib/darwin-simulation.sh"
 
 versions=("$@")
 [ ${#versions[@]} -gt 0 ] || versions=(5 6)
@@ -136,6 +137,7 @@ for version in "${versions[@]}"; do
     done
     wait
     check_mangling "$version"
+    darwin_simulation_check "$version" "$scratch" "${darwin[@]}" "${qt[@]}"
 done
 
 # expect WHAT FILE PATTERN: FILE holds a line matching the extended regular
