@@ -36,8 +36,25 @@ darwin_simulation_check()
         darwin_simulation_compile "$scratch" "${source#"$lib_root/"} (simulation, Qt $version)" \
             "${kit[@]}" "$source"
     done
+    darwin_simulation_after_qt "$version" "$scratch" "${kit[@]}"
     wait
     return 0
+}
+
+# A host's test that includes Qt's headers first: Qt 6 declares the native
+# classes as the simulation does; Qt 5 declares them as the object runtime's
+# type, which a simulated class cannot be, and the only error wanted is the
+# one that says to include the framework's headers first.
+darwin_simulation_after_qt()
+{
+    local version="$1" scratch="$2"
+    shift 2
+    local probe="$scratch/simulation-after-qt-$version.cpp" output="$scratch/simulation-after-qt-$version.out"
+    local what="a host test including Qt's headers first (simulation, Qt $version)"
+    printf '#include <QtCore/QtCore>\n#include <QtWidgets/QMenu>\n#include <CocoaSimulationTest.h>\n' >"$probe"
+    clang++ "$@" "$probe" >"$output" 2>&1 && return
+    [ "$version" = 5 ] && grep -q "include the simulation's headers before Qt's" "$output" && return
+    { echo "FAIL $what"; head -n 20 "$output" | sed 's/^/    /'; } >"$scratch/failures/simulation-after-qt-$version"
 }
 
 # The generated headers of a simulation configuration.
