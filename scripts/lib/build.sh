@@ -64,6 +64,8 @@ install_packages()
     if [ "$(uname -s)" = Darwin ]; then
         # Homebrew's names: Qt 5.15 is qt@5, Qt 6 is qt.
         if [ "$qt" = 5 ]; then extra+=(qt@5); else extra+=(qt); fi
+        # The simulated platform's Unicode and TIFF data.
+        [ "$backend" != simulation ] || extra+=(icu4c libtiff)
         "$root/scripts/install-dependencies.sh" "${extra[@]}"
         return
     fi
@@ -102,6 +104,12 @@ configure()
         local qt_prefix
         qt_prefix="$(homebrew_qt_prefix)"
         [ -z "$qt_prefix" ] || options+=(-DCMAKE_PREFIX_PATH="$qt_prefix")
+        # What the simulated platform links: Homebrew's ICU is keg-only (macOS's
+        # own has no headers); libtiff is named too, so that finding it does
+        # not rest on Homebrew's folder being on PATH.
+        if [ "$backend" = simulation ] && command -v brew >/dev/null 2>&1; then
+            options+=(-DICU_ROOT="$(brew --prefix icu4c)" -DTIFF_ROOT="$(brew --prefix libtiff)")
+        fi
         # The conformance suite also runs under Apple's leaks tool there.
         [ "$backend" != cocoa ] || options+=(-DVOSKARCOCOA_LEAKS_AT_EXIT=ON)
     fi
