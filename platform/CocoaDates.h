@@ -9,6 +9,8 @@
 
 #include "CocoaTypes.h"
 
+VOSKARCOCOA_SIMULATION_NEEDS_NATIVE_CLASSES;
+
 #if VOSKARCOCOA_BACKEND_SIMULATION
 typedef const struct __CFLocale *CFLocaleRef;
 typedef double CFTimeInterval;

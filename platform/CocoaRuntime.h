@@ -20,6 +20,8 @@
 
 #include "CocoaTypes.h"
 
+VOSKARCOCOA_SIMULATION_NEEDS_NATIVE_CLASSES;
+
 #if VOSKARCOCOA_BACKEND_SIMULATION
 /// Adds a reference to a CoreFoundation object; null is not accepted.
 VOSKARCOCOA_PLATFORM_API CFTypeRef CFRetain(CFTypeRef object);

@@ -61,9 +61,12 @@
 
 #if VOSKARCOCOA_BACKEND_SIMULATION
 
-#    if !VOSKARCOCOA_NATIVE_CLASS_BODIES
-#        error "Under Qt 5 on macOS, include the simulation's headers before Qt's."
-#    endif
+// The simulation's native services and its test kit name the classes in
+// their functions' signatures, which then need the classes' own names: each
+// of their headers starts with this.
+#    define VOSKARCOCOA_SIMULATION_NEEDS_NATIVE_CLASSES \
+        static_assert(VOSKARCOCOA_NATIVE_CLASS_BODIES, \
+                      "Under Qt 5 on macOS, include the simulation's headers before Qt's.")
 
 typedef long CFIndex;
 typedef double CFAbsoluteTime;
@@ -84,6 +87,7 @@ struct CFRange
 };
 inline CFRange CFRangeMake(CFIndex location, CFIndex length) { return CFRange{location, length}; }
 
+#    if VOSKARCOCOA_NATIVE_CLASS_BODIES
 // The root of the native object world. Backends derive every native class
 // from it; the framework holds objects only through these handle types.
 class VOSKARCOCOA_EXPORT NSObject
@@ -128,6 +132,14 @@ VOSKARCOCOA_CF_STRUCT(__CFTimeZone, NSTimeZone)
 VOSKARCOCOA_CF_STRUCT(__CFDateFormatter, NSObject)
 
 #    undef VOSKARCOCOA_CF_STRUCT
+#    else
+// Qt 5's headers came first on Darwin: its form, enough for the public
+// headers; the native services and the test kit stop on it.
+Q_FORWARD_DECLARE_OBJC_CLASS(NSObject);
+#        define VOSKARCOCOA_NATIVE_CLASS(Name, Super) Q_FORWARD_DECLARE_OBJC_CLASS(Name);
+VOSKARCOCOA_NATIVE_CLASSES(VOSKARCOCOA_NATIVE_CLASS)
+#        undef VOSKARCOCOA_NATIVE_CLASS
+#    endif
 
 typedef NSObject *id;
 typedef const void *CFTypeRef;
@@ -140,6 +152,8 @@ typedef struct __CFDateFormatter *CFDateFormatterRef;
 typedef NSUInteger NSStringEncoding;
 
 #else // the platform's own types
+
+#    define VOSKARCOCOA_SIMULATION_NEEDS_NATIVE_CLASSES static_assert(true, "")
 
 #    if defined(__OBJC__)
 #        import <Foundation/Foundation.h>

@@ -4,6 +4,8 @@
 
 #include "CocoaTypes.h"
 
+VOSKARCOCOA_SIMULATION_NEEDS_NATIVE_CLASSES;
+
 #include <cstdint>
 
 #if VOSKARCOCOA_BACKEND_SIMULATION

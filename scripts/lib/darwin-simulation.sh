@@ -2,7 +2,8 @@
 # read as on Darwin. A host on a Mac runs its tests on the test kit, so the
 # simulated platform's types must sit next to what Qt's Darwin headers
 # declare (CFStringRef and the other CoreFoundation references, the native
-# classes), in the library, in the kit and in a host's test.
+# classes): in the library, the kit, the suite, the examples and Voskar
+# Notes' own tests, each file with the flags its build gives it.
 #
 #   darwin_simulation_check QT-VERSION SCRATCH DARWIN-AND-QT-FLAGS...
 #
@@ -13,32 +14,58 @@ darwin_simulation_check()
     local version="$1" scratch="$2"
     shift 2
     local darwin_qt=("$@")
-    local lib_root
+    local lib_root build
     lib_root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
-    local generated="$scratch/simulation-generated"
-    darwin_simulation_generate "$lib_root" "$generated"
+    build="$scratch/simulation-qt$version"
+    mkdir -p "$scratch/failures"
+    command -v jq >/dev/null 2>&1 || "$lib_root/scripts/install-dependencies.sh" jq
 
-    local public=(-I"$lib_root/include" -I"$lib_root/platform" -I"$generated")
-    local library=("${darwin_qt[@]}" "${public[@]}" -DVOSKARCOCOA_LIBRARY -DQT_NO_CAST_FROM_ASCII
-        -DQT_DISABLE_DEPRECATED_BEFORE=0x040800
-        -I"$lib_root/bridge" -I"$lib_root/utils" -I"$lib_root/fullscreen" -I"$lib_root/documents"
-        -I"$lib_root/dialogs")
-    # What a host's test sees: the installed headers and the kit's, nothing of
-    # the library's build.
-    local kit=("${darwin_qt[@]}" "${public[@]}" -I"$lib_root/platform/simulation/kit" -DVOSKARCOCOA_SIMULATION_KIT)
+    # CMake knows each file's flags; nothing is built.
+    if ! cmake -S "$lib_root" -B "$build" -DVOSKARCOCOA_BACKEND=simulation -DVOSKARCOCOA_QT_MAJOR_VERSION="$version" \
+        -DVOSKARCOCOA_BUILD_TESTS=ON -DVOSKARCOCOA_BUILD_EXAMPLES=ON -DCMAKE_EXPORT_COMPILE_COMMANDS=ON \
+        >"$build.log" 2>&1; then
+        { echo "FAIL a simulation build does not configure (Qt $version)"; tail -n 20 "$build.log" | sed 's/^/    /'; } \
+            >"$scratch/failures/simulation-configure-$version"
+        return 0
+    fi
+    local file command
+    while IFS=$'\t' read -r file command; do
+        # What CMake generates (moc's output) is Qt's, not ours.
+        [[ $file == "$build"/* ]] && continue
+        darwin_simulation_compile "$scratch" "${file#"$lib_root/"} (simulation, Qt $version)" \
+            "${darwin_qt[@]}" $(darwin_simulation_flags "$command") "$file"
+    done < <(jq -r '.[] | [.file, .command] | @tsv' "$build/compile_commands.json")
 
-    local source
-    for source in "$lib_root"/{bridge,utils,fullscreen,documents,dialogs,platform,platform/simulation}/*.cpp; do
-        darwin_simulation_compile "$scratch" "${source#"$lib_root/"} (simulation, Qt $version)" \
-            "${library[@]}" "$source"
-    done
-    for source in "$lib_root"/platform/simulation/kit/*.cpp "$lib_root/examples/notes/tests/tst_readme.cpp"; do
-        darwin_simulation_compile "$scratch" "${source#"$lib_root/"} (simulation, Qt $version)" \
-            "${kit[@]}" "$source"
+    # Voskar Notes is a project of its own, built against the framework's
+    # headers and the kit.
+    local kit=("${darwin_qt[@]}" -I"$lib_root/include" -I"$lib_root/platform" -I"$build/generated/include"
+        -I"$lib_root/platform/simulation/kit" -DVOSKARCOCOA_SIMULATION_KIT -I"$lib_root/examples/notes/src")
+    for file in "$lib_root"/examples/notes/{src,tests}/*.cpp; do
+        darwin_simulation_compile "$scratch" "${file#"$lib_root/"} (simulation, Qt $version)" "${kit[@]}" "$file"
     done
     darwin_simulation_after_qt "$version" "$scratch" "${kit[@]}"
     wait
     return 0
+}
+
+# The preprocessor's part of a compile command: its -D, -I and -isystem
+# flags. CMake's paths here have no spaces (the scratch folder's and the
+# tree's own).
+darwin_simulation_flags()
+{
+    local words word take=""
+    read -r -a words <<<"$1"
+    for word in "${words[@]:1}"; do
+        if [ -n "$take" ]; then
+            echo "$word"
+            take=""
+            continue
+        fi
+        case "$word" in
+        -D* | -I*) echo "$word" ;;
+        -isystem) echo "$word"; take=1 ;;
+        esac
+    done
 }
 
 # A host's test that includes Qt's headers first: Qt 6 declares the native
@@ -57,28 +84,12 @@ darwin_simulation_after_qt()
     { echo "FAIL $what"; head -n 20 "$output" | sed 's/^/    /'; } >"$scratch/failures/simulation-after-qt-$version"
 }
 
-# The generated headers of a simulation configuration.
-darwin_simulation_generate()
-{
-    local lib_root="$1" generated="$2"
-    local version major minor patch
-    version=$(sed -n 's/^project(VoskarCocoa VERSION \([0-9.]*\).*/\1/p' "$lib_root/CMakeLists.txt")
-    IFS=. read -r major minor patch <<<"$version"
-    mkdir -p "$generated"
-    sed 's/@VOSKARCOCOA_BACKEND_MACRO@/SIMULATION/' "$lib_root/platform/VoskarCocoaBackend.h.in" \
-        >"$generated/VoskarCocoaBackend.h"
-    sed -e "s/@PROJECT_VERSION_MAJOR@/$major/" -e "s/@PROJECT_VERSION_MINOR@/$minor/" \
-        -e "s/@PROJECT_VERSION_PATCH@/$patch/" -e "s/@PROJECT_VERSION@/$version/" \
-        "$lib_root/cmake/VoskarCocoaVersion.h.in" >"$generated/VoskarCocoaVersion.h"
-}
-
 # darwin_simulation_compile SCRATCH NAME FLAGS... FILE: in the background, a
 # few at a time.
 darwin_simulation_compile()
 {
     local scratch="$1" what="$2"
     shift 2
-    mkdir -p "$scratch/failures"
     while [ "$(jobs -rp | wc -l)" -ge "${jobs:-4}" ]; do
         wait -n || true
     done
