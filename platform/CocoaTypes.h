@@ -61,9 +61,9 @@
 
 #if VOSKARCOCOA_BACKEND_SIMULATION
 
-// The simulation's native services and its test kit name the classes in
-// their functions' signatures, which then need the classes' own names: each
-// of their headers starts with this.
+// The simulation's native services and its test kit take the native classes
+// as distinct types, which Qt 5's Darwin form is not (each class is
+// objc_object there): each of their headers starts with this.
 #    define VOSKARCOCOA_SIMULATION_NEEDS_NATIVE_CLASSES \
         static_assert(VOSKARCOCOA_NATIVE_CLASS_BODIES, \
                       "Under Qt 5 on macOS, include the simulation's headers before Qt's.")
