@@ -4,6 +4,8 @@
 
 #include "CocoaTypes.h"
 
+VOSKARCOCOA_SIMULATION_NEEDS_NATIVE_CLASSES;
+
 #if VOSKARCOCOA_BACKEND_SIMULATION
 // The file-type text of an HFS type code ('APPL' gives "'APPL'"), autoreleased.
 VOSKARCOCOA_PLATFORM_API NSString *NSFileTypeForHFSTypeCode(OSType code);

@@ -9,6 +9,8 @@
 
 #include "CocoaTypes.h"
 
+VOSKARCOCOA_SIMULATION_NEEDS_NATIVE_CLASSES;
+
 #if VOSKARCOCOA_BACKEND_SIMULATION
 typedef const struct __CFLocale *CFLocaleRef;
 typedef double CFTimeInterval;
@@ -37,7 +39,12 @@ VOSKARCOCOA_PLATFORM_API void CFDateFormatterSetFormat(CFDateFormatterRef format
 // reads and writes in from then on.
 VOSKARCOCOA_PLATFORM_API void CFDateFormatterSetProperty(CFDateFormatterRef formatter, CFStringRef key,
                                                          CFTypeRef value);
+// A datum's name outside a namespace is its symbol, which would be
+// CoreFoundation's own in a program that links both.
+namespace SimulatedPlatform {
 VOSKARCOCOA_PLATFORM_API extern const CFStringRef kCFDateFormatterTimeZone;
+}
+using SimulatedPlatform::kCFDateFormatterTimeZone;
 VOSKARCOCOA_PLATFORM_API CFStringRef CFDateFormatterCreateStringWithDate(CFAllocatorRef allocator,
                                                                          CFDateFormatterRef formatter, CFDateRef date);
 

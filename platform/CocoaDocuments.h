@@ -5,6 +5,8 @@
 
 #include "CocoaTypes.h"
 
+VOSKARCOCOA_SIMULATION_NEEDS_NATIVE_CLASSES;
+
 class CocoaDocumentController;
 #if defined(__OBJC__) && !VOSKARCOCOA_BACKEND_SIMULATION
 @class OSXDocumentController;

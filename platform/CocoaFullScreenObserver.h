@@ -8,6 +8,8 @@
 
 #include "CocoaTypes.h"
 
+VOSKARCOCOA_SIMULATION_NEEDS_NATIVE_CLASSES;
+
 class CocoaFullScreenDelegate;
 
 #if VOSKARCOCOA_BACKEND_SIMULATION

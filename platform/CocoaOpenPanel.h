@@ -7,6 +7,8 @@
 
 #include "CocoaTypes.h"
 
+VOSKARCOCOA_SIMULATION_NEEDS_NATIVE_CLASSES;
+
 namespace objc {
 
 VOSKARCOCOA_PLATFORM_API NSOpenPanel *NSOpenPanel_openPanel();

@@ -20,6 +20,8 @@
 
 #include "CocoaTypes.h"
 
+VOSKARCOCOA_SIMULATION_NEEDS_NATIVE_CLASSES;
+
 #if VOSKARCOCOA_BACKEND_SIMULATION
 /// Adds a reference to a CoreFoundation object; null is not accepted.
 VOSKARCOCOA_PLATFORM_API CFTypeRef CFRetain(CFTypeRef object);
@@ -72,15 +74,9 @@ VOSKARCOCOA_PLATFORM_API NSObject *objectAtIndex(NSArray *array, NSUInteger inde
 ///@{
 /// Toll-free bridging: the same object seen from the other side, with no
 /// reference added or given back.
-#if VOSKARCOCOA_BACKEND_SIMULATION
-inline NSString *bridge(CFStringRef string) { return const_cast<NSString *>(string); }
-inline NSData *bridge(CFDataRef data) { return const_cast<NSData *>(data); }
-inline NSDate *bridge(CFDateRef date) { return const_cast<NSDate *>(date); }
-#else
 inline NSString *bridge(CFStringRef string) { return reinterpret_cast<NSString *>(const_cast<__CFString *>(string)); }
 inline NSData *bridge(CFDataRef data) { return reinterpret_cast<NSData *>(const_cast<__CFData *>(data)); }
 inline NSDate *bridge(CFDateRef date) { return reinterpret_cast<NSDate *>(const_cast<__CFDate *>(date)); }
-#endif
 inline CFStringRef bridge(NSString *string) { return reinterpret_cast<CFStringRef>(string); }
 inline CFDataRef bridge(NSData *data) { return reinterpret_cast<CFDataRef>(data); }
 inline CFDateRef bridge(NSDate *date) { return reinterpret_cast<CFDateRef>(date); }

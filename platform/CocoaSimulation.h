@@ -29,6 +29,8 @@
 #include "CocoaTypes.h"
 #include "simulation/SimulationKit.h"
 
+VOSKARCOCOA_SIMULATION_NEEDS_NATIVE_CLASSES;
+
 #if !VOSKARCOCOA_BACKEND_SIMULATION
 #    error "CocoaSimulation.h controls the simulated platform, and this build's backend is the real one."
 #endif

@@ -4,6 +4,8 @@
 
 #include "CocoaTypes.h"
 
+VOSKARCOCOA_SIMULATION_NEEDS_NATIVE_CLASSES;
+
 #if VOSKARCOCOA_BACKEND_SIMULATION
 // Reads a kernel value by name; -1 on failure. With no buffer it reports the
 // value's size in *oldLength.

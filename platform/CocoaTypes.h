@@ -22,7 +22,9 @@
 // Where the simulated platform stands behind the seam, this header stands in
 // for the platform's headers: each native class is a handle type whose
 // objects only the simulation makes, and the CoreFoundation references are
-// pointers to the same objects, as the platform bridges them toll-free.
+// pointers to the same objects, as the platform bridges them toll-free. The
+// references keep the platform's types, which Qt's Darwin headers declare
+// too, so that the simulation builds on macOS as well.
 #ifndef COCOATYPES_H
 #define COCOATYPES_H
 
@@ -59,9 +61,12 @@
 
 #if VOSKARCOCOA_BACKEND_SIMULATION
 
-#    if !VOSKARCOCOA_NATIVE_CLASS_BODIES
-#        error "Under Qt 5 on macOS, include the simulation's headers before Qt's."
-#    endif
+// The simulation's native services and its test kit take the native classes
+// as distinct types, which Qt 5's Darwin form is not (each class is
+// objc_object there): each of their headers starts with this.
+#    define VOSKARCOCOA_SIMULATION_NEEDS_NATIVE_CLASSES \
+        static_assert(VOSKARCOCOA_NATIVE_CLASS_BODIES, \
+                      "Under Qt 5 on macOS, include the simulation's headers before Qt's.")
 
 typedef long CFIndex;
 typedef double CFAbsoluteTime;
@@ -82,6 +87,7 @@ struct CFRange
 };
 inline CFRange CFRangeMake(CFIndex location, CFIndex length) { return CFRange{location, length}; }
 
+#    if VOSKARCOCOA_NATIVE_CLASS_BODIES
 // The root of the native object world. Backends derive every native class
 // from it; the framework holds objects only through these handle types.
 class VOSKARCOCOA_EXPORT NSObject
@@ -107,17 +113,47 @@ VOSKARCOCOA_NATIVE_CLASSES(VOSKARCOCOA_NATIVE_CLASS)
 
 #    undef VOSKARCOCOA_NATIVE_CLASS
 
+// CoreFoundation's side of the toll-free bridged classes: the structs its
+// references point to, spelt as the platform and Qt's Darwin headers spell
+// them, so that both can be seen in one file. Each is its class, so a
+// reference converts to the class without a cast.
+#    define VOSKARCOCOA_CF_STRUCT(Name, Super) \
+        struct Name : public Super \
+        { \
+        protected: \
+            Name() = default; \
+        };
+
+VOSKARCOCOA_CF_STRUCT(__CFString, NSString)
+VOSKARCOCOA_CF_STRUCT(__CFData, NSData)
+VOSKARCOCOA_CF_STRUCT(__CFDate, NSDate)
+VOSKARCOCOA_CF_STRUCT(__CFTimeZone, NSTimeZone)
+// Not bridged on the platform: a CoreFoundation object of its own.
+VOSKARCOCOA_CF_STRUCT(__CFDateFormatter, NSObject)
+
+#    undef VOSKARCOCOA_CF_STRUCT
+#    else
+// Qt 5's headers came first on Darwin: its form, enough for the public
+// headers; the native services and the test kit stop on it.
+Q_FORWARD_DECLARE_OBJC_CLASS(NSObject);
+#        define VOSKARCOCOA_NATIVE_CLASS(Name, Super) Q_FORWARD_DECLARE_OBJC_CLASS(Name);
+VOSKARCOCOA_NATIVE_CLASSES(VOSKARCOCOA_NATIVE_CLASS)
+#        undef VOSKARCOCOA_NATIVE_CLASS
+#    endif
+
 typedef NSObject *id;
 typedef const void *CFTypeRef;
 typedef const struct __CFAllocator *CFAllocatorRef;
-typedef const NSString *CFStringRef;
-typedef const NSData *CFDataRef;
-typedef const NSDate *CFDateRef;
-typedef const NSTimeZone *CFTimeZoneRef;
-typedef NSDateFormatter *CFDateFormatterRef;
+typedef const struct __CFString *CFStringRef;
+typedef const struct __CFData *CFDataRef;
+typedef const struct __CFDate *CFDateRef;
+typedef const struct __CFTimeZone *CFTimeZoneRef;
+typedef struct __CFDateFormatter *CFDateFormatterRef;
 typedef NSUInteger NSStringEncoding;
 
 #else // the platform's own types
+
+#    define VOSKARCOCOA_SIMULATION_NEEDS_NATIVE_CLASSES static_assert(true, "")
 
 #    if defined(__OBJC__)
 #        import <Foundation/Foundation.h>

@@ -4,6 +4,8 @@
 
 #include "CocoaTypes.h"
 
+VOSKARCOCOA_SIMULATION_NEEDS_NATIVE_CLASSES;
+
 namespace objc {
 
 VOSKARCOCOA_PLATFORM_API NSURL *NSURL_fileURLWithPath_isDirectory(NSString *path, BOOL isDirectory);

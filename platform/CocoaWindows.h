@@ -4,6 +4,8 @@
 
 #include "CocoaTypes.h"
 
+VOSKARCOCOA_SIMULATION_NEEDS_NATIVE_CLASSES;
+
 #include <cstdint>
 
 #if VOSKARCOCOA_BACKEND_SIMULATION
@@ -14,9 +16,14 @@ typedef const struct objc_selector *SEL;
 VOSKARCOCOA_PLATFORM_API SEL sel_registerName(const char *name);
 VOSKARCOCOA_PLATFORM_API const char *sel_getName(SEL selector);
 
-// Posted by a window after it has entered or left full screen.
+// Posted by a window after it has entered or left full screen. In a
+// namespace, so that their symbols are not AppKit's, which Qt links on macOS.
+namespace SimulatedPlatform {
 VOSKARCOCOA_PLATFORM_API extern NSString *const NSWindowDidEnterFullScreenNotification;
 VOSKARCOCOA_PLATFORM_API extern NSString *const NSWindowDidExitFullScreenNotification;
+}
+using SimulatedPlatform::NSWindowDidEnterFullScreenNotification;
+using SimulatedPlatform::NSWindowDidExitFullScreenNotification;
 #endif // elsewhere the runtime's and the platform's own, through CocoaTypes.h
 
 // The selector as the seam passes it. The GNUstep runtime's header makes

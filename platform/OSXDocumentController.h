@@ -17,6 +17,8 @@
 
 #include "CocoaTypes.h"
 
+VOSKARCOCOA_SIMULATION_NEEDS_NATIVE_CLASSES;
+
 class CocoaDocumentController;
 
 #if VOSKARCOCOA_BACKEND_SIMULATION

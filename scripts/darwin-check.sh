@@ -27,6 +27,7 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 source "$root/scripts/lib/build.sh"
+source "$root/scripts/lib/darwin-simulation.sh"
 
 versions=("$@")
 [ ${#versions[@]} -gt 0 ] || versions=(5 6)
@@ -152,6 +153,7 @@ plain_cxx_check()
     done
     wait
     check_mangling "$version"
+    darwin_simulation_check "$version" "$scratch" "${darwin[@]}" "${qt[@]}"
 }
 
 # expect WHAT FILE PATTERN: FILE holds a line matching the extended regular

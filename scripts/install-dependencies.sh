@@ -70,8 +70,9 @@ if [ "$(uname -s)" = Darwin ]; then
     formulae=(cmake googletest pkg-config "$@")
     if ! command -v brew >/dev/null 2>&1; then
         echo "install-dependencies: Homebrew (https://brew.sh) was not found. Install it and run this again," >&2
-        echo "or install these yourself: ${formulae[*]} (CMake, GoogleTest, pkg-config and Qt 5.15 or 6;" >&2
-        echo "Xcode's command-line tools provide the compilers and the SDK)." >&2
+        echo "or install these yourself: ${formulae[*]} (CMake, GoogleTest, pkg-config and Qt 5.15 or 6," >&2
+        echo "with ICU and libtiff for the simulated platform; Xcode's command-line tools provide the compilers" >&2
+        echo "and the SDK)." >&2
         exit 1
     fi
     missing=()

@@ -1,18 +1,14 @@
 #!/usr/bin/env bash
 # Checks the library's exported interface: every operation and datum listed
 # in exported-interface.txt is exported under exactly that signature on the
-# backend built, no internal namespace leaks out and, over the real
-# platforms, nothing of the simulation is in the library.
+# backend built, no internal namespace leaks out, the simulation takes none
+# of the platform's C names and, over the real platforms, nothing of the
+# simulation is in the library.
 set -u
 library=$1
 expected=$2
 backend=${3:-simulation}
 
-if [ "$backend" = simulation ]; then
-    cfstring="NSString const*" cfdata="NSData const*" cfdate="NSDate const*"
-else
-    cfstring="__CFString const*" cfdata="__CFData const*" cfdate="__CFDate const*"
-fi
 if nm -D "$library" >/dev/null 2>&1; then
     exports=$(nm -DC --defined-only "$library" | cut -d' ' -f3-)
 else
@@ -27,9 +23,6 @@ while IFS= read -r line; do
         [ "${BASH_REMATCH[1]}" = "$backend" ] || continue
         line=${BASH_REMATCH[2]}
     fi
-    line=${line//@CFStringRef@/$cfstring}
-    line=${line//@CFDataRef@/$cfdata}
-    line=${line//@CFDateRef@/$cfdate}
     if ! grep -qxF -- "$line" <<<"$exports"; then
         echo "not exported: $line"
         status=1
@@ -41,6 +34,16 @@ if [ -n "$leaks" ]; then
     echo "internal symbols exported:"
     echo "$leaks"
     status=1
+fi
+if [ "$backend" = simulation ]; then
+    # A bare name is a C symbol; one of the platform's would be taken for
+    # CoreFoundation's or AppKit's in a program that links them too.
+    taken=$(grep -E '^_?_?(CF|kCF|NS|sel_|objc_)[A-Za-z0-9_]*$' <<<"$exports")
+    if [ -n "$taken" ]; then
+        echo "the platform's C names exported by the simulation:"
+        echo "$taken"
+        status=1
+    fi
 fi
 if [ "$backend" != simulation ]; then
     simulated=$(grep -E 'CocoaSimulation::|sim::' <<<"$exports")

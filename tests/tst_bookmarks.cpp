@@ -89,9 +89,9 @@ TEST_F(BookmarksTest, TextIsTheBase64OfThePlatformBytes)
     // The bytes the platform gives for the same URL.
     NSURL *url = objc::NSURL_fileURLWithPath_isDirectory(objc::bridge(CFSTR("/Users/me/Notes.txt")), YES);
     NSError *error = nullptr;
-    const QByteArray bytes
-        = CocoaData::toQByteArray(objc::bookmarkDataWithOptions_includingResourceValuesForKeys_relativeToURL_error(
-            url, 2048, nullptr, nullptr, &error));
+    const QByteArray bytes = CocoaData::toQByteArray(
+        objc::bridge(objc::bookmarkDataWithOptions_includingResourceValuesForKeys_relativeToURL_error(
+            url, 2048, nullptr, nullptr, &error)));
     ASSERT_FALSE(bytes.isEmpty());
     EXPECT_EQ(text, QString::fromLatin1(bytes.toBase64()));
     EXPECT_EQ(QByteArray::fromBase64(text.toLatin1()), bytes);

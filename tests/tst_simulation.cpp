@@ -69,7 +69,7 @@ TEST_F(SimulationTest, StringsFromCStringsHaveNoDirectPointer)
         EXPECT_EQ(CFStringGetCharactersPtr(string), nullptr);
         EXPECT_GT(CFStringGetLength(string), 0);
     }
-    EXPECT_EQ(CocoaSimulation::unitsOf(made), u"14.5.0");
+    EXPECT_EQ(CocoaSimulation::unitsOf(objc::bridge(made)), u"14.5.0");
 }
 
 TEST_F(SimulationTest, ConstantStringsAreNotCountedAndSurviveReset)
@@ -93,7 +93,7 @@ TEST_F(SimulationTest, LowercaseStringFollowsUnicode)
 {
     CFStringRef upper = CocoaSimulation::createString(u"ZH-HANS \u00c9\u0130");
     NSString *lower = objc::lowercaseString(objc::bridge(upper));
-    EXPECT_EQ(CocoaSimulation::unitsOf(lower), u"zh-hans \u00e9i\u0307");
+    EXPECT_EQ(CocoaSimulation::unitsOf(objc::bridge(lower)), u"zh-hans \u00e9i\u0307");
     CFRelease(upper);
 }
 
@@ -188,7 +188,7 @@ TEST_F(SimulationTest, MessageToADeadObjectOrOneOfAnotherClassIsAFault)
     EXPECT_EQ(objc::integerValue(deadString), 0);
     EXPECT_EQ(objc::lowercaseString(deadString), nullptr);
     EXPECT_EQ(objc::UTF8String(deadString), nullptr);
-    EXPECT_EQ(CFStringGetLength(deadString), 0);
+    EXPECT_EQ(CFStringGetLength(objc::bridge(deadString)), 0);
     EXPECT_EQ(objc::count(notAnArray), 0u);
     EXPECT_EQ(objc::numberOfItems(notAMenu), 0);
     EXPECT_EQ(objc::itemArray(notAMenu), nullptr);

@@ -111,7 +111,7 @@ std::optional<QStringList> stringsOf(NSArray *array)
 {
     QStringList strings;
     for (NSUInteger i = 0; i < objc::count(array); ++i)
-        strings << CocoaString::toQString(static_cast<NSString *>(objc::objectAtIndex(array, i)));
+        strings << CocoaString::toQString(objc::bridge(static_cast<NSString *>(objc::objectAtIndex(array, i))));
     return strings;
 }
 

@@ -36,7 +36,7 @@ std::string timeText(CFAbsoluteTime at)
     return text;
 }
 
-class Date final : public NSDate
+class Date final : public __CFDate
 {
 public:
     explicit Date(CFAbsoluteTime at) : at(at) { }
@@ -78,7 +78,7 @@ std::vector<SpareFormat> &spareFormats()
     return *spares;
 }
 
-class DateFormatter final : public NSDateFormatter
+class DateFormatter final : public __CFDateFormatter
 {
 public:
     explicit DateFormatter(SpareFormat made)
@@ -96,7 +96,7 @@ public:
     std::unique_ptr<icu::SimpleDateFormat> format;
 };
 
-class TimeZone final : public NSTimeZone
+class TimeZone final : public __CFTimeZone
 {
 public:
     explicit TimeZone(CFTimeInterval secondsFromGMT) : secondsFromGMT(secondsFromGMT) { }
@@ -313,7 +313,7 @@ void CFDateFormatterSetFormat(CFDateFormatterRef formatter, CFStringRef formatSt
     f->format->applyPattern(unicodeOf(pattern->units));
 }
 
-const CFStringRef kCFDateFormatterTimeZone = CFSTR("kCFDateFormatterTimeZoneKey");
+const CFStringRef SimulatedPlatform::kCFDateFormatterTimeZone = CFSTR("kCFDateFormatterTimeZoneKey");
 
 CFTimeZoneRef CFTimeZoneCreateWithTimeIntervalFromGMT(CFAllocatorRef, CFTimeInterval interval)
 {

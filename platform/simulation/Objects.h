@@ -89,7 +89,7 @@ struct ContentStore
     std::basic_string<Char> heap;
 };
 
-class String final : public NSString
+class String final : public __CFString
 {
 public:
     String(std::u16string_view units, CocoaSimulation::Storage storage, CFIndex reportedLength = -1);
@@ -116,7 +116,7 @@ public:
     std::string utf8; // filled by UTF8String, lives as long as the string
 };
 
-class Data final : public NSData
+class Data final : public __CFData
 {
 public:
     Data(std::string_view bytes, CocoaSimulation::Storage storage, CFIndex reportedLength = -1);

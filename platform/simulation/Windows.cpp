@@ -16,8 +16,10 @@
 
 using sim::journal;
 
-NSString *const NSWindowDidEnterFullScreenNotification = objc::bridge(CFSTR("NSWindowDidEnterFullScreenNotification"));
-NSString *const NSWindowDidExitFullScreenNotification = objc::bridge(CFSTR("NSWindowDidExitFullScreenNotification"));
+NSString *const SimulatedPlatform::NSWindowDidEnterFullScreenNotification
+    = objc::bridge(CFSTR("NSWindowDidEnterFullScreenNotification"));
+NSString *const SimulatedPlatform::NSWindowDidExitFullScreenNotification
+    = objc::bridge(CFSTR("NSWindowDidExitFullScreenNotification"));
 
 namespace {
 

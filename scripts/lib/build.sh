@@ -61,7 +61,12 @@ build_folder()
 install_packages()
 {
     local extra=()
-    [ "$(uname -s)" = Darwin ] || [ "$backend" != gnustep ] || extra+=("${gnustep_packages[@]}")
+    if [ "$(uname -s)" = Darwin ]; then
+        # The simulated platform's Unicode and TIFF data.
+        [ "$backend" != simulation ] || extra+=(icu4c libtiff)
+    elif [ "$backend" = gnustep ]; then
+        extra+=("${gnustep_packages[@]}")
+    fi
     "$root/scripts/install-dependencies.sh" --qt "$qt" ${extra[@]+"${extra[@]}"}
 }
 
@@ -95,6 +100,12 @@ configure()
         local qt_prefix
         qt_prefix="$(homebrew_qt_prefix)"
         [ -z "$qt_prefix" ] || options+=(-DCMAKE_PREFIX_PATH="$qt_prefix")
+        # What the simulated platform links: Homebrew's ICU is keg-only (macOS's
+        # own has no headers); libtiff is named too, so that finding it does
+        # not rest on Homebrew's folder being on PATH.
+        if [ "$backend" = simulation ] && command -v brew >/dev/null 2>&1; then
+            options+=(-DICU_ROOT="$(brew --prefix icu4c)" -DTIFF_ROOT="$(brew --prefix libtiff)")
+        fi
         # The conformance suite also runs under Apple's leaks tool there.
         [ "$backend" != cocoa ] || options+=(-DVOSKARCOCOA_LEAKS_AT_EXIT=ON)
     fi

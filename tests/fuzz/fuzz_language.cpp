@@ -28,7 +28,7 @@ QString firstPreferredLanguage()
     if (objc::count(languages) == 0)
         return QString();
     auto *first = static_cast<NSString *>(objc::objectAtIndex(languages, 0));
-    return CocoaString::toQString(objc::lowercaseString(first));
+    return CocoaString::toQString(objc::bridge(objc::lowercaseString(first)));
 }
 
 // The text cut to two units, or to one where two would split a pair.

@@ -1,3 +1,7 @@
+// The native services come before Qt's headers, as the simulated platform
+// asks under Qt 5 on macOS.
+#include <CocoaRuntime.h>
+
 #include "NotesWindow.h"
 
 #include "AboutText.h"
@@ -9,7 +13,6 @@
 #include <CocoaDocumentController.h>
 #include <CocoaFileDialog.h>
 #include <CocoaFullScreen.h>
-#include <CocoaRuntime.h>
 #include <CocoaString.h>
 #include <CocoaUtils.h>
 

@@ -1,10 +1,12 @@
 // Voskar Notes over the simulated platform, with the framework's test kit.
+// The kit comes before Qt's headers, as Qt 5 on macOS asks.
+#include <CocoaSimulationTest.h>
+#include <CocoaWindows.h>
+
 #include "AboutText.h"
 #include "NotesWindow.h"
 
 #include <CocoaDocumentController.h>
-#include <CocoaSimulationTest.h>
-#include <CocoaWindows.h>
 
 #include <QAction>
 #include <QtCore/QCoreApplication>
