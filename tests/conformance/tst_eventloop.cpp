@@ -126,14 +126,16 @@ TEST_F(EventLoopTest, AHostsScopeKeptAcrossEventsEndsWhenTheHostEndsIt)
     if (!m_poolsAreTheBackends)
         GTEST_SKIP() << "the platform's own loop ends every pool above its own when it next waits";
     CocoaAutoReleasePool *kept = nullptr;
+    int scope = 0; // the scope's own pool, where the backend counts it
     std::vector<int> live;
     const bool ended = runEvents(3, [&](int event) {
         live.push_back(nativeLiveObjectCount());
         if (event == 0) {
             kept = new CocoaAutoReleasePool;
+            scope = nativeLiveObjectCount();
             autoreleasedString(QStringLiteral("kept"));
         } else if (event == 1) {
-            if (live.back() == 1) // else the loop ended it under the host, and ending it again would crash
+            if (live.back() == scope + 1) // else the loop ended it under the host, and ending it again would crash
                 delete kept;
             kept = nullptr;
             autoreleasedString(QStringLiteral("this event's"));
@@ -141,5 +143,5 @@ TEST_F(EventLoopTest, AHostsScopeKeptAcrossEventsEndsWhenTheHostEndsIt)
     });
     delete kept;
     ASSERT_TRUE(ended);
-    EXPECT_EQ(live, (std::vector<int>{0, 1, 0})) << "kept until the host ended it; then the event's own went with it";
+    EXPECT_EQ(live, (std::vector<int>{0, scope + 1, 0})) << "kept until the host ended it; then the event's own went with it";
 }

@@ -7,6 +7,7 @@
 #include "CocoaSystem.h"
 #include "CocoaText.h"
 #include "CocoaWindows.h"
+#include "NativeReading.h"
 
 #include <QtGui/QGuiApplication>
 
@@ -57,3 +58,5 @@ NSView *viewForWinId(std::uintptr_t winId)
 NSWindow *window(NSView *view) { return [view window]; }
 
 } // namespace objc
+
+bool hasDirectoryFlag(NSURL *url) { return [url hasDirectoryPath]; }
