@@ -1,9 +1,9 @@
 // A Qt application as a host writes it: work posted before the loop runs and
 // a timer call the framework for a few ticks, with no autorelease pool of its
-// own anywhere, then it quits. Over a
-// platform whose event loop gives each event a pool it says nothing about
-// pools and exits 0; its test fails on a warning about one, and a hang (GNUstep
-// deadlocks in its own warning) ends at the test's time limit.
+// own anywhere, then it quits. Over a platform whose event loop gives each
+// event a pool it says nothing about pools and exits 0; its test fails on a
+// warning about one, and a hang (GNUstep deadlocks in its own warning) ends
+// at the test's time limit.
 #include "CocoaFileDialog.h"
 #include "CocoaRuntime.h"
 #include "CocoaString.h"
@@ -24,7 +24,7 @@ bool callTheFramework()
     CFStringRef native = CocoaString::toCFStringRef(text);
     objc::autorelease(objc::bridge(native));
     return objc::count(dialog.allowdFileTypes(QStringLiteral("Text (*.txt *.md)"))) == 2
-           && !CocoaUtils::osxSystemInfo().isEmpty() && CocoaString::toQString(native) == text;
+        && !CocoaUtils::osxSystemInfo().isEmpty() && CocoaString::toQString(native) == text;
 }
 
 } // namespace

@@ -143,5 +143,6 @@ TEST_F(EventLoopTest, AHostsScopeKeptAcrossEventsEndsWhenTheHostEndsIt)
     });
     delete kept;
     ASSERT_TRUE(ended);
-    EXPECT_EQ(live, (std::vector<int>{0, scope + 1, 0})) << "kept until the host ended it; then the event's own went with it";
+    EXPECT_EQ(live, (std::vector<int>{0, scope + 1, 0}))
+        << "kept until the host ended it; then the event's own went with it";
 }

@@ -157,6 +157,7 @@ bool hasDirectoryFlag(NSURL *url)
     objc::path(url);
     const std::vector<CocoaSimulation::Call> calls = CocoaSimulation::journal();
     CocoaSimulation::setJournalEnabled(journaling);
-    const std::string text = calls.empty() || calls.back().arguments.empty() ? std::string() : calls.back().arguments[0];
+    const std::string text
+        = calls.empty() || calls.back().arguments.empty() ? std::string() : calls.back().arguments[0];
     return !text.empty() && text.back() == '/';
 }
