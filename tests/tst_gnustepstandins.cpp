@@ -10,6 +10,7 @@
 #include "CocoaURL.h"
 #include "CocoaWindows.h"
 #include "NativeObjectsTest.h"
+#include "gnustep/StringMessages.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QString>
@@ -17,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <malloc.h>
 #include <sys/utsname.h>
 
 #include <cstring>
@@ -93,6 +95,49 @@ TEST_F(StandIns, StringsGNUstepMakesKeepTheirUnitsToThemselves)
     EXPECT_EQ(unitsOf(last), u"\u00e9t\u00e9.txt");
     EXPECT_EQ(CFStringGetCharactersPtr(last), nullptr) << "GNUstep's own string, copied by readers";
     CFRelease(made);
+}
+
+// GNUstep's own code reads a string unit by unit; past the end the platform
+// raises, as it does for any NSString.
+TEST_F(StandIns, StringsAnswerEachUnitAndRefuseAnIndexPastTheEnd)
+{
+    struct Case
+    {
+        std::u16string units;
+        CFIndex index;
+        UniChar unit;
+        const char *raised;
+    };
+    const Case kCases[] = {
+        {u"ab\xD800", 0, u'a', ""},
+        {u"ab\xD800", 2, 0xD800, ""},
+        {u"ab\xD800", 3, 0, "NSRangeException"},
+        {u"ab\xD800", 4, 0, "NSRangeException"},
+        {u"", 0, 0, "NSRangeException"},
+    };
+    for (const Case &c : kCases) {
+        CFStringRef string = newString(c.units);
+        ASSERT_NE(string, nullptr);
+        const CharacterAnswer answer = characterAtIndex(string, c.index);
+        EXPECT_EQ(answer.raised, c.raised) << "index " << c.index << " of " << c.units.size() << " units";
+        EXPECT_EQ(answer.unit, c.unit) << "index " << c.index << " of " << c.units.size() << " units";
+        CFRelease(string);
+    }
+}
+
+// The units live in a buffer of their own, not in an object: the accounting
+// of objects cannot see it, the heap's own figures can.
+TEST_F(StandIns, AReleasedStringGivesBackItsUnits)
+{
+    const std::u16string units(4096, u'x');
+    const long long unitBytes = static_cast<long long>(units.size() * sizeof(UniChar));
+    const int strings = 256;
+    CFRelease(newString(units)); // whatever the first string makes once
+    const long long before = static_cast<long long>(mallinfo2().uordblks);
+    for (int i = 0; i < strings; ++i)
+        CFRelease(newString(units));
+    const long long grown = static_cast<long long>(mallinfo2().uordblks) - before;
+    EXPECT_LT(grown, unitBytes * strings / 8) << "bytes still taken after " << strings << " strings went";
 }
 
 TEST_F(StandIns, ConstantStringsAreOnePerTextAndOutliveReleases)

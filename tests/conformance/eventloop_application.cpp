@@ -1,8 +1,9 @@
-// A Qt application as a host writes it: a timer calls the framework for a few
-// ticks, with no autorelease pool of its own anywhere, then quits. Over a
-// platform whose event loop gives each event a pool it says nothing about
-// pools and exits 0; its test fails on a warning about one, and a hang (GNUstep
-// deadlocks in its own warning) ends at the test's time limit.
+// A Qt application as a host writes it: work posted before the loop runs and
+// a timer call the framework for a few ticks, with no autorelease pool of its
+// own anywhere, then it quits. Over a platform whose event loop gives each
+// event a pool it says nothing about pools and exits 0; its test fails on a
+// warning about one, and a hang (GNUstep deadlocks in its own warning) ends
+// at the test's time limit.
 #include "CocoaFileDialog.h"
 #include "CocoaRuntime.h"
 #include "CocoaString.h"
@@ -13,6 +14,21 @@
 
 #include <cstdio>
 
+namespace {
+
+// One piece of a host's work: a few calls of the framework, which autorelease.
+bool callTheFramework()
+{
+    CocoaFileDialog dialog(QString(), nullptr);
+    const QString text = QStringLiteral("tick \U0001F600");
+    CFStringRef native = CocoaString::toCFStringRef(text);
+    objc::autorelease(objc::bridge(native));
+    return objc::count(dialog.allowdFileTypes(QStringLiteral("Text (*.txt *.md)"))) == 2
+        && !CocoaUtils::osxSystemInfo().isEmpty() && CocoaString::toQString(native) == text;
+}
+
+} // namespace
+
 int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -20,18 +36,26 @@ int main(int argc, char **argv)
     QApplication application(argc, argv);
     int ticks = 0;
     int failures = 0;
+    // Work posted before the loop runs is handled as soon as it starts, before
+    // it first waits.
+    for (int posted = 0; posted < 3; ++posted) {
+        QMetaObject::invokeMethod(
+            &application,
+            [&failures, posted] {
+                if (!callTheFramework()) {
+                    std::fprintf(stderr, "posted event %d: a wrong answer\n", posted);
+                    ++failures;
+                }
+            },
+            Qt::QueuedConnection);
+    }
     QTimer timer;
     QObject::connect(&timer, &QTimer::timeout, [&] {
         if (++ticks > 20) {
             application.exit(failures);
             return;
         }
-        CocoaFileDialog dialog(QString(), nullptr);
-        const QString text = QStringLiteral("tick \U0001F600");
-        CFStringRef native = CocoaString::toCFStringRef(text);
-        objc::autorelease(objc::bridge(native));
-        if (objc::count(dialog.allowdFileTypes(QStringLiteral("Text (*.txt *.md)"))) != 2
-            || CocoaUtils::osxSystemInfo().isEmpty() || CocoaString::toQString(native) != text) {
+        if (!callTheFramework()) {
             std::fprintf(stderr, "tick %d: a wrong answer\n", ticks);
             ++failures;
         }

@@ -53,8 +53,10 @@ protected:
     void SetUp() override
     {
         NativeObjectsTest::SetUp();
-        platformDiffers(Difference::EventLoopPoolIsTheBackends);
+        m_poolsAreTheBackends = platformDiffers(Difference::EventLoopPoolIsTheBackends);
     }
+
+    bool m_poolsAreTheBackends = false;
 };
 
 TEST_F(EventLoopTest, EventsCallTheFrameworkWithNoPoolOfTheHost)
@@ -114,4 +116,33 @@ TEST_F(EventLoopTest, ALoopInsideAnEventLeavesTheEnclosingEventsObjects)
     // Each nested event's string goes with its event; the enclosing event's
     // stays until that event is done.
     EXPECT_EQ(live, (std::vector<int>{0, 1, 1, 1, 0}));
+}
+
+// A host may keep a scope open from one event to a later one, made on the
+// heap: the loop leaves it to the host, and once the host has ended it, each
+// event's objects again go when that event is done.
+TEST_F(EventLoopTest, AHostsScopeKeptAcrossEventsEndsWhenTheHostEndsIt)
+{
+    if (!m_poolsAreTheBackends)
+        GTEST_SKIP() << "the platform's own loop ends every pool above its own when it next waits";
+    CocoaAutoReleasePool *kept = nullptr;
+    int scope = 0; // the scope's own pool, where the backend counts it
+    std::vector<int> live;
+    const bool ended = runEvents(3, [&](int event) {
+        live.push_back(nativeLiveObjectCount());
+        if (event == 0) {
+            kept = new CocoaAutoReleasePool;
+            scope = nativeLiveObjectCount();
+            autoreleasedString(QStringLiteral("kept"));
+        } else if (event == 1) {
+            if (live.back() == scope + 1) // else the loop ended it under the host, and ending it again would crash
+                delete kept;
+            kept = nullptr;
+            autoreleasedString(QStringLiteral("this event's"));
+        }
+    });
+    delete kept;
+    ASSERT_TRUE(ended);
+    EXPECT_EQ(live, (std::vector<int>{0, scope + 1, 0}))
+        << "kept until the host ended it; then the event's own went with it";
 }

@@ -5,7 +5,9 @@
 
 #include "CocoaAutoReleasePool.h"
 #include "CocoaDocuments.h"
+#include "CocoaURL.h"
 #include "NativeObjectsTest.h"
+#include "NativeReading.h"
 #include "PlatformDifferences.h"
 
 #include <QtCore/QDir>
@@ -137,4 +139,32 @@ TEST_F(RecentDocumentsTest, TheControllersMaximumReachesThePlatform)
     controller()->setMaximumRecentDocumentCount(-1);
     EXPECT_EQ(controller()->maximumRecentDocumentCount(), -1);
     EXPECT_EQ(sharedMaximum(), std::numeric_limits<NSUInteger>::max()) << "widened with its sign";
+}
+
+// A folder's entry carries the directory flag, whether the folder is there
+// or not yet: for a path that names nothing, the flag the framework noted it
+// with is all the platform has to go by.
+TEST_F(RecentDocumentsTest, AFoldersEntryCarriesTheDirectoryFlag)
+{
+    const QStringList noted{folder.path(), QDir(folder.path()).filePath(QStringLiteral("not made yet"))};
+    {
+        CocoaAutoReleasePool scope;
+        for (const QString &path : noted)
+            controller()->noteNewRecentDocument(path);
+    }
+    CocoaAutoReleasePool scope;
+    NSArray *urls = objc::recentDocumentURLs(objc::NSDocumentController_sharedDocumentController());
+    QStringList listed;
+    std::vector<bool> flags;
+    for (NSUInteger i = 0; i < objc::count(urls); ++i) {
+        NSURL *url = static_cast<NSURL *>(objc::objectAtIndex(urls, i));
+        listed << unitsOf(objc::path(url));
+        flags.push_back(hasDirectoryFlag(url));
+    }
+    if (platformDiffers(Difference::UnbundledRecentDocuments)) {
+        EXPECT_TRUE(isInOrderOf(listed, newestFirst(noted))) << listed.join(QLatin1Char(' ')).toStdString();
+        return;
+    }
+    EXPECT_EQ(listed, newestFirst(noted));
+    EXPECT_EQ(flags, std::vector<bool>(2, true)) << listed.join(QLatin1Char(' ')).toStdString();
 }

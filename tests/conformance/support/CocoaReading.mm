@@ -7,6 +7,7 @@
 #include "CocoaSystem.h"
 #include "CocoaText.h"
 #include "CocoaWindows.h"
+#include "NativeReading.h"
 
 #include <QtGui/QGuiApplication>
 
@@ -64,3 +65,5 @@ void setCollectionBehavior(NSWindow *window, NSUInteger behavior)
 void toggleFullScreen(NSWindow *window, NSObject *sender) { [window toggleFullScreen:sender]; }
 
 } // namespace objc
+
+bool hasDirectoryFlag(NSURL *url) { return [url hasDirectoryPath]; }

@@ -22,6 +22,13 @@
 // activation) is delivered before every count and reset, so that no count
 // depends on when the platform got round to it.
 //
+// The first reset meets the platform (see meetThePlatform): GNUstep's
+// notification server, gdnc, is one for all of the user's processes and may
+// answer late on a busy machine, so the accounting reaches it itself, trying
+// again; the helpers GNUstep launches are waited for; and a warm-up that
+// raised is done again for the next test, so that no later test counts what
+// it would have met.
+//
 // Faults: GNUstep logs what the platform would crash on only in part; what it
 // logs about autorelease without a pool, and any exception that reaches the
 // top, is recorded (the latter just before the process ends).
@@ -37,8 +44,12 @@
 
 #include <objc/runtime.h>
 
+#include <dirent.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -190,6 +201,8 @@ std::set<id> platformsOwn(const std::set<id> &made)
     addHeld([NSFileManager defaultManager], depth, held);
     addHeld([NSBundle mainBundle], depth, held);
     addHeld([NSProcessInfo processInfo], depth, held);
+    addHeld([NSDistributedNotificationCenter defaultCenter], depth, held);
+    addHeld([NSConnection allConnections], depth, held);
     if (documentControllerMade)
         addHeld([NSDocumentController sharedDocumentController], depth, held);
     if (openPanelMade)
@@ -197,16 +210,103 @@ std::set<id> platformsOwn(const std::set<id> &made)
     return held;
 }
 
+// One turn of the platform's run loop, which posts what is queued, in a pool
+// of its own.
+void deliverQueued()
+{
+    NSAutoreleasePool *pool = [[NSAutoreleasePool alloc] init];
+    [[NSRunLoop currentRunLoop] runMode:NSDefaultRunLoopMode beforeDate:[NSDate distantPast]];
+    [pool release];
+}
+
+// GNUstep's distributed notifications go through gdnc, one server for all of
+// the user's processes, which the workspace reaches as it is made. A server
+// that is just ending, or one launched anew that does not answer within
+// GNUstep's five seconds on a busy machine, makes that first contact raise:
+// the accounting makes it itself, and tries again.
+void contactTheNotificationServer()
+{
+    const int attempts = 4;
+    NSString *name = @"VoskarCocoaConformanceWarmUp";
+    for (int attempt = 1;; ++attempt) {
+        @try {
+            NSDistributedNotificationCenter *center = [NSDistributedNotificationCenter defaultCenter];
+            [center addObserver:[NSObject class] selector:@selector(class) name:name object:nil];
+            [center removeObserver:[NSObject class] name:name object:nil];
+            return;
+        } @catch (NSException *exception) {
+            if (attempt == attempts)
+                @throw exception;
+            [NSThread sleepForTimeInterval:0.5];
+        }
+    }
+}
+
+// Whether a process this one started has not been reaped yet. GNUstep reaps
+// the helpers it launches (gdnc's launcher, make_services) from its run loop,
+// and makes objects as it tells of their end.
+bool helpersLeft()
+{
+    DIR *tasks = opendir("/proc/self/task");
+    if (!tasks)
+        return false;
+    bool left = false;
+    while (dirent *task = readdir(tasks)) {
+        std::ifstream children(std::string("/proc/self/task/") + task->d_name + "/children");
+        std::string child;
+        left = left || bool(children >> child);
+    }
+    closedir(tasks);
+    return left;
+}
+
+// Until the helpers' ends have been told, within a limit.
+void awaitHelpers()
+{
+    for (int turn = 0; helpersLeft() && turn < 200; ++turn) {
+        deliverQueued();
+        usleep(50 * 1000);
+    }
+    deliverQueued();
+}
+
+// What GNUstep makes on first use and keeps in statics: its character sets
+// (made as strings change case, scanners read numbers, ...).
+void meetTheCharacterSets()
+{
+    [NSCharacterSet alphanumericCharacterSet];
+    [NSCharacterSet capitalizedLetterCharacterSet];
+    [NSCharacterSet controlCharacterSet];
+    [NSCharacterSet decimalDigitCharacterSet];
+    [NSCharacterSet decomposableCharacterSet];
+    [NSCharacterSet illegalCharacterSet];
+    [NSCharacterSet letterCharacterSet];
+    [NSCharacterSet lowercaseLetterCharacterSet];
+    [NSCharacterSet newlineCharacterSet];
+    [NSCharacterSet nonBaseCharacterSet];
+    [NSCharacterSet punctuationCharacterSet];
+    [NSCharacterSet symbolCharacterSet];
+    [NSCharacterSet uppercaseLetterCharacterSet];
+    [NSCharacterSet whitespaceAndNewlineCharacterSet];
+    [NSCharacterSet whitespaceCharacterSet];
+    NSString *text = @"Warm Up 12";
+    [[text lowercaseString] uppercaseString];
+    [text capitalizedString];
+    [text integerValue];
+    [text doubleValue];
+}
+
 void meetThePlatform()
 {
     NSAutoreleasePool *pool = [[NSAutoreleasePool alloc] init];
+    meetTheCharacterSets();
     [NSApplication sharedApplication];
+    contactTheNotificationServer();
     [NSWorkspace sharedWorkspace];
     [NSUserDefaults standardUserDefaults];
     [NSNotificationCenter defaultCenter];
     [NSNotificationQueue defaultQueue];
     [NSFileManager defaultManager];
-    [NSCharacterSet punctuationCharacterSet];
     [NSTimeZone defaultTimeZone];
     [NSLocale systemLocale];
     NSURL *url = [NSURL fileURLWithPath:NSTemporaryDirectory() isDirectory:YES];
@@ -244,31 +344,29 @@ void meetThePlatform()
     [formatter dateFromString:[formatter stringFromDate:[NSDate date]]];
     [formatter release];
     [pool release];
+    awaitHelpers();
 }
 
 void startOnce()
 {
-    if (s_made)
+    if (!s_made) {
+        s_made = new std::set<id>;
+        s_faults = new std::vector<std::string>;
+        s_platformLog = _NSLog_printf_handler;
+        _NSLog_printf_handler = logged;
+        NSSetUncaughtExceptionHandler(uncaught);
+        GSDebugAllocationActive(YES);
+        GSSetDebugAllocationFunctions(added, removed);
+    }
+    // A warm-up that raised fails its test, and is done again for the next
+    // one: what it did not meet would be counted there.
+    static bool met = false;
+    if (met)
         return;
-    s_made = new std::set<id>;
-    s_faults = new std::vector<std::string>;
-    s_platformLog = _NSLog_printf_handler;
-    _NSLog_printf_handler = logged;
-    NSSetUncaughtExceptionHandler(uncaught);
-    GSDebugAllocationActive(YES);
-    GSSetDebugAllocationFunctions(added, removed);
     s_meetingThePlatform = true;
     meetThePlatform();
     s_meetingThePlatform = false;
-}
-
-// One turn of the platform's run loop, which posts what is queued, in a pool
-// of its own.
-void deliverQueued()
-{
-    NSAutoreleasePool *pool = [[NSAutoreleasePool alloc] init];
-    [[NSRunLoop currentRunLoop] runMode:NSDefaultRunLoopMode beforeDate:[NSDate distantPast]];
-    [pool release];
+    met = true;
 }
 
 // The base pool's contents go, as the event loop's would after an event,

@@ -1,6 +1,7 @@
 // The probe over GNUstep's Foundation and AppKit, as a host application
 // (or a person) would act on them.
 #include "ModalLoop.h"
+#include "NativeReading.h"
 #include "ProbeObjects.h"
 
 namespace {
@@ -164,3 +165,6 @@ OpenPanelSeen lastOpenPanel()
 }
 
 } // namespace probe
+
+// GNUstep's NSURL has no -hasDirectoryPath.
+bool hasDirectoryFlag(NSURL *url) { return [[url absoluteString] hasSuffix:@"/"]; }

@@ -1,5 +1,6 @@
 // Reading native values through the seam alone, as a host can on every
-// backend: a string's length and units, an array's count and elements.
+// backend: a string's length and units, an array's count and elements; and
+// the one fact of a URL the seam does not read, defined per backend.
 #ifndef NATIVEREADING_H
 #define NATIVEREADING_H
 
@@ -40,5 +41,9 @@ inline std::optional<QStringList> stringsOf(NSArray *array)
 // conversion takes them without a copy buffer.
 inline bool unitsAreDirect(CFStringRef string) { return CFStringGetCharactersPtr(string) != nullptr; }
 inline bool bytesAreDirect(CFDataRef data) { return CFDataGetBytePtr(data) != nullptr; }
+
+// Whether a file URL carries the directory flag, which its text keeps as a
+// closing slash: what the URL was made with, or what the platform found.
+bool hasDirectoryFlag(NSURL *url);
 
 #endif // NATIVEREADING_H

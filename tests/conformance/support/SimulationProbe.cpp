@@ -2,7 +2,9 @@
 #include "PlatformProbe.h"
 
 #include "CocoaSimulation.h"
+#include "CocoaURL.h"
 #include "CocoaWindows.h"
+#include "NativeReading.h"
 
 #include <map>
 
@@ -144,3 +146,20 @@ OpenPanelSeen lastOpenPanel()
 }
 
 } // namespace probe
+
+// The journal writes a URL by its text ("NSURL#7 file:///a/"); a test of the
+// conformance suite never reads the journal, so it is switched on only for
+// the one call that shows it.
+bool hasDirectoryFlag(NSURL *url)
+{
+    if (!url)
+        return false;
+    const bool journaling = CocoaSimulation::isJournalEnabled();
+    CocoaSimulation::setJournalEnabled(true);
+    objc::path(url);
+    const std::vector<CocoaSimulation::Call> calls = CocoaSimulation::journal();
+    CocoaSimulation::setJournalEnabled(journaling);
+    const std::string text
+        = calls.empty() || calls.back().arguments.empty() ? std::string() : calls.back().arguments[0];
+    return !text.empty() && text.back() == '/';
+}
