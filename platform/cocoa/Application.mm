@@ -3,7 +3,11 @@
 
 namespace objc {
 
-NSApplication *NSApplication_sharedApplication() { return [NSApplication sharedApplication]; }
+NSApplication *NSApplication_sharedApplication()
+{
+    NSApplicationLoad(); // prepared as a pool prepares it, whichever comes first
+    return [NSApplication sharedApplication];
+}
 
 void activateIgnoringOtherApps(NSApplication *application, BOOL ignoreOtherApps)
 {
