@@ -21,8 +21,6 @@ struct Entry
 
 // The one table of differences.
 const Entry kDifferences[] = {
-    {Difference::RecentDocumentsOldestFirst, "-recentDocumentURLs lists the newest document first",
-     "GNUstep lists the oldest first", "recentDocuments() holds the same paths, oldest first", false, true, false},
     {Difference::DefaultRecentDocumentsMaximum,
      "NSDocumentController's own maximum of recent documents is the user's setting, 10 by default",
      "GNUstep's default is 5", "the shared controller answers 5 once no CocoaDocumentController backs it", false, true,

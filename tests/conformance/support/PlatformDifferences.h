@@ -9,7 +9,6 @@
 #define PLATFORMDIFFERENCES_H
 
 enum class Difference {
-    RecentDocumentsOldestFirst,
     DefaultRecentDocumentsMaximum,
     NoAppleLanguages,
     MenuBarStaysDrawn,
