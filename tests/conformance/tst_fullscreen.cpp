@@ -77,8 +77,8 @@ TEST_F(FullScreenTest, AMainWindowOfTheToolkit)
 }
 
 // Where a stand-in native window backs the toolkit's window, toggling switches
-// the toolkit's window itself. The platform's own switch is animated and
-// asks for a screen of the session's, which a test program need not have.
+// the toolkit's window itself, from either state it may be in. The platform's
+// own switch is animated, and ends when the platform has drawn it.
 TEST_F(FullScreenTest, AMainWindowGoesInAndOutThroughItsStandIn)
 {
     if (!platformDiffers(Difference::WinIdIsAStandInView))
@@ -106,6 +106,7 @@ TEST_F(FullScreenTest, AMainWindowGoesInAndOutThroughItsStandIn)
     }
 }
 
+// The notification would name a window that is gone.
 TEST_F(FullScreenTest, AWindowClosedBeforeTheEventLoopRunsIsHeardOfByNoOne)
 {
     if (!platformDiffers(Difference::WinIdIsAStandInView))

@@ -1,6 +1,6 @@
 // The native window that stands in for a Qt window on GNUstep, where a
 // toolkit window id names an X11 (or offscreen) window that GNUstep knows
-// nothing of. Made by WindowIds.mm, switched into full screen by
+// nothing of. Found by WindowIds.mm, switched into full screen by
 // FullScreen.mm.
 #ifndef VOSKARCOCOA_GNUSTEP_QTWINDOWSTANDIN_H
 #define VOSKARCOCOA_GNUSTEP_QTWINDOWSTANDIN_H
@@ -25,5 +25,12 @@ QT_END_NAMESPACE
 - (int)statesBefore;
 - (void)setStatesBefore:(int)states;
 @end
+
+namespace gnustep {
+
+// The Qt window's stand-in, made on first use; it goes with the Qt window.
+VoskarCocoaQtWindowStandIn *standInFor(QWindow *window);
+
+} // namespace gnustep
 
 #endif // VOSKARCOCOA_GNUSTEP_QTWINDOWSTANDIN_H
