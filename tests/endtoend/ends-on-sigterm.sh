@@ -51,11 +51,12 @@ env HOME="$folder" GNUSTEP_CONFIG_FILE="$folder/GNUstep.conf" TMP="$folder/tmp" 
 pid=$!
 # Loaded once the window is shown, and so once GNUstep's AppKit is set up.
 wait_for 300 grep -q "^loaded: " "$folder/out.txt" || fail "the note was never loaded: $(cat "$folder/err.txt")"
-echo "$(grep -E '^Sig(Ign|Cgt)' "/proc/$pid/status" | tr '\n' ' ')"
+echo "signals ignored and caught: $(grep -E '^Sig(Ign|Cgt)' "/proc/$pid/status" | tr '\t\n' '  ')"
 
 kill -TERM "$pid"
-# A watchdog ends what SIGTERM did not, so that the wait is bounded.
-(sleep 10 && kill -KILL "$pid" 2>/dev/null) &
+# A watchdog ends what SIGTERM did not, so that the wait is bounded; its
+# output goes nowhere, so that nothing waits for it once it is not needed.
+(sleep 10 && kill -KILL "$pid") >/dev/null 2>&1 &
 watchdog=$!
 wait "$pid"
 status=$?
