@@ -106,10 +106,10 @@ public:
     /// when it was listed already, and drops the oldest entries past the
     /// maximum. Needs an autorelease pool.
     void noteNewRecentDocument(const QString &path);
-    /// The platform's list as paths, in its order: newest first on macOS.
+    /// The platform's list as paths, in its order: newest first.
     ///
-    /// The platform keeps the list between launches. GNUstep lists the oldest
-    /// first. Needs an autorelease pool.
+    /// The platform keeps the list between launches. Needs an autorelease
+    /// pool.
     QStringList recentDocuments() const;
     /// Empties the platform's list.
     void clearRecentDocuments();

@@ -46,9 +46,9 @@ namespace objc {
 // The native view behind a toolkit window id (QWidget::winId()). On the
 // platform the id is the view itself where Qt's Cocoa platform plugin made
 // the window, and names no view under any other plugin; null for 0, in the
-// simulation for an id
-// that no view answers to, and on GNUstep for every id, which names an X11
-// window there, not a view. Not a message: nothing is sent.
+// simulation for an id that no view answers to, and on GNUstep for an id of
+// no live top-level Qt window (a stand-in's view answers for one there).
+// Not a message: nothing is sent.
 VOSKARCOCOA_PLATFORM_API NSView *viewForWinId(std::uintptr_t winId);
 
 VOSKARCOCOA_PLATFORM_API NSWindow *window(NSView *view);

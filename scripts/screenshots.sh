@@ -42,7 +42,7 @@ status=0
 xvfb-run -a -s "-screen 0 800x600x24" env HOME="$scratch/home" GNUSTEP_CONFIG_FILE="$scratch/home/GNUstep.conf" \
     TMPDIR="$scratch/tmp" QT_QPA_PLATFORM=xcb VOSKARCOCOA_SCREENSHOTS="$shots" \
     "$build/tests/endtoend/tst_notes_window" >"$shots/screenshots.log" 2>&1 || status=$?
-# GNUstep's daemon ends a few seconds after its last client.
+# GNUstep's daemon ends about 15 seconds after its last client.
 "$scratch_home" cleanup "$scratch" || true
 if [ "$status" -ne 0 ]; then
     echo "$script: the run failed; its output ($shots/screenshots.log):" >&2

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Leaves no GNUstep process of the tests behind. GNUstep starts its
 # notification daemon (gdnc) for a process that needs one; it ends by itself
-# a few seconds after its last client. Waits for every one started with a
-# HOME under the given folder (only the tests start those) and ends, by
-# process id, any still running after that.
+# about 15 seconds after its last client, as it looks for clients on a timer.
+# One gdnc serves every GNUstep process of the user with the same temporary
+# folder, so another GNUstep program of the user's keeps it running. Waits
+# for every one started with a HOME under the given folder (only the tests
+# start those) and ends, by process id, any still running after that.
 set -u
 home_prefix=$1
 
@@ -15,7 +17,7 @@ ours() {
     done
 }
 
-for _ in $(seq 40); do
+for _ in $(seq 60); do
     [ -z "$(ours)" ] && { echo "no GNUstep process left"; exit 0; }
     sleep 0.5
 done

@@ -9,7 +9,7 @@
 namespace {
 
 // The order the platform lists them in, as far as the paths just noted (oldest
-// first) show it; platforms differ (GNUstep lists the oldest first).
+// first) show it: newest first, as the framework promises on every backend.
 QString orderOf(const QStringList &listed, const QStringList &noted)
 {
     QList<int> positions;

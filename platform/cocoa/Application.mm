@@ -3,7 +3,11 @@
 
 namespace objc {
 
-NSApplication *NSApplication_sharedApplication() { return [NSApplication sharedApplication]; }
+NSApplication *NSApplication_sharedApplication()
+{
+    NSApplicationLoad(); // prepared as a pool prepares it, whichever comes first
+    return [NSApplication sharedApplication];
+}
 
 // Deprecated from macOS 14; its successor, -activate, cannot insist over
 // other applications, which callers ask for.

@@ -4,6 +4,7 @@
 #if VOSKARCOCOA_BACKEND_GNUSTEP
 namespace gnustep {
 void writeRecentDocuments();
+NSArray *recentDocumentURLs(NSDocumentController *controller);
 }
 #endif
 
@@ -26,7 +27,14 @@ NSDocumentController *NSDocumentController_sharedDocumentController()
     return [NSDocumentController sharedDocumentController];
 }
 
-NSArray *recentDocumentURLs(NSDocumentController *controller) { return [controller recentDocumentURLs]; }
+NSArray *recentDocumentURLs(NSDocumentController *controller)
+{
+#if VOSKARCOCOA_BACKEND_GNUSTEP
+    return gnustep::recentDocumentURLs(controller); // newest first, as the platform's
+#else
+    return [controller recentDocumentURLs];
+#endif
+}
 
 void noteNewRecentDocumentURL(NSDocumentController *controller, NSURL *url)
 {

@@ -9,6 +9,7 @@
 #include "PlatformDifferences.h"
 #include "PlatformProbe.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtWidgets/QMainWindow>
 
 #include <algorithm>
@@ -65,12 +66,63 @@ TEST_F(FullScreenTest, AMainWindowOfTheToolkit)
         CocoaFullScreen::toggleFullScreen(&window);
         EXPECT_EQ(log, Log()) << "nothing was switched, so nothing was heard";
     } else {
+        platformDiffers(Difference::WinIdIsAStandInView);
         NSView *view = objc::viewForWinId(window.winId());
         ASSERT_NE(view, nullptr) << "the window's own view";
         EXPECT_NE(objc::window(view), nullptr);
+        EXPECT_EQ(objc::viewForWinId(window.winId()), view) << "the same view each time";
     }
     CocoaFullScreen::setupWindow(nullptr);
     CocoaFullScreen::toggleFullScreen(nullptr);
+}
+
+// Where a stand-in native window backs the toolkit's window, toggling switches
+// the toolkit's window itself, from either state it may be in. The platform's
+// own switch is animated, and ends when the platform has drawn it.
+TEST_F(FullScreenTest, AMainWindowGoesInAndOutThroughItsStandIn)
+{
+    if (!platformDiffers(Difference::WinIdIsAStandInView))
+        GTEST_SKIP() << "no stand-in behind the toolkit's windows";
+    RecordingDelegate first(log, "first");
+    RecordingDelegate second(log, "second");
+    for (const Qt::WindowStates before : {Qt::WindowStates(), Qt::WindowStates(Qt::WindowMaximized)}) {
+        SCOPED_TRACE(before == Qt::WindowMaximized ? "maximized" : "normal");
+        CocoaAutoReleasePool scope;
+        QMainWindow window;
+        window.setWindowState(before);
+        window.show();
+        CocoaFullScreen::setupWindow(&window);
+
+        CocoaFullScreen::toggleFullScreen(&window);
+        EXPECT_TRUE(window.isFullScreen()) << "switched at once";
+        EXPECT_EQ(heard(), Log()) << "heard once the event loop runs";
+        QCoreApplication::processEvents();
+        EXPECT_EQ(heard(), (Log{"first entered", "second entered"}));
+
+        CocoaFullScreen::toggleFullScreen(&window);
+        EXPECT_EQ(window.windowState(), before) << "the states it had";
+        QCoreApplication::processEvents();
+        EXPECT_EQ(heard(), (Log{"first left", "second left"}));
+    }
+}
+
+// The notification would name a window that is gone.
+TEST_F(FullScreenTest, AWindowClosedBeforeTheEventLoopRunsIsHeardOfByNoOne)
+{
+    if (!platformDiffers(Difference::WinIdIsAStandInView))
+        GTEST_SKIP() << "no stand-in behind the toolkit's windows";
+    RecordingDelegate delegate(log, "delegate");
+    std::uintptr_t id = 0;
+    {
+        CocoaAutoReleasePool scope;
+        QMainWindow window;
+        window.show();
+        id = window.winId();
+        CocoaFullScreen::toggleFullScreen(&window);
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(heard(), Log());
+    EXPECT_EQ(objc::viewForWinId(id), nullptr) << "the stand-in went with the window";
 }
 
 TEST_F(FullScreenTest, EveryLiveDelegateHearsEveryWindow)

@@ -14,6 +14,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -47,8 +48,6 @@ QStringList recentDocuments()
 // The platform lists the newest first.
 QStringList newestFirst(QStringList paths)
 {
-    if (platformDiffers(Difference::RecentDocumentsOldestFirst))
-        return paths;
     std::reverse(paths.begin(), paths.end());
     return paths;
 }
@@ -121,6 +120,21 @@ TEST_F(RecentDocumentsTest, NotedPathsAreListedAndCleared)
         EXPECT_EQ(recentDocuments(), newestFirst(paths));
     clear();
     EXPECT_EQ(recentDocuments(), QStringList());
+}
+
+TEST_F(RecentDocumentsTest, APathNotedAgainMovesToTheFront)
+{
+    noteAll();
+    {
+        CocoaAutoReleasePool scope;
+        controller()->noteNewRecentDocument(paths.first());
+    }
+    const QStringList expected{paths.at(0), paths.at(2), paths.at(1)};
+    if (platformDiffers(Difference::UnbundledRecentDocuments))
+        EXPECT_TRUE(isInOrderOf(recentDocuments(), expected))
+            << recentDocuments().join(QLatin1Char(' ')).toStdString();
+    else
+        EXPECT_EQ(recentDocuments(), expected) << "listed once, first";
 }
 
 TEST_F(RecentDocumentsTest, TheControllersMaximumReachesThePlatform)

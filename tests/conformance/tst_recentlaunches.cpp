@@ -115,9 +115,8 @@ TEST(RecentDocumentsLaunches, ALaterLaunchListsWhatAnEarlierOneNoted)
         QFile file(paths.last());
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     }
-    QStringList listed = paths;
-    if (!platformDiffers(Difference::RecentDocumentsOldestFirst))
-        std::reverse(listed.begin(), listed.end());
+    QStringList listed = paths; // newest first, as the platform lists them
+    std::reverse(listed.begin(), listed.end());
     if (platformDiffers(Difference::RecentDocumentsEndWithTheProcess))
         listed.clear();
     platformDiffers(Difference::RecentDocumentsWrittenByTheBackend);

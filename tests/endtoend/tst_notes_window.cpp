@@ -1,6 +1,7 @@
 // Voskar Notes in a real window over GNUstep: the note is opened through
 // GNUstep's own open panel, driven from inside its modal loop as a person
-// would drive it, with the application's Qt filter string.
+// would drive it, with the application's Qt filter string; View > Full Screen
+// switches the window, and the menu follows what the delegate hears.
 //
 // With VOSKARCOCOA_SCREENSHOTS set to a folder, the screen is saved there
 // while the panel shows the chosen file and once the note is loaded.
@@ -140,6 +141,35 @@ TEST_F(NotesWindowTest, OpensANoteThroughTheNativePanel)
 
     processEventsFor(300); // the panel gone, the note drawn
     saveScreenshot("notes-loaded.png");
+
+    window.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST_F(NotesWindowTest, FullScreenFromTheViewMenuSwitchesTheWindow)
+{
+    QSettings settings(QDir(folder.path()).filePath(QStringLiteral("settings.ini")), QSettings::IniFormat);
+    auto window = std::make_unique<NotesWindow>(settings);
+    window->resize(560, 420);
+    window->show();
+    ASSERT_TRUE(
+        processEventsUntil([&] { return window->windowHandle() && window->windowHandle()->isExposed(); }, 10000))
+        << "the window was never shown";
+    QAction *fullScreen = window->findChild<QAction *>(QStringLiteral("fullScreenAction"));
+    ASSERT_NE(fullScreen, nullptr);
+    EXPECT_EQ(fullScreen->text(), QStringLiteral("Enter Full Screen"));
+
+    // Qt asks the window manager for the change; the virtual X server has
+    // none, so the window keeps its frame there and Qt's state is what shows.
+    fullScreen->trigger();
+    EXPECT_TRUE(processEventsUntil([&] { return window->isInFullScreen(); }, 10000)) << "the delegate heard nothing";
+    EXPECT_TRUE(window->windowHandle()->windowStates() & Qt::WindowFullScreen);
+    EXPECT_EQ(fullScreen->text(), QStringLiteral("Exit Full Screen"));
+
+    fullScreen->trigger();
+    EXPECT_TRUE(processEventsUntil([&] { return !window->isInFullScreen(); }, 10000)) << "the delegate heard nothing";
+    EXPECT_FALSE(window->windowHandle()->windowStates() & Qt::WindowFullScreen);
+    EXPECT_EQ(fullScreen->text(), QStringLiteral("Enter Full Screen"));
 
     window.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

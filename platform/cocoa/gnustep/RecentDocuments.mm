@@ -1,13 +1,21 @@
-// Recent documents across launches. The platform keeps the list itself and
-// writes it as it changes. GNUstep keeps it in the user's defaults
-// (NSRecentDocuments) and leaves them to be written later, by its run loop or
-// when its application terminates, neither of which happens in a Qt
+// Recent documents across launches, and their order. The platform keeps the
+// list itself and writes it as it changes. GNUstep keeps it in the user's
+// defaults (NSRecentDocuments) and leaves them to be written later, by its run
+// loop or when its application terminates, neither of which happens in a Qt
 // application; the framework has no exit step of its own. So the stand-in
 // writes the defaults whenever the list changes.
+//
+// The platform lists the newest document first; GNUstep lists the same
+// documents oldest first, so the stand-in hands them out reversed.
 #include "CocoaDocuments.h"
 
 namespace gnustep {
 
 void writeRecentDocuments() { [[NSUserDefaults standardUserDefaults] synchronize]; }
+
+NSArray *recentDocumentURLs(NSDocumentController *controller)
+{
+    return [[[controller recentDocumentURLs] reverseObjectEnumerator] allObjects];
+}
 
 } // namespace gnustep

@@ -21,8 +21,6 @@ struct Entry
 
 // The one table of differences.
 const Entry kDifferences[] = {
-    {Difference::RecentDocumentsOldestFirst, "-recentDocumentURLs lists the newest document first",
-     "GNUstep lists the oldest first", "recentDocuments() holds the same paths, oldest first", false, true, false},
     {Difference::DefaultRecentDocumentsMaximum,
      "NSDocumentController's own maximum of recent documents is the user's setting, 10 by default",
      "GNUstep's default is 5", "the shared controller answers 5 once no CocoaDocumentController backs it", false, true,
@@ -38,12 +36,23 @@ const Entry kDifferences[] = {
      "GNUstep answers nil for 'APPL', so the workspace is asked for the icon of no file type",
      "an unknown name gets a null pixmap: the workspace has no icon for no file type", false, true, false},
     {Difference::WinIdIsNoView, "QWidget::winId() of a shown main window is its NSView, inside its NSWindow",
-     "the toolkit's id is an X11 or offscreen window here (and names no view of the simulation's unless its "
-     "control interface attaches one), so the backend answers no view for it; GNUstep would also ignore "
-     "the collection behaviour",
+     "the toolkit's id is an offscreen window here, which names no view of the simulation's unless its "
+     "control interface attaches one, so the backend answers no view for it",
      "setupWindow() and toggleFullScreen() leave the window alone and no delegate hears anything; the relay is "
      "checked with the two notifications posted for a native window of the suite's own",
-     true, true, false},
+     true, false, false},
+    {Difference::WinIdIsAStandInView,
+     "QWidget::winId() of a shown main window is its NSView, inside its NSWindow, which -toggleFullScreen: "
+     "moves into a full-screen space of its own, or back, and then posts NSWindowDidEnterFullScreenNotification "
+     "or NSWindowDidExitFullScreenNotification",
+     "the toolkit's id is an X11 or offscreen window, which GNUstep knows nothing of: the backend answers the "
+     "view of a stand-in native window, which lives as long as the toolkit's window; its -toggleFullScreen: "
+     "switches the toolkit's window itself into full screen, or back to the states it had, and posts the "
+     "notification from the toolkit's event loop; the collection behaviour is accepted and ignored",
+     "the id gives the same view each time, inside a window; toggling switches the toolkit's window at once "
+     "and gives back its earlier state, every live delegate hears entering, then leaving, once the event loop "
+     "has run, none hears of a window closed before that, and the stand-in goes with the toolkit's window",
+     false, true, false},
     {Difference::SharedOpenPanelKeepsState,
      "+[NSOpenPanel openPanel] hands out a new panel at each call, which goes with the autorelease pool",
      "GNUstep hands out one shared panel, which keeps the folder listings, icons and allowed types of its "

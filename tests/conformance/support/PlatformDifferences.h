@@ -9,7 +9,6 @@
 #define PLATFORMDIFFERENCES_H
 
 enum class Difference {
-    RecentDocumentsOldestFirst,
     DefaultRecentDocumentsMaximum,
     NoAppleLanguages,
     MenuBarStaysDrawn,
@@ -20,6 +19,7 @@ enum class Difference {
     UnsandboxedBookmarkAccess,
     // Where a stand-in of the backend's, not the platform, gives the answer.
     BookmarksAreStandIns,
+    WinIdIsAStandInView,
     PlatformMadeStringsAreCopied,
     KernelReleaseFromUname,
     FullScreenIsAStandIn,

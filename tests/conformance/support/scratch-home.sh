@@ -3,7 +3,7 @@
 #   scratch-home.sh setup ROOT NAME...  fresh ROOT/NAME folders, each a GNUstep
 #                                       home of its own (scripts/lib/gnustep-home.sh)
 #   scratch-home.sh cleanup ROOT        waits for the processes the tests left
-#                                       behind (GNUstep's gdnc ends a few seconds
+#                                       behind (GNUstep's gdnc ends about 15 s
 #                                       after its last client) and fails, ending
 #                                       them, if any outlives the wait
 set -eu
