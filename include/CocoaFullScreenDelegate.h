@@ -3,7 +3,7 @@
 
 #include "VoskarCocoaGlobal.h"
 
-#if defined(__OBJC__) && !VOSKARCOCOA_BACKEND_SIMULATION
+#if defined(__OBJC__) && !defined(VOSKARCOCOA_BACKEND_SIMULATION)
 @class CocoaFullScreenObserver;
 #else
 class CocoaFullScreenObserver;

@@ -6,7 +6,7 @@
 
 VOSKARCOCOA_SIMULATION_NEEDS_NATIVE_CLASSES;
 
-#if VOSKARCOCOA_BACKEND_SIMULATION
+#if defined(VOSKARCOCOA_BACKEND_SIMULATION)
 // The file-type text of an HFS type code ('APPL' gives "'APPL'"), autoreleased.
 VOSKARCOCOA_PLATFORM_API NSString *NSFileTypeForHFSTypeCode(OSType code);
 #endif // elsewhere the platform's own, through CocoaTypes.h

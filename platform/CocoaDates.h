@@ -11,7 +11,7 @@
 
 VOSKARCOCOA_SIMULATION_NEEDS_NATIVE_CLASSES;
 
-#if VOSKARCOCOA_BACKEND_SIMULATION
+#if defined(VOSKARCOCOA_BACKEND_SIMULATION)
 typedef const struct __CFLocale *CFLocaleRef;
 typedef double CFTimeInterval;
 

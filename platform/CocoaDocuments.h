@@ -8,13 +8,13 @@
 VOSKARCOCOA_SIMULATION_NEEDS_NATIVE_CLASSES;
 
 class CocoaDocumentController;
-#if defined(__OBJC__) && !VOSKARCOCOA_BACKEND_SIMULATION
+#if defined(__OBJC__) && !defined(VOSKARCOCOA_BACKEND_SIMULATION)
 @class OSXDocumentController;
 #else
 class OSXDocumentController;
 #endif
 
-#if VOSKARCOCOA_BACKEND_SIMULATION || !defined(__OBJC__)
+#if defined(VOSKARCOCOA_BACKEND_SIMULATION) || !defined(__OBJC__)
 // NSURLBookmarkCreationOptions / NSURLBookmarkResolutionOptions.
 constexpr NSUInteger NSURLBookmarkCreationWithSecurityScope = 1 << 11;
 constexpr NSUInteger NSURLBookmarkResolutionWithSecurityScope = 1 << 10;

@@ -12,7 +12,7 @@ VOSKARCOCOA_SIMULATION_NEEDS_NATIVE_CLASSES;
 
 class CocoaFullScreenDelegate;
 
-#if VOSKARCOCOA_BACKEND_SIMULATION
+#if defined(VOSKARCOCOA_BACKEND_SIMULATION)
 // Subclass of NSObject; only the platform side makes and destroys objects of it.
 class VOSKARCOCOA_EXPORT CocoaFullScreenObserver : public NSObject
 {

@@ -22,7 +22,7 @@
 
 VOSKARCOCOA_SIMULATION_NEEDS_NATIVE_CLASSES;
 
-#if VOSKARCOCOA_BACKEND_SIMULATION
+#if defined(VOSKARCOCOA_BACKEND_SIMULATION)
 /// Adds a reference to a CoreFoundation object; null is not accepted.
 VOSKARCOCOA_PLATFORM_API CFTypeRef CFRetain(CFTypeRef object);
 /// Gives back a reference to a CoreFoundation object; null is not accepted.

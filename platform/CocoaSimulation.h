@@ -31,7 +31,7 @@
 
 VOSKARCOCOA_SIMULATION_NEEDS_NATIVE_CLASSES;
 
-#if !VOSKARCOCOA_BACKEND_SIMULATION
+#if !defined(VOSKARCOCOA_BACKEND_SIMULATION)
 #    error "CocoaSimulation.h controls the simulated platform, and this build's backend is the real one."
 #endif
 

@@ -14,7 +14,7 @@
 
 VOSKARCOCOA_SIMULATION_NEEDS_NATIVE_CLASSES;
 
-#if VOSKARCOCOA_BACKEND_SIMULATION
+#if defined(VOSKARCOCOA_BACKEND_SIMULATION)
 /// A new string of a copy of `length` UTF-16 units; null when it cannot be
 /// made.
 ///

@@ -59,7 +59,7 @@
     X(NSOpenPanel, NSSavePanel) \
     X(NSDateFormatter, NSObject)
 
-#if VOSKARCOCOA_BACKEND_SIMULATION
+#if defined(VOSKARCOCOA_BACKEND_SIMULATION)
 
 // The simulation's native services and its test kit take the native classes
 // as distinct types, which Qt 5's Darwin form is not (each class is
@@ -190,7 +190,7 @@ VOSKARCOCOA_NATIVE_CLASSES(VOSKARCOCOA_NATIVE_CLASS)
 
 #    include <objc/runtime.h>
 
-#    if VOSKARCOCOA_BACKEND_COCOA
+#    if defined(VOSKARCOCOA_BACKEND_COCOA)
 #        include <CoreFoundation/CoreFoundation.h>
 #        include <sys/sysctl.h>
 #    else

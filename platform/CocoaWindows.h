@@ -8,7 +8,7 @@ VOSKARCOCOA_SIMULATION_NEEDS_NATIVE_CLASSES;
 
 #include <cstdint>
 
-#if VOSKARCOCOA_BACKEND_SIMULATION
+#if defined(VOSKARCOCOA_BACKEND_SIMULATION)
 // The object runtime's selectors: a method named by its selector text
 // ("windowDidEnterFullScreen:"). Registering the same text gives the same
 // selector.
@@ -29,13 +29,13 @@ using SimulatedPlatform::NSWindowDidExitFullScreenNotification;
 // The selector as the seam passes it. The GNUstep runtime's header makes
 // plain C++ see a pointer to const where Objective-C++ sees none; this type
 // is the same in both.
-#if VOSKARCOCOA_BACKEND_GNUSTEP
+#if defined(VOSKARCOCOA_BACKEND_GNUSTEP)
 typedef const struct objc_selector *SeamSelector;
 #else
 typedef SEL SeamSelector;
 #endif
 
-#if VOSKARCOCOA_BACKEND_SIMULATION || !defined(__OBJC__)
+#if defined(VOSKARCOCOA_BACKEND_SIMULATION) || !defined(__OBJC__)
 // A window with this behaviour gets the full-screen button and may be the
 // primary window of a full-screen space.
 constexpr NSUInteger NSWindowCollectionBehaviorFullScreenPrimary = 1 << 7;

@@ -21,7 +21,7 @@ VOSKARCOCOA_SIMULATION_NEEDS_NATIVE_CLASSES;
 
 class CocoaDocumentController;
 
-#if VOSKARCOCOA_BACKEND_SIMULATION
+#if defined(VOSKARCOCOA_BACKEND_SIMULATION)
 class VOSKARCOCOA_EXPORT OSXDocumentController : public NSDocumentController
 {
 public:

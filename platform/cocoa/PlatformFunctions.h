@@ -4,7 +4,7 @@
 #ifndef VOSKARCOCOA_PLATFORMFUNCTIONS_H
 #define VOSKARCOCOA_PLATFORMFUNCTIONS_H
 
-#if VOSKARCOCOA_BACKEND_COCOA
+#if defined(VOSKARCOCOA_BACKEND_COCOA)
 extern "C" {
 BOOL NSApplicationLoad(void);
 NSString *NSFileTypeForHFSTypeCode(OSType hfsFileTypeCode);

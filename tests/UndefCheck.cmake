@@ -1,0 +1,27 @@
+# Every header a host may include compiles by itself in a plain C++ file of a
+# host that warns on undefined macros, as the backend macros are defined only
+# for the backend built. The check is the build of these objects.
+file(GLOB undef_check_headers RELATIVE ${PROJECT_SOURCE_DIR}/include ${PROJECT_SOURCE_DIR}/include/*.h)
+list(APPEND undef_check_headers VoskarCocoaVersion.h VoskarCocoaBackend.h)
+if(NOT VOSKARCOCOA_BACKEND STREQUAL "cocoa")
+    list(APPEND undef_check_headers ${VOSKARCOCOA_SEAM_HEADERS})
+endif()
+if(TARGET VoskarCocoa::Simulation)
+    list(APPEND undef_check_headers CocoaSimulation.h CocoaSimulationQt.h CocoaSimulationTest.h)
+endif()
+set(undef_check_dir ${CMAKE_CURRENT_BINARY_DIR}/undef-check)
+set(undef_check_sources "")
+foreach(header IN LISTS undef_check_headers)
+    get_filename_component(name ${header} NAME_WE)
+    file(WRITE ${undef_check_dir}/${name}.cpp.in "#include \"${header}\"\n")
+    configure_file(${undef_check_dir}/${name}.cpp.in ${undef_check_dir}/${name}.cpp COPYONLY)
+    list(APPEND undef_check_sources ${undef_check_dir}/${name}.cpp)
+endforeach()
+
+add_library(voskarcocoa_undef_headers OBJECT ${undef_check_sources})
+if(TARGET VoskarCocoa::Simulation)
+    target_link_libraries(voskarcocoa_undef_headers PRIVATE VoskarCocoa::Simulation GTest::gtest)
+else()
+    target_link_libraries(voskarcocoa_undef_headers PRIVATE VoskarCocoa)
+endif()
+target_compile_options(voskarcocoa_undef_headers PRIVATE -Wall -Wextra -Wundef -Werror=undef)
