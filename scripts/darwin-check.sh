@@ -79,11 +79,17 @@ for folder in bridge utils fullscreen documents dialogs platform; do
 done
 headers=("$root"/include/*.h "$scratch/generated/VoskarCocoaVersion.h")
 
-# compile NAME FLAGS... FILE: in the background, a few at a time; a failure
-# leaves NAME and the compiler's first lines in the scratch folder.
+# compile [--silent] NAME FLAGS... FILE: in the background, a few at a time;
+# a failure leaves NAME and the compiler's first lines in the scratch folder.
+# With --silent any diagnostic, not only an error, is a failure.
 mkdir -p "$scratch/failures"
 compile()
 {
+    local silent=false
+    if [ "$1" = --silent ]; then
+        silent=true
+        shift
+    fi
     local what="$1"
     shift
     while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do
@@ -91,8 +97,9 @@ compile()
     done
     (
         output="$scratch/output.$BASHPID"
-        if ! clang++ "$@" >"$output" 2>&1; then
-            { echo "FAIL $what"; head -n 20 "$output" | sed 's/^/    /'; } >"$scratch/failures/$BASHPID"
+        if ! clang++ "$@" >"$output" 2>&1 || { $silent && [ -s "$output" ]; }; then
+            { echo "FAIL $what"; grep -E 'error|warning' "$output" | head -n 20 | sed 's/^/    /'; } \
+                >"$scratch/failures/$BASHPID"
         fi
         rm -f "$output"
     ) &

@@ -32,25 +32,6 @@ object_of()
     echo "$scratch/objects/qt$2/$(tr / _ <<<"${1#"$root/"}" | sed 's/^_//').o"
 }
 
-# compile_silently WHAT FLAGS...: in the background, a few at a time; any
-# diagnostic, not only an error, is a failure.
-compile_silently()
-{
-    local what="$1"
-    shift
-    while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do
-        wait -n || true
-    done
-    (
-        output="$scratch/output.$BASHPID"
-        if ! clang++ "$@" >"$output" 2>&1 || [ -s "$output" ]; then
-            { echo "FAIL $what"; grep -E 'error|warning' "$output" | head -n 20 | sed 's/^/    /'; } \
-                >"$scratch/failures/$BASHPID"
-        fi
-        rm -f "$output"
-    ) &
-}
-
 # The Objective-C++ files of every target of the model, with the target's
 # own include folders and definitions (a file two targets share, once), and
 # the bundled host of the macOS workflow as a host compiles it. Sources the
@@ -69,12 +50,12 @@ objcxx_check()
                 continue
             fi
             seen[$source]=1
-            compile_silently "${source#"$root/"} (Qt $version, Objective-C++)" "${objcxx_base[@]}" "${qt[@]}" \
+            compile --silent "${source#"$root/"} (Qt $version, Objective-C++)" "${objcxx_base[@]}" "${qt[@]}" \
                 "${flags[@]}" -o "$(object_of "$source" "$version")" "$source"
         done
     done
     source="$root/tests/macos/bundle-host/main.mm"
-    compile_silently "tests/macos/bundle-host/main.mm (Qt $version, Objective-C++)" "${objcxx_base[@]}" "${qt[@]}" \
+    compile --silent "tests/macos/bundle-host/main.mm (Qt $version, Objective-C++)" "${objcxx_base[@]}" "${qt[@]}" \
         -Wall -Wextra -I"$root/include" -I"$root/platform" -I"$model/generated/include" \
         -o "$(object_of "$source" "$version")" "$source"
     wait

@@ -32,7 +32,7 @@ darwin_simulation_check()
     while IFS=$'\t' read -r file command; do
         # What CMake generates (moc's output) is Qt's, not ours.
         [[ $file == "$build"/* ]] && continue
-        darwin_simulation_compile "$scratch" "${file#"$lib_root/"} (simulation, Qt $version)" \
+        compile "${file#"$lib_root/"} (simulation, Qt $version)" \
             "${darwin_qt[@]}" $(darwin_simulation_flags "$command") "$file"
     done < <(jq -r '.[] | [.file, .command] | @tsv' "$build/compile_commands.json")
 
@@ -41,7 +41,7 @@ darwin_simulation_check()
     local kit=("${darwin_qt[@]}" -I"$lib_root/include" -I"$lib_root/platform" -I"$build/generated/include"
         -I"$lib_root/platform/simulation/kit" -DVOSKARCOCOA_SIMULATION_KIT -I"$lib_root/examples/notes/src")
     for file in "$lib_root"/examples/notes/{src,tests}/*.cpp; do
-        darwin_simulation_compile "$scratch" "${file#"$lib_root/"} (simulation, Qt $version)" "${kit[@]}" "$file"
+        compile "${file#"$lib_root/"} (simulation, Qt $version)" "${kit[@]}" "$file"
     done
     darwin_simulation_after_qt "$version" "$scratch" "${kit[@]}"
     wait
@@ -82,22 +82,4 @@ darwin_simulation_after_qt()
     clang++ "$@" "$probe" >"$output" 2>&1 && return
     [ "$version" = 5 ] && grep -q "include the simulation's headers before Qt's" "$output" && return
     { echo "FAIL $what"; head -n 20 "$output" | sed 's/^/    /'; } >"$scratch/failures/simulation-after-qt-$version"
-}
-
-# darwin_simulation_compile SCRATCH NAME FLAGS... FILE: in the background, a
-# few at a time.
-darwin_simulation_compile()
-{
-    local scratch="$1" what="$2"
-    shift 2
-    while [ "$(jobs -rp | wc -l)" -ge "${jobs:-4}" ]; do
-        wait -n || true
-    done
-    (
-        output="$scratch/simulation-output.$BASHPID"
-        if ! clang++ "$@" >"$output" 2>&1; then
-            { echo "FAIL $what"; head -n 20 "$output" | sed 's/^/    /'; } >"$scratch/failures/simulation.$BASHPID"
-        fi
-        rm -f "$output"
-    ) &
 }

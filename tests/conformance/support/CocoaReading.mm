@@ -6,6 +6,7 @@
 #include "CocoaRuntime.h"
 #include "CocoaSystem.h"
 #include "CocoaText.h"
+#include "CocoaURL.h"
 #include "CocoaWindows.h"
 #include "NativeReading.h"
 
@@ -45,6 +46,10 @@ NSUInteger maximumRecentDocumentCount(NSDocumentController *controller)
 {
     return [controller maximumRecentDocumentCount];
 }
+
+NSArray *recentDocumentURLs(NSDocumentController *controller) { return [controller recentDocumentURLs]; }
+
+NSString *path(NSURL *url) { return [url path]; }
 
 // Qt's Cocoa plugin hands out the window's NSView as its id; any other
 // plugin's id names no view.

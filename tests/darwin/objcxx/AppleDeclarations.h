@@ -77,6 +77,14 @@ enum : NSURLBookmarkResolutionOptions {
 // NSAnyEventMask).
 static const NSEventMask NSEventMaskAny = NSUIntegerMax;
 
+// Whether a file URL names a folder (NSURL.h, macOS 10.11).
+@interface NSURL (VoskarCocoaAppleDirectoryPath)
+@property(readonly) BOOL hasDirectoryPath;
+@end
+
+// Cocoa made ready for a process whose loop is not AppKit's (NSApplication.h).
+extern "C" BOOL NSApplicationLoad(void);
+
 // Full screen (NSWindow.h).
 @interface NSWindow (VoskarCocoaAppleDeclarations)
 - (void)toggleFullScreen:(id)sender;
