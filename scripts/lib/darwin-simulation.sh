@@ -28,13 +28,13 @@ darwin_simulation_check()
             >"$scratch/failures/simulation-configure-$version"
         return 0
     fi
-    local file command
-    while IFS=$'\t' read -r file command; do
+    local file command flags
+    while IFS= read -r file && IFS= read -r command; do
         # What CMake generates (moc's output) is Qt's, not ours.
         [[ $file == "$build"/* ]] && continue
-        compile "${file#"$lib_root/"} (simulation, Qt $version)" \
-            "${darwin_qt[@]}" $(darwin_simulation_flags "$command") "$file"
-    done < <(jq -r '.[] | [.file, .command] | @tsv' "$build/compile_commands.json")
+        mapfile -t flags < <(darwin_simulation_flags "$command")
+        compile "${file#"$lib_root/"} (simulation, Qt $version)" "${darwin_qt[@]}" "${flags[@]}" "$file"
+    done < <(jq -r '.[] | .file, .command' "$build/compile_commands.json")
 
     # Voskar Notes is a project of its own, built against the framework's
     # headers and the kit.
@@ -48,13 +48,13 @@ darwin_simulation_check()
     return 0
 }
 
-# The preprocessor's part of a compile command: its -D, -I and -isystem
-# flags. CMake's paths here have no spaces (the scratch folder's and the
-# tree's own).
+# The preprocessor's part of a compile command, one flag a line: its -D, -I
+# and -isystem flags. CMake quotes a path with a space in it as a shell
+# would, and xargs takes the words apart the same way.
 darwin_simulation_flags()
 {
     local words word take=""
-    read -r -a words <<<"$1"
+    mapfile -t words < <(xargs printf '%s\n' <<<"$1")
     for word in "${words[@]:1}"; do
         if [ -n "$take" ]; then
             echo "$word"
