@@ -1,4 +1,6 @@
-// Native services: dates and date formatters.
+// Native services: dates and date formatters, which are CoreFoundation's own
+// functions (declarations/standin/StandInCFDates.h where the platform's are
+// not there).
 //
 // A native date is an absolute time: seconds, fraction included, since
 // 2001-01-01 00:00:00 UTC. Formatters speak the Unicode date format pattern
@@ -11,48 +13,10 @@
 
 VOSKARCOCOA_SIMULATION_NEEDS_NATIVE_CLASSES;
 
+// The simulation's declarations of this group; elsewhere the platform's
+// own, through CocoaTypes.h.
 #if defined(VOSKARCOCOA_BACKEND_SIMULATION)
-typedef const struct __CFLocale *CFLocaleRef;
-typedef double CFTimeInterval;
-
-enum CFDateFormatterStyle : CFIndex {
-    kCFDateFormatterNoStyle = 0,
-    kCFDateFormatterShortStyle = 1,
-    kCFDateFormatterMediumStyle = 2,
-    kCFDateFormatterLongStyle = 3,
-    kCFDateFormatterFullStyle = 4
-};
-
-VOSKARCOCOA_PLATFORM_API CFAbsoluteTime CFAbsoluteTimeGetCurrent();
-VOSKARCOCOA_PLATFORM_API CFDateRef CFDateCreate(CFAllocatorRef allocator, CFAbsoluteTime at);
-// A zone a fixed number of seconds east of GMT.
-VOSKARCOCOA_PLATFORM_API CFTimeZoneRef CFTimeZoneCreateWithTimeIntervalFromGMT(CFAllocatorRef allocator,
-                                                                               CFTimeInterval interval);
-
-// A null locale is the system's root locale. With no date and no time style
-// the pattern is empty until CFDateFormatterSetFormat gives one.
-VOSKARCOCOA_PLATFORM_API CFDateFormatterRef CFDateFormatterCreate(CFAllocatorRef allocator, CFLocaleRef locale,
-                                                                  CFDateFormatterStyle dateStyle,
-                                                                  CFDateFormatterStyle timeStyle);
-VOSKARCOCOA_PLATFORM_API void CFDateFormatterSetFormat(CFDateFormatterRef formatter, CFStringRef formatString);
-// kCFDateFormatterTimeZone takes a CFTimeZoneRef: the zone the formatter
-// reads and writes in from then on.
-VOSKARCOCOA_PLATFORM_API void CFDateFormatterSetProperty(CFDateFormatterRef formatter, CFStringRef key,
-                                                         CFTypeRef value);
-// A datum's name outside a namespace is its symbol, which would be
-// CoreFoundation's own in a program that links both.
-namespace SimulatedPlatform {
-VOSKARCOCOA_PLATFORM_API extern const CFStringRef kCFDateFormatterTimeZone;
-}
-using SimulatedPlatform::kCFDateFormatterTimeZone;
-VOSKARCOCOA_PLATFORM_API CFStringRef CFDateFormatterCreateStringWithDate(CFAllocatorRef allocator,
-                                                                         CFDateFormatterRef formatter, CFDateRef date);
-
-// Reads the text in `rangep` (all of it when null) and, when one is given,
-// sets its length to what was read. Null when the text cannot be read.
-VOSKARCOCOA_PLATFORM_API CFDateRef CFDateFormatterCreateDateFromString(CFAllocatorRef allocator,
-                                                                       CFDateFormatterRef formatter, CFStringRef string,
-                                                                       CFRange *rangep);
-#endif // elsewhere the platform's own, through CocoaTypes.h
+#    include "standin/StandInCFDates.h"
+#endif
 
 #endif // COCOADATES_H

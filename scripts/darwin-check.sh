@@ -135,13 +135,13 @@ plain_cxx_check()
     echo "Qt $version, as on Darwin:"
     library=("${darwin[@]}" "${qt[@]}" -DVOSKARCOCOA_LIBRARY -DQT_NO_CAST_FROM_ASCII
         -DQT_DISABLE_DEPRECATED_BEFORE=0x040800
-        -I"$root/include" -I"$root/platform" -I"$scratch/generated"
+        -I"$root/include" -I"$root/platform" -I"$root/platform/declarations" -I"$scratch/generated"
         -I"$root/bridge" -I"$root/utils" -I"$root/fullscreen" -I"$root/documents" -I"$root/dialogs")
     for source in "${sources[@]}"; do
         compile "${source#"$root/"} (Qt $version)" "${library[@]}" "$source"
     done
     # A host's view: the installed headers' folder, nothing of the build.
-    host=("${darwin[@]}" "${qt[@]}" -I"$root/include" -I"$root/platform" -I"$scratch/generated")
+    host=("${darwin[@]}" "${qt[@]}" -I"$root/include" -I"$root/platform" -I"$root/platform/declarations" -I"$scratch/generated")
     for header in "${headers[@]}"; do
         name="$(basename "$header")"
         printf '#include "%s"\n' "$name" >"$scratch/$name.alone.cpp"
