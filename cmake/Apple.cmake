@@ -82,10 +82,10 @@ endfunction()
 # Each is a source of the target as well, which Makefile and Ninja builds
 # need to copy it into the bundle.
 function(voskarcocoa_apple_headers target)
-    file(GLOB public_headers "${PROJECT_SOURCE_DIR}/include/*.h")
+    list(TRANSFORM VOSKARCOCOA_PUBLIC_HEADERS PREPEND "${PROJECT_SOURCE_DIR}/include/" OUTPUT_VARIABLE public_headers)
     set(headers
         ${public_headers}
-        "${PROJECT_SOURCE_DIR}/platform/CocoaTypes.h"
+        "${PROJECT_SOURCE_DIR}/platform/seam/CocoaTypes.h"
         "${VOSKARCOCOA_GENERATED_INCLUDEDIR}/VoskarCocoaVersion.h"
         "${VOSKARCOCOA_GENERATED_INCLUDEDIR}/VoskarCocoaBackend.h")
     target_sources(${target} PRIVATE ${headers})
