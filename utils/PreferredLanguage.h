@@ -3,6 +3,8 @@
 #ifndef PREFERREDLANGUAGE_H
 #define PREFERREDLANGUAGE_H
 
+#include "VoskarCocoaGlobal.h"
+
 #include <QtCore/QString>
 
 namespace PreferredLanguage {
