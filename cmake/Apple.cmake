@@ -75,25 +75,31 @@ function(voskarcocoa_apple_bundle target)
 endfunction()
 
 # The bundle's Headers folder: every public header, the version header and
-# what they include (CocoaTypes.h, the backend header, and
-# cocoa/PlatformFunctions.h where CocoaTypes.h looks for it). The native
-# services stay private on macOS: a host there has the SDK's own functions.
+# what they include (CocoaTypes.h, the backend header, and the platform's
+# declarations below it, each at its place relative to CocoaTypes.h). The
+# native services stay private on macOS: a host there has the SDK's own
+# functions.
 # Each is a source of the target as well, which Makefile and Ninja builds
 # need to copy it into the bundle.
 function(voskarcocoa_apple_headers target)
-    file(GLOB public_headers "${PROJECT_SOURCE_DIR}/include/*.h")
+    list(TRANSFORM VOSKARCOCOA_PUBLIC_HEADERS PREPEND "${PROJECT_SOURCE_DIR}/include/" OUTPUT_VARIABLE public_headers)
     set(headers
         ${public_headers}
-        "${PROJECT_SOURCE_DIR}/platform/CocoaTypes.h"
+        "${PROJECT_SOURCE_DIR}/platform/seam/CocoaTypes.h"
         "${VOSKARCOCOA_GENERATED_INCLUDEDIR}/VoskarCocoaVersion.h"
         "${VOSKARCOCOA_GENERATED_INCLUDEDIR}/VoskarCocoaBackend.h")
     target_sources(${target} PRIVATE ${headers})
     set_target_properties(${target} PROPERTIES PUBLIC_HEADER "${headers}")
-    if(VOSKARCOCOA_BACKEND STREQUAL "cocoa")
-        set(platform_functions "${PROJECT_SOURCE_DIR}/platform/cocoa/PlatformFunctions.h")
-        target_sources(${target} PRIVATE ${platform_functions})
-        set_source_files_properties(${platform_functions} PROPERTIES MACOSX_PACKAGE_LOCATION Headers/cocoa)
-    endif()
+    foreach(header IN LISTS VOSKARCOCOA_DECLARATION_HEADERS)
+        get_filename_component(folder "${header}" DIRECTORY)
+        set(file "${PROJECT_SOURCE_DIR}/platform/declarations/${header}")
+        target_sources(${target} PRIVATE ${file})
+        if(folder)
+            set_source_files_properties(${file} PROPERTIES MACOSX_PACKAGE_LOCATION Headers/${folder})
+        else()
+            set_source_files_properties(${file} PROPERTIES MACOSX_PACKAGE_LOCATION Headers)
+        endif()
+    endforeach()
 endfunction()
 
 # The system frameworks, by name: an exported target must not carry the

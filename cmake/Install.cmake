@@ -14,30 +14,16 @@ else()
 endif()
 
 # The public headers, and the native-services headers they include.
-voskarcocoa_install_headers(BASE include FILES
-    CocoaAutoReleasePool.h
-    CocoaData.h
-    CocoaDate.h
-    CocoaDocumentController.h
-    CocoaFileDialog.h
-    CocoaFullScreen.h
-    CocoaFullScreenDelegate.h
-    CocoaString.h
-    CocoaUtils.h
-    VoskarCocoaGlobal.h)
+voskarcocoa_install_headers(BASE include FILES ${VOSKARCOCOA_PUBLIC_HEADERS})
 # The native services, so that a host reads and releases what the framework
 # hands it with the same calls on every backend; on macOS they stay private,
 # and a host has the SDK's own.
-voskarcocoa_install_headers(BASE platform FILES CocoaTypes.h)
+voskarcocoa_install_headers(BASE platform/seam FILES CocoaTypes.h)
 if(NOT VOSKARCOCOA_INSTALLED_BACKEND STREQUAL "cocoa")
-    voskarcocoa_install_headers(BASE platform FILES ${VOSKARCOCOA_SEAM_HEADERS})
+    voskarcocoa_install_headers(BASE platform/seam FILES ${VOSKARCOCOA_SEAM_HEADERS})
 endif()
-if(VOSKARCOCOA_INSTALLED_BACKEND STREQUAL "cocoa" OR VOSKARCOCOA_INSTALLED_BACKEND STREQUAL "gnustep")
-    voskarcocoa_install_headers(BASE platform FILES cocoa/PlatformFunctions.h)
-endif()
-if(VOSKARCOCOA_INSTALLED_BACKEND STREQUAL "gnustep")
-    voskarcocoa_install_headers(BASE platform FILES cocoa/gnustep/CoreFoundation.h cocoa/gnustep/StandIns.h)
-endif()
+# What the platform declares for the backend built, below the seam.
+voskarcocoa_install_headers(BASE platform/declarations FILES ${VOSKARCOCOA_DECLARATION_HEADERS})
 voskarcocoa_install_headers(BASE "${VOSKARCOCOA_GENERATED_INCLUDEDIR}" FILES VoskarCocoaVersion.h)
 if(EXISTS "${VOSKARCOCOA_GENERATED_INCLUDEDIR}/VoskarCocoaBackend.h")
     voskarcocoa_install_headers(BASE "${VOSKARCOCOA_GENERATED_INCLUDEDIR}" FILES VoskarCocoaBackend.h)

@@ -1,3 +1,4 @@
+// createAppScopedBoookmark() keeps its spelling: hosts link against this name.
 #ifndef COCOADOCUMENTCONTROLLER_H
 #define COCOADOCUMENTCONTROLLER_H
 

@@ -1,3 +1,4 @@
+// RegEx_SplitFileFiler and allowdFileTypes() keep their spelling: hosts link against these names.
 #ifndef COCOAFILEDIALOG_H
 #define COCOAFILEDIALOG_H
 

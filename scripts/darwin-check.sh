@@ -74,10 +74,12 @@ qt_flags()
 }
 
 sources=()
-for folder in bridge utils fullscreen documents dialogs platform; do
+for folder in bridge utils fullscreen documents dialogs platform/shared; do
     sources+=("$root/$folder"/*.cpp)
 done
-headers=("$root"/include/*.h "$scratch/generated/VoskarCocoaVersion.h")
+# The public headers, as cmake/PublicHeaders.cmake lists them.
+mapfile -t public_headers < <(sed -n '/^set(VOSKARCOCOA_PUBLIC_HEADERS$/,/^)$/s/^    \(.*\.h\)$/\1/p' "$root/cmake/PublicHeaders.cmake")
+headers=("${public_headers[@]/#/$root/include/}" "$scratch/generated/VoskarCocoaVersion.h")
 
 # compile [--silent] NAME FLAGS... FILE: in the background, a few at a time;
 # a failure leaves NAME and the compiler's first lines in the scratch folder.
@@ -142,13 +144,14 @@ plain_cxx_check()
     echo "Qt $version, as on Darwin:"
     library=("${darwin[@]}" "${qt[@]}" -DVOSKARCOCOA_LIBRARY -DQT_NO_CAST_FROM_ASCII
         -DQT_DISABLE_DEPRECATED_BEFORE=0x040800
-        -I"$root/include" -I"$root/platform" -I"$scratch/generated"
-        -I"$root/bridge" -I"$root/utils" -I"$root/fullscreen" -I"$root/documents" -I"$root/dialogs")
+        -I"$root/include" -I"$root/platform" -I"$root/platform/seam" -I"$root/platform/declarations" -I"$scratch/generated"
+        -I"$root/bridge" -I"$root/utils" -I"$root/fullscreen" -I"$root/documents" -I"$root/dialogs"
+        -I"$root/platform/shared")
     for source in "${sources[@]}"; do
         compile "${source#"$root/"} (Qt $version)" "${library[@]}" "$source"
     done
     # A host's view: the installed headers' folder, nothing of the build.
-    host=("${darwin[@]}" "${qt[@]}" -I"$root/include" -I"$root/platform" -I"$scratch/generated")
+    host=("${darwin[@]}" "${qt[@]}" -I"$root/include" -I"$root/platform" -I"$root/platform/seam" -I"$root/platform/declarations" -I"$scratch/generated")
     for header in "${headers[@]}"; do
         name="$(basename "$header")"
         printf '#include "%s"\n' "$name" >"$scratch/$name.alone.cpp"
@@ -229,7 +232,7 @@ apple_configure()
     for header in "${headers[@]}"; do
         expect "$(basename "$header") in Headers/" "$copies" "Versions/1/Headers/$(basename "$header"):"
     done
-    for header in "$root"/platform/Cocoa{Runtime,Text,System,URL,Windows,Application,Documents,Dates,OpenPanel}.h; do
+    for header in "$root"/platform/seam/Cocoa{Runtime,Text,System,URL,Windows,Application,Documents,Time,OpenPanel}.h; do
         expect ! "the native services' $(basename "$header") not in Headers/" "$copies" "Headers/$(basename "$header")"
         expect ! "$(basename "$header") not installed" "$install" "$(basename "$header")"
     done

@@ -2,7 +2,7 @@
 # Objective-C++ file of a host, as the host's own .mm files include it; on
 # macOS also with automatic reference counting, which GNUstep's runtime here
 # cannot compile. The check is the build of these objects.
-file(GLOB header_check_headers RELATIVE ${PROJECT_SOURCE_DIR}/include ${PROJECT_SOURCE_DIR}/include/*.h)
+set(header_check_headers ${VOSKARCOCOA_PUBLIC_HEADERS})
 list(APPEND header_check_headers VoskarCocoaVersion.h)
 set(header_check_dir ${CMAKE_CURRENT_BINARY_DIR}/header-check)
 set(header_check_sources "")

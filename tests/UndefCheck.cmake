@@ -1,7 +1,7 @@
 # Every header a host may include compiles by itself in a plain C++ file of a
 # host that warns on undefined macros, as the backend macros are defined only
 # for the backend built. The check is the build of these objects.
-file(GLOB undef_check_headers RELATIVE ${PROJECT_SOURCE_DIR}/include ${PROJECT_SOURCE_DIR}/include/*.h)
+set(undef_check_headers ${VOSKARCOCOA_PUBLIC_HEADERS})
 list(APPEND undef_check_headers VoskarCocoaVersion.h VoskarCocoaBackend.h)
 if(NOT VOSKARCOCOA_BACKEND STREQUAL "cocoa")
     list(APPEND undef_check_headers ${VOSKARCOCOA_SEAM_HEADERS})

@@ -1,6 +1,6 @@
 #include "CocoaDate.h"
 
-#include "CocoaDates.h"
+#include "CocoaTime.h"
 #include "CocoaRuntime.h"
 #include "CocoaString.h"
 #include "CocoaText.h"

@@ -1,5 +1,5 @@
 // The simulated platform's dates and formatters, as the date bridging relies on them.
-#include "CocoaDates.h"
+#include "CocoaTime.h"
 #include "CocoaRuntime.h"
 #include "CocoaText.h"
 #include "DaylightSavingZoneTest.h"

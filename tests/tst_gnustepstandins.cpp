@@ -2,7 +2,7 @@
 // CoreFoundation functions, sysctlbyname, the full-screen notification names,
 // bookmarks and the view behind a toolkit window id.
 #include "CocoaAutoReleasePool.h"
-#include "CocoaDates.h"
+#include "CocoaTime.h"
 #include "CocoaDocuments.h"
 #include "CocoaRuntime.h"
 #include "CocoaSystem.h"

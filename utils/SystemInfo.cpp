@@ -5,6 +5,7 @@
 #include "CocoaString.h"
 #include "CocoaSystem.h"
 #include "CocoaText.h"
+#include "PreferredLanguage.h"
 #include "SystemRules.h"
 
 #include <QtCore/QLocale>
@@ -49,16 +50,6 @@ std::optional<SystemRules::ReleaseParts> splitRelease(NSString *text)
     return release;
 }
 
-QString firstPreferredLanguage()
-{
-    NSUserDefaults *defaults = objc::NSUserDefaults_standardUserDefaults();
-    auto *languages = static_cast<NSArray *>(objc::objectForKey(defaults, objc::bridge(CFSTR("AppleLanguages"))));
-    if (objc::count(languages) == 0)
-        return QString();
-    auto *first = static_cast<NSString *>(objc::objectAtIndex(languages, 0));
-    return CocoaString::toQString(objc::bridge(objc::lowercaseString(first)));
-}
-
 } // namespace
 
 CocoaUtils::CocoaUtils() = default;
@@ -86,7 +77,7 @@ const QString &CocoaUtils::systemLanguage()
 {
     static QString code;
     return SystemRules::keptLanguageCode(
-        code, [] { return SystemRules::languageCode(firstPreferredLanguage(), QLocale::system().name()); });
+        code, [] { return SystemRules::languageCode(PreferredLanguage::first(), QLocale::system().name()); });
 }
 
 void CocoaUtils::applyOSXDefaultStylesheets()

@@ -1,7 +1,7 @@
 // Simulated date services. Formatting and parsing come from ICU, as the
 // platform's own do: the root locale stands for the system's, and ICU's
 // default time zone for the platform's default zone.
-#include "CocoaDates.h"
+#include "CocoaTime.h"
 #include "CocoaText.h"
 #include "Objects.h"
 

@@ -56,7 +56,8 @@ objcxx_check()
     done
     source="$root/tests/macos/bundle-host/main.mm"
     compile --silent "tests/macos/bundle-host/main.mm (Qt $version, Objective-C++)" "${objcxx_base[@]}" "${qt[@]}" \
-        -Wall -Wextra -I"$root/include" -I"$root/platform" -I"$model/generated/include" \
+        -Wall -Wextra -I"$root/include" -I"$root/platform" -I"$root/platform/seam" -I"$root/platform/declarations" \
+        -I"$model/generated/include" \
         -o "$(object_of "$source" "$version")" "$source"
     wait
 }

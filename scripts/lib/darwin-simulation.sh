@@ -38,7 +38,7 @@ darwin_simulation_check()
 
     # Voskar Notes is a project of its own, built against the framework's
     # headers and the kit.
-    local kit=("${darwin_qt[@]}" -I"$lib_root/include" -I"$lib_root/platform" -I"$build/generated/include"
+    local kit=("${darwin_qt[@]}" -I"$lib_root/include" -I"$lib_root/platform" -I"$lib_root/platform/seam" -I"$lib_root/platform/declarations" -I"$build/generated/include"
         -I"$lib_root/platform/simulation/kit" -DVOSKARCOCOA_SIMULATION_KIT -I"$lib_root/examples/notes/src")
     for file in "$lib_root"/examples/notes/{src,tests}/*.cpp; do
         compile "${file#"$lib_root/"} (simulation, Qt $version)" "${kit[@]}" "$file"

@@ -2,7 +2,7 @@
 // and the fallbacks for invalid and missing dates.
 #include "CocoaDate.h"
 
-#include "CocoaDates.h"
+#include "CocoaTime.h"
 #include "NativeObjectsTest.h"
 #include "NativeReading.h"
 

@@ -8,28 +8,15 @@
 // Input: the entries as UTF-16 units, split as FuzzedDataProvider takes
 // strings, then one mode byte (bits 0-2: the locale name; bit 3: no
 // "AppleLanguages" value at all; bits 4-5: how many entries).
-#include "CocoaRuntime.h"
-#include "CocoaString.h"
-#include "CocoaSystem.h"
-#include "CocoaText.h"
 #include "CocoaUtils.h"
 #include "FuzzSupport.h"
+#include "PreferredLanguage.h"
 #include "SystemRules.h"
 
 namespace {
 
 // What QLocale::name() gives for a system locale.
 const char *const kLocaleNames[] = {"de_DE", "C", "en_US", "zh_CN", "pt_BR", "", "x", "sr_Latn_RS"};
-
-QString firstPreferredLanguage()
-{
-    NSUserDefaults *defaults = objc::NSUserDefaults_standardUserDefaults();
-    auto *languages = static_cast<NSArray *>(objc::objectForKey(defaults, objc::bridge(CFSTR("AppleLanguages"))));
-    if (objc::count(languages) == 0)
-        return QString();
-    auto *first = static_cast<NSString *>(objc::objectAtIndex(languages, 0));
-    return CocoaString::toQString(objc::bridge(objc::lowercaseString(first)));
-}
 
 // The text cut to two units, or to one where two would split a pair.
 bool isShortCodeOf(const QString &code, const QString &text)
@@ -70,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         CocoaSimulation::removeAppleLanguages();
     else
         CocoaSimulation::setAppleLanguages(entries);
-    checkRule(firstPreferredLanguage(), localeName);
+    checkRule(PreferredLanguage::first(), localeName);
     const QString &cached = CocoaUtils::systemLanguage();
     FUZZ_CHECK(cached.length() <= 2 || cached == QLatin1String("zh_CN"),
                "systemLanguage gave " + Fuzz::printable(cached));

@@ -6,10 +6,11 @@
 
 VOSKARCOCOA_SIMULATION_NEEDS_NATIVE_CLASSES;
 
+// The simulation's declarations of this group; elsewhere the platform's
+// own, through CocoaTypes.h.
 #if defined(VOSKARCOCOA_BACKEND_SIMULATION)
-// The file-type text of an HFS type code ('APPL' gives "'APPL'"), autoreleased.
-VOSKARCOCOA_PLATFORM_API NSString *NSFileTypeForHFSTypeCode(OSType code);
-#endif // elsewhere the platform's own, through CocoaTypes.h
+#    include "simulation/SimulationAppKitDeclarations.h"
+#endif
 
 namespace objc {
 

@@ -1,11 +1,11 @@
 // On the platform a toolkit window id is the window's native view. On GNUstep
 // it names an X11 window (or an offscreen one), which GNUstep knows nothing
 // of. The stand-in answers, for the id of a live top-level Qt window, the
-// content view of a native window that stands in for it (QtWindowStandIn.h);
+// content view of a native window that stands in for it (GNUstepQtWindowStandIn.h);
 // the Qt window owns the stand-in, which goes with it, as the platform's view
 // goes with its window. Any other id names no view.
 #include "CocoaWindows.h"
-#include "QtWindowStandIn.h"
+#include "GNUstepQtWindowStandIn.h"
 
 #include <QtGui/QGuiApplication>
 #include <QtGui/QWindow>

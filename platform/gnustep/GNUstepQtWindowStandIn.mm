@@ -1,6 +1,6 @@
 // The native window that stands in for a Qt window on GNUstep, and its
 // owner, a child of the Qt window, so that the stand-in goes with it.
-#include "QtWindowStandIn.h"
+#include "GNUstepQtWindowStandIn.h"
 
 #include "CocoaRuntime.h"
 

@@ -6,25 +6,14 @@
 
 VOSKARCOCOA_SIMULATION_NEEDS_NATIVE_CLASSES;
 
-#include <cstdint>
-
+// The simulation's declarations of this group; elsewhere the platform's
+// own, through CocoaTypes.h.
 #if defined(VOSKARCOCOA_BACKEND_SIMULATION)
-// The object runtime's selectors: a method named by its selector text
-// ("windowDidEnterFullScreen:"). Registering the same text gives the same
-// selector.
-typedef const struct objc_selector *SEL;
-VOSKARCOCOA_PLATFORM_API SEL sel_registerName(const char *name);
-VOSKARCOCOA_PLATFORM_API const char *sel_getName(SEL selector);
+#    include "simulation/SimulationAppKitDeclarations.h"
+#    include "standin/StandInSystem.h"
+#endif
 
-// Posted by a window after it has entered or left full screen. In a
-// namespace, so that their symbols are not AppKit's, which Qt links on macOS.
-namespace SimulatedPlatform {
-VOSKARCOCOA_PLATFORM_API extern NSString *const NSWindowDidEnterFullScreenNotification;
-VOSKARCOCOA_PLATFORM_API extern NSString *const NSWindowDidExitFullScreenNotification;
-}
-using SimulatedPlatform::NSWindowDidEnterFullScreenNotification;
-using SimulatedPlatform::NSWindowDidExitFullScreenNotification;
-#endif // elsewhere the runtime's and the platform's own, through CocoaTypes.h
+#include <cstdint>
 
 // The selector as the seam passes it. The GNUstep runtime's header makes
 // plain C++ see a pointer to const where Objective-C++ sees none; this type

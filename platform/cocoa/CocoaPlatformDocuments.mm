@@ -1,24 +1,8 @@
 // The platform's shared document controller and its recent-documents list.
 #include "CocoaDocuments.h"
+#include "CocoaPlatformRecentDocuments.h"
 
-#if VOSKARCOCOA_BACKEND_GNUSTEP
-namespace gnustep {
-void writeRecentDocuments();
-NSArray *recentDocumentURLs(NSDocumentController *controller);
-}
-#endif
-
-namespace {
-
-// The platform writes the list as it changes; on GNUstep the stand-in does.
-void keepAcrossLaunches()
-{
-#if VOSKARCOCOA_BACKEND_GNUSTEP
-    gnustep::writeRecentDocuments();
-#endif
-}
-
-} // namespace
+using recentDocuments::keepAcrossLaunches;
 
 namespace objc {
 
@@ -29,11 +13,7 @@ NSDocumentController *NSDocumentController_sharedDocumentController()
 
 NSArray *recentDocumentURLs(NSDocumentController *controller)
 {
-#if VOSKARCOCOA_BACKEND_GNUSTEP
-    return gnustep::recentDocumentURLs(controller); // newest first, as the platform's
-#else
-    return [controller recentDocumentURLs];
-#endif
+    return recentDocuments::newestFirst(controller);
 }
 
 void noteNewRecentDocumentURL(NSDocumentController *controller, NSURL *url)

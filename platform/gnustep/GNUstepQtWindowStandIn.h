@@ -1,7 +1,7 @@
 // The native window that stands in for a Qt window on GNUstep, where a
 // toolkit window id names an X11 (or offscreen) window that GNUstep knows
-// nothing of. Found by WindowIds.mm, switched into full screen by
-// FullScreen.mm.
+// nothing of. Found by GNUstepWindowIds.mm, switched into full screen by
+// GNUstepFullScreen.mm.
 #ifndef VOSKARCOCOA_GNUSTEP_QTWINDOWSTANDIN_H
 #define VOSKARCOCOA_GNUSTEP_QTWINDOWSTANDIN_H
 

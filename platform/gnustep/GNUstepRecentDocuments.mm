@@ -7,15 +7,11 @@
 //
 // The platform lists the newest document first; GNUstep lists the same
 // documents oldest first, so the stand-in hands them out reversed.
-#include "CocoaDocuments.h"
+#include "../cocoa/CocoaPlatformRecentDocuments.h"
 
-namespace gnustep {
+void recentDocuments::keepAcrossLaunches() { [[NSUserDefaults standardUserDefaults] synchronize]; }
 
-void writeRecentDocuments() { [[NSUserDefaults standardUserDefaults] synchronize]; }
-
-NSArray *recentDocumentURLs(NSDocumentController *controller)
+NSArray *recentDocuments::newestFirst(NSDocumentController *controller)
 {
     return [[[controller recentDocumentURLs] reverseObjectEnumerator] allObjects];
 }
-
-} // namespace gnustep

@@ -6,12 +6,11 @@
 
 VOSKARCOCOA_SIMULATION_NEEDS_NATIVE_CLASSES;
 
+// The simulation's declarations of this group; elsewhere the platform's
+// own, through CocoaTypes.h.
 #if defined(VOSKARCOCOA_BACKEND_SIMULATION)
-// Reads a kernel value by name; -1 on failure. With no buffer it reports the
-// value's size in *oldLength.
-VOSKARCOCOA_PLATFORM_API int sysctlbyname(const char *name, void *oldValue, std::size_t *oldLength, void *newValue,
-                                          std::size_t newLength);
-#endif // elsewhere the system's own, through CocoaTypes.h
+#    include "standin/StandInSystem.h"
+#endif
 
 namespace objc {
 

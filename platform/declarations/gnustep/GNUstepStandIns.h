@@ -1,22 +1,9 @@
-// What the framework calls on the platform and GNUstep lacks, outside
-// CoreFoundation. Each is defined in a file of this folder that says how it
-// stands in for the platform's own.
+// The Objective-C side of what the framework calls on the platform and
+// GNUstep lacks: AppKit's and Foundation's methods, which the stand-ins add
+// as categories. The C functions and data it lacks are in standin/, with the
+// simulation's.
 #ifndef VOSKARCOCOA_GNUSTEP_STANDINS_H
 #define VOSKARCOCOA_GNUSTEP_STANDINS_H
-
-#include "VoskarCocoaGlobal.h"
-
-#include <cstddef>
-
-extern "C" {
-
-VOSKARCOCOA_PLATFORM_API BOOL NSApplicationLoad();
-VOSKARCOCOA_PLATFORM_API int sysctlbyname(const char *name, void *oldValue, std::size_t *oldLength, void *newValue,
-                                          std::size_t newLength);
-VOSKARCOCOA_PLATFORM_API extern NSString *const NSWindowDidEnterFullScreenNotification;
-VOSKARCOCOA_PLATFORM_API extern NSString *const NSWindowDidExitFullScreenNotification;
-
-} // extern "C"
 
 #if defined(__OBJC__)
 

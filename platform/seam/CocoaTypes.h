@@ -19,12 +19,13 @@
 // instead and have no bodies: enough for the public headers, which only pass
 // native pointers on, not for the native services.
 //
-// Where the simulated platform stands behind the seam, this header stands in
-// for the platform's headers: each native class is a handle type whose
-// objects only the simulation makes, and the CoreFoundation references are
-// pointers to the same objects, as the platform bridges them toll-free. The
-// references keep the platform's types, which Qt's Darwin headers declare
-// too, so that the simulation builds on macOS as well.
+// Where the simulated platform stands behind the seam, each native class is a
+// handle type whose objects only the simulation makes, and the
+// CoreFoundation references are pointers to the same objects, as the
+// platform bridges them toll-free. The references keep the platform's types,
+// which Qt's Darwin headers declare too, so that the simulation builds on
+// macOS as well. What the platform declares besides the classes comes from
+// declarations/ (PlatformDeclarations.h), whichever backend is built.
 #ifndef COCOATYPES_H
 #define COCOATYPES_H
 
@@ -67,25 +68,6 @@
 #    define VOSKARCOCOA_SIMULATION_NEEDS_NATIVE_CLASSES \
         static_assert(VOSKARCOCOA_NATIVE_CLASS_BODIES, \
                       "Under Qt 5 on macOS, include the simulation's headers before Qt's.")
-
-typedef long CFIndex;
-typedef double CFAbsoluteTime;
-typedef double CFTimeInterval;
-typedef std::uint16_t UniChar;
-typedef std::uint8_t UInt8;
-typedef std::uint32_t OSType;
-typedef unsigned long NSUInteger;
-typedef long NSInteger;
-typedef signed char BOOL;
-constexpr BOOL YES = 1;
-constexpr BOOL NO = 0;
-
-struct CFRange
-{
-    CFIndex location;
-    CFIndex length;
-};
-inline CFRange CFRangeMake(CFIndex location, CFIndex length) { return CFRange{location, length}; }
 
 #    if VOSKARCOCOA_NATIVE_CLASS_BODIES
 // The root of the native object world. Backends derive every native class
@@ -142,14 +124,6 @@ VOSKARCOCOA_NATIVE_CLASSES(VOSKARCOCOA_NATIVE_CLASS)
 #    endif
 
 typedef NSObject *id;
-typedef const void *CFTypeRef;
-typedef const struct __CFAllocator *CFAllocatorRef;
-typedef const struct __CFString *CFStringRef;
-typedef const struct __CFData *CFDataRef;
-typedef const struct __CFDate *CFDateRef;
-typedef const struct __CFTimeZone *CFTimeZoneRef;
-typedef struct __CFDateFormatter *CFDateFormatterRef;
-typedef NSUInteger NSStringEncoding;
 
 #else // the platform's own types
 
@@ -188,19 +162,9 @@ VOSKARCOCOA_NATIVE_CLASSES(VOSKARCOCOA_NATIVE_CLASS)
 #        undef VOSKARCOCOA_NATIVE_CLASS
 #    endif
 
-#    include <objc/runtime.h>
-
-#    if defined(VOSKARCOCOA_BACKEND_COCOA)
-#        include <CoreFoundation/CoreFoundation.h>
-#        include <sys/sysctl.h>
-#    else
-#        include "cocoa/gnustep/CoreFoundation.h"
-#        include "cocoa/gnustep/StandIns.h"
-#    endif
-#    if !defined(__OBJC__)
-#        include "cocoa/PlatformFunctions.h"
-#    endif
-
 #endif
+
+// Everything else the platform declares: the layer below the seam.
+#include "PlatformDeclarations.h"
 
 #endif // COCOATYPES_H

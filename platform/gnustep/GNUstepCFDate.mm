@@ -3,7 +3,7 @@
 // counterparts on the platform. Foundation hands out autoreleased objects
 // where CoreFoundation's Create functions give new references, so each
 // function that meets one keeps a pool of its own: the caller needs none.
-#include "CocoaDates.h"
+#include "CocoaTime.h"
 #include "CocoaRuntime.h"
 
 namespace {

@@ -6,11 +6,11 @@
 // queues the matching notification, which the run loop posts once the change
 // is made.
 //
-// A window standing in for a Qt window (QtWindowStandIn.h) switches the Qt
+// A window standing in for a Qt window (GNUstepQtWindowStandIn.h) switches the Qt
 // window itself instead, into full screen or back to the states it had, and
 // the notification is posted from Qt's event loop, which is the one running.
 #include "CocoaWindows.h"
-#include "QtWindowStandIn.h"
+#include "GNUstepQtWindowStandIn.h"
 
 #include <QtCore/QMetaObject>
 #include <QtGui/QWindow>

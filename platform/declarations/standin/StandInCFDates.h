@@ -1,27 +1,16 @@
-// Native services: dates and date formatters.
+// CoreFoundation's dates, time zones and date formatters, where the
+// simulation or GNUstep stands in for it.
 //
 // A native date is an absolute time: seconds, fraction included, since
 // 2001-01-01 00:00:00 UTC. Formatters speak the Unicode date format pattern
 // language and read and write local time in the default time zone unless
 // they are given a zone of their own.
-#ifndef COCOADATES_H
-#define COCOADATES_H
+#ifndef VOSKARCOCOA_STANDINCFDATES_H
+#define VOSKARCOCOA_STANDINCFDATES_H
 
-#include "CocoaTypes.h"
+#include "StandInCFTypes.h"
 
-VOSKARCOCOA_SIMULATION_NEEDS_NATIVE_CLASSES;
-
-#if defined(VOSKARCOCOA_BACKEND_SIMULATION)
-typedef const struct __CFLocale *CFLocaleRef;
-typedef double CFTimeInterval;
-
-enum CFDateFormatterStyle : CFIndex {
-    kCFDateFormatterNoStyle = 0,
-    kCFDateFormatterShortStyle = 1,
-    kCFDateFormatterMediumStyle = 2,
-    kCFDateFormatterLongStyle = 3,
-    kCFDateFormatterFullStyle = 4
-};
+VOSKARCOCOA_STANDIN_BEGIN
 
 VOSKARCOCOA_PLATFORM_API CFAbsoluteTime CFAbsoluteTimeGetCurrent();
 VOSKARCOCOA_PLATFORM_API CFDateRef CFDateCreate(CFAllocatorRef allocator, CFAbsoluteTime at);
@@ -39,20 +28,21 @@ VOSKARCOCOA_PLATFORM_API void CFDateFormatterSetFormat(CFDateFormatterRef format
 // reads and writes in from then on.
 VOSKARCOCOA_PLATFORM_API void CFDateFormatterSetProperty(CFDateFormatterRef formatter, CFStringRef key,
                                                          CFTypeRef value);
-// A datum's name outside a namespace is its symbol, which would be
-// CoreFoundation's own in a program that links both.
-namespace SimulatedPlatform {
-VOSKARCOCOA_PLATFORM_API extern const CFStringRef kCFDateFormatterTimeZone;
-}
-using SimulatedPlatform::kCFDateFormatterTimeZone;
 VOSKARCOCOA_PLATFORM_API CFStringRef CFDateFormatterCreateStringWithDate(CFAllocatorRef allocator,
                                                                          CFDateFormatterRef formatter, CFDateRef date);
-
 // Reads the text in `rangep` (all of it when null) and, when one is given,
 // sets its length to what was read. Null when the text cannot be read.
 VOSKARCOCOA_PLATFORM_API CFDateRef CFDateFormatterCreateDateFromString(CFAllocatorRef allocator,
                                                                        CFDateFormatterRef formatter, CFStringRef string,
                                                                        CFRange *rangep);
-#endif // elsewhere the platform's own, through CocoaTypes.h
 
-#endif // COCOADATES_H
+VOSKARCOCOA_STANDIN_END
+
+VOSKARCOCOA_STANDIN_DATA_BEGIN
+VOSKARCOCOA_PLATFORM_API extern const CFStringRef kCFDateFormatterTimeZone;
+VOSKARCOCOA_STANDIN_DATA_END
+#if defined(VOSKARCOCOA_BACKEND_SIMULATION)
+using SimulatedPlatform::kCFDateFormatterTimeZone;
+#endif
+
+#endif // VOSKARCOCOA_STANDINCFDATES_H

@@ -22,17 +22,12 @@
 
 VOSKARCOCOA_SIMULATION_NEEDS_NATIVE_CLASSES;
 
+// The simulation's declarations of this group; elsewhere the platform's
+// own, through CocoaTypes.h.
 #if defined(VOSKARCOCOA_BACKEND_SIMULATION)
-/// Adds a reference to a CoreFoundation object; null is not accepted.
-VOSKARCOCOA_PLATFORM_API CFTypeRef CFRetain(CFTypeRef object);
-/// Gives back a reference to a CoreFoundation object; null is not accepted.
-///
-/// The object is deallocated with its last reference.
-VOSKARCOCOA_PLATFORM_API void CFRelease(CFTypeRef object);
-
-/// Prepares the application environment for Cocoa calls from a non-Cocoa host.
-VOSKARCOCOA_PLATFORM_API BOOL NSApplicationLoad();
-#endif // elsewhere the platform's own, through CocoaTypes.h
+#    include "standin/StandInCFText.h"
+#    include "standin/StandInSystem.h"
+#endif
 
 /// The platform's Objective-C messages, each a function that takes the
 /// receiver first.
