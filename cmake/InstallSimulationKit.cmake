@@ -6,20 +6,9 @@ if(NOT TARGET VoskarCocoaSimulation)
     return()
 endif()
 
-voskarcocoa_install_headers(BASE platform FILES
-    CocoaSimulation.h
-    simulation/SimulationKit.h
-    simulation/SimulationText.h
-    simulation/SimulationSystem.h
-    simulation/SimulationWindows.h
-    simulation/SimulationApplication.h
-    simulation/SimulationDocuments.h
-    simulation/SimulationDates.h
-    simulation/SimulationDialogs.h)
-voskarcocoa_install_headers(BASE platform/simulation/kit FILES
-    CocoaSimulationQt.h
-    CocoaSimulationTest.h
-    CocoaSimulationFreshProcess.h)
+# Both lists are the kit's own, in platform/simulation/kit/CMakeLists.txt.
+voskarcocoa_install_headers(BASE platform FILES ${VOSKARCOCOA_SIMULATION_CONTROL_HEADERS})
+voskarcocoa_install_headers(BASE platform/simulation/kit FILES ${VOSKARCOCOA_SIMULATION_KIT_HEADERS})
 
 if(VOSKARCOCOA_INSTALL)
     install(TARGETS VoskarCocoaSimulation EXPORT VoskarCocoaTargets

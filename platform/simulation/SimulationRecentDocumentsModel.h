@@ -5,8 +5,8 @@
 // places, small enough to stay in the caches where the entries do not: a
 // note reads the entry it adds and the oldest one it drops, and nothing else
 // of the list.
-#ifndef SIMULATION_RECENTDOCUMENTLIST_H
-#define SIMULATION_RECENTDOCUMENTLIST_H
+#ifndef SIMULATION_RECENT_DOCUMENTS_MODEL_H
+#define SIMULATION_RECENT_DOCUMENTS_MODEL_H
 
 #include "CocoaSimulation.h"
 
@@ -73,4 +73,4 @@ private:
 
 } // namespace sim
 
-#endif // SIMULATION_RECENTDOCUMENTLIST_H
+#endif // SIMULATION_RECENT_DOCUMENTS_MODEL_H

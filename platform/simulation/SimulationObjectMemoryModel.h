@@ -4,8 +4,8 @@
 // of some class is then a few instructions, with no table to search; and as
 // a slot is reused only after a long quarantine, a stale pointer keeps
 // reading "dead" instead of whatever malloc put at its address since.
-#ifndef SIMULATION_OBJECTMEMORY_H
-#define SIMULATION_OBJECTMEMORY_H
+#ifndef SIMULATION_OBJECT_MEMORY_MODEL_H
+#define SIMULATION_OBJECT_MEMORY_MODEL_H
 
 #include "CocoaTypes.h"
 
@@ -100,4 +100,4 @@ void recycleMortalSlots();
 
 } // namespace sim
 
-#endif // SIMULATION_OBJECTMEMORY_H
+#endif // SIMULATION_OBJECT_MEMORY_MODEL_H

@@ -4,8 +4,8 @@
 
 #include "CocoaWindows.h"
 #include "FullScreenRelay.h"
-#include "Notifications.h"
-#include "Runtime.h"
+#include "SimulationNotificationsModel.h"
+#include "SimulationRuntimeModel.h"
 
 using sim::journal;
 

@@ -1,4 +1,4 @@
-#include "Objects.h"
+#include "SimulationValuesModel.h"
 
 #include <unicode/unistr.h>
 

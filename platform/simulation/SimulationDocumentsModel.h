@@ -1,6 +1,6 @@
 // What the document services of the simulated platform share among their files.
-#ifndef SIMULATION_DOCUMENTS_H
-#define SIMULATION_DOCUMENTS_H
+#ifndef SIMULATION_DOCUMENTS_MODEL_H
+#define SIMULATION_DOCUMENTS_MODEL_H
 
 #include "CocoaTypes.h"
 
@@ -23,4 +23,4 @@ void resetBookmarks();
 
 } // namespace sim
 
-#endif // SIMULATION_DOCUMENTS_H
+#endif // SIMULATION_DOCUMENTS_MODEL_H

@@ -1,7 +1,7 @@
 // Simulated system facts: the kernel's "kern.osrelease" and the user default
 // "AppleLanguages".
 #include "CocoaSystem.h"
-#include "Objects.h"
+#include "SimulationValuesModel.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "TiffImage.h"
+#include "SimulationTiffImageModel.h"
 
 #include <tiffio.h>
 

@@ -1,11 +1,11 @@
 // The simulated platform's object runtime: objects with their records and
 // reference counts, per-thread autorelease pools, the call journal and
 // recorded faults.
-#ifndef SIMULATION_RUNTIME_H
-#define SIMULATION_RUNTIME_H
+#ifndef SIMULATION_RUNTIME_MODEL_H
+#define SIMULATION_RUNTIME_MODEL_H
 
 #include "CocoaTypes.h"
-#include "ObjectMemory.h"
+#include "SimulationObjectMemoryModel.h"
 
 #include <atomic>
 #include <cstddef>
@@ -247,4 +247,4 @@ T *createAutoreleased(const char *className, Args &&...args)
 
 } // namespace sim
 
-#endif // SIMULATION_RUNTIME_H
+#endif // SIMULATION_RUNTIME_MODEL_H

@@ -1,4 +1,4 @@
-#include "Runtime.h"
+#include "SimulationRuntimeModel.h"
 
 #include "CocoaRuntime.h"
 #include "CocoaSimulation.h"

@@ -2,7 +2,7 @@
 // platform's own comes from its Unicode tables.
 #include "CocoaRuntime.h"
 #include "CocoaText.h"
-#include "Objects.h"
+#include "SimulationValuesModel.h"
 
 #include <unicode/locid.h>
 #include <unicode/uchar.h>

@@ -1,4 +1,4 @@
-#include "ObjectMemory.h"
+#include "SimulationObjectMemoryModel.h"
 
 #include <sys/mman.h>
 

@@ -1,7 +1,7 @@
 // Simulated open panels. Each panel keeps what it is given, as the platform's
 // does, and each run ends with the next queued answer, or the standing one.
 #include "CocoaOpenPanel.h"
-#include "Objects.h"
+#include "SimulationValuesModel.h"
 
 #include <deque>
 

@@ -3,10 +3,10 @@
 // reaches it, and asks itself for the maximum each time it trims it.
 #include "CocoaDocumentController.h"
 #include "CocoaDocuments.h"
-#include "Documents.h"
-#include "Objects.h"
+#include "SimulationDocumentsModel.h"
+#include "SimulationValuesModel.h"
 #include "OSXDocumentController.h"
-#include "RecentDocumentList.h"
+#include "SimulationRecentDocumentsModel.h"
 
 using sim::Arguments;
 using sim::journal;

@@ -6,7 +6,7 @@
 
 #include "CocoaRuntime.h"
 #include "CocoaSimulation.h"
-#include "Runtime.h"
+#include "SimulationRuntimeModel.h"
 
 namespace EventLoopPools {
 

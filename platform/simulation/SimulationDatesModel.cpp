@@ -3,7 +3,7 @@
 // default time zone for the platform's default zone.
 #include "CocoaDates.h"
 #include "CocoaText.h"
-#include "Objects.h"
+#include "SimulationValuesModel.h"
 
 #include <unicode/calendar.h>
 #include <unicode/locid.h>

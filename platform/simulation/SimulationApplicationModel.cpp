@@ -1,8 +1,8 @@
 // The simulated application: activation, the main menu and the menu bar,
 // and the workspace with its installed applications and their icons.
 #include "CocoaApplication.h"
-#include "Objects.h"
-#include "TiffImage.h"
+#include "SimulationValuesModel.h"
+#include "SimulationTiffImageModel.h"
 
 using sim::Arguments;
 using sim::journal;

@@ -1,10 +1,10 @@
 // The simulated platform's value objects: strings, data, arrays and character
 // sets, shared by every service group.
-#ifndef SIMULATION_OBJECTS_H
-#define SIMULATION_OBJECTS_H
+#ifndef SIMULATION_VALUES_MODEL_H
+#define SIMULATION_VALUES_MODEL_H
 
 #include "CocoaSimulation.h"
-#include "Runtime.h"
+#include "SimulationRuntimeModel.h"
 
 #include <unicode/uniset.h>
 
@@ -225,4 +225,4 @@ std::string toUtf8(const std::u16string &units);
 
 } // namespace sim
 
-#endif // SIMULATION_OBJECTS_H
+#endif // SIMULATION_VALUES_MODEL_H

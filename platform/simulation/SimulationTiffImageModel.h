@@ -1,6 +1,6 @@
 // Image data as the platform's TIFFRepresentation gives it, written with libtiff.
-#ifndef SIMULATION_TIFFIMAGE_H
-#define SIMULATION_TIFFIMAGE_H
+#ifndef SIMULATION_TIFF_IMAGE_MODEL_H
+#define SIMULATION_TIFF_IMAGE_MODEL_H
 
 #include <cstdint>
 #include <string>
@@ -14,4 +14,4 @@ std::string tiffImage(int width, int height, std::uint32_t argb);
 
 } // namespace sim
 
-#endif // SIMULATION_TIFFIMAGE_H
+#endif // SIMULATION_TIFF_IMAGE_MODEL_H

@@ -2,8 +2,8 @@
 // its window's collection behaviour and full-screen state.
 #include "CocoaRuntime.h"
 #include "CocoaText.h"
-#include "Notifications.h"
-#include "Objects.h"
+#include "SimulationNotificationsModel.h"
+#include "SimulationValuesModel.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QMetaObject>

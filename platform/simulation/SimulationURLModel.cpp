@@ -1,6 +1,6 @@
 // Simulated file URLs.
 #include "CocoaURL.h"
-#include "Objects.h"
+#include "SimulationValuesModel.h"
 
 #include <unistd.h>
 

@@ -2,9 +2,9 @@
 // at once to every subscription; the center holds no reference to its
 // observers, so one that is deallocated while still subscribed is a fault at
 // the next delivery, as it would be a crash on the platform.
-#include "Notifications.h"
+#include "SimulationNotificationsModel.h"
 
-#include "Objects.h"
+#include "SimulationValuesModel.h"
 
 #include <algorithm>
 #include <map>

@@ -1,6 +1,6 @@
 // The simulated notification center and the callbacks it makes.
-#ifndef SIMULATION_NOTIFICATIONS_H
-#define SIMULATION_NOTIFICATIONS_H
+#ifndef SIMULATION_NOTIFICATIONS_MODEL_H
+#define SIMULATION_NOTIFICATIONS_MODEL_H
 
 #include "CocoaWindows.h"
 
@@ -26,4 +26,4 @@ void resetNotifications();
 
 } // namespace sim
 
-#endif // SIMULATION_NOTIFICATIONS_H
+#endif // SIMULATION_NOTIFICATIONS_MODEL_H

@@ -1,9 +1,9 @@
 // OSXDocumentController over the simulated platform.
 #include "CocoaDocuments.h"
 #include "DocumentControllerParents.h"
-#include "Documents.h"
+#include "SimulationDocumentsModel.h"
 #include "OSXDocumentController.h"
-#include "Runtime.h"
+#include "SimulationRuntimeModel.h"
 
 using sim::journal;
 

@@ -2,8 +2,8 @@
 // format: a magic prefix, the directory flag, the path in UTF-8 and a checksum
 // over all of it, so that damaged or foreign bytes are told apart and refused.
 #include "CocoaDocuments.h"
-#include "Documents.h"
-#include "Objects.h"
+#include "SimulationDocumentsModel.h"
+#include "SimulationValuesModel.h"
 
 #include <cstdint>
 #include <map>

@@ -1,4 +1,4 @@
-#include "RecentDocumentList.h"
+#include "SimulationRecentDocumentsModel.h"
 
 #include <functional>
 #include <iterator>
