@@ -68,7 +68,7 @@ struct ApplicationState
     std::optional<CocoaSimulation::Icon> genericIcon = CocoaSimulation::Icon();
 };
 
-ApplicationState s_application;
+ApplicationState &applicationState() { return sim::serviceState<ApplicationState>(); }
 
 Menu *menuOf(const NSObject *object)
 {
@@ -89,7 +89,7 @@ const InstalledApplication *installedWith(std::u16string InstalledApplication::*
 {
     if (!value)
         return nullptr;
-    for (const InstalledApplication &application : s_application.installed) {
+    for (const InstalledApplication &application : applicationState().installed) {
         if (application.*field == value->units)
             return &application;
     }
@@ -105,8 +105,6 @@ std::string tiffDataOf(const CocoaSimulation::Icon &icon)
 
 } // namespace
 
-void sim::resetApplication() { s_application = ApplicationState(); }
-
 NSString *NSFileTypeForHFSTypeCode(OSType code)
 {
     journal("NSFileTypeForHFSTypeCode", [code] { return Arguments{std::to_string(code)}; });
@@ -121,9 +119,9 @@ namespace objc {
 NSApplication *NSApplication_sharedApplication()
 {
     journal("+[NSApplication sharedApplication]");
-    if (!s_application.application)
-        s_application.application = sim::createPlatformOwned<Application>("NSApplication");
-    return s_application.application;
+    if (!applicationState().application)
+        applicationState().application = sim::createPlatformOwned<Application>("NSApplication");
+    return applicationState().application;
 }
 
 void activateIgnoringOtherApps(NSApplication *application, BOOL ignoreOtherApps)
@@ -135,9 +133,9 @@ void activateIgnoringOtherApps(NSApplication *application, BOOL ignoreOtherApps)
     });
     if (!sim::receiverAs<Application>("-[NSApplication activateIgnoringOtherApps:]", application))
         return;
-    if (ignoreOtherApps || !s_application.anotherActive) {
-        s_application.active = true;
-        s_application.anotherActive = false;
+    if (ignoreOtherApps || !applicationState().anotherActive) {
+        applicationState().active = true;
+        applicationState().anotherActive = false;
     }
 }
 
@@ -148,13 +146,13 @@ NSMenu *mainMenu(NSApplication *application)
     journal("-[NSApplication mainMenu]", [=] { return Arguments{sim::describe(application)}; });
     if (!sim::receiverAs<Application>("-[NSApplication mainMenu]", application))
         return nullptr;
-    return s_application.mainMenu;
+    return applicationState().mainMenu;
 }
 
 void NSMenu_setMenuBarVisible(BOOL visible)
 {
     journal("+[NSMenu setMenuBarVisible:]", [=] { return Arguments{sim::boolText(visible)}; });
-    s_application.menuBarVisible = visible;
+    applicationState().menuBarVisible = visible;
 }
 
 NSInteger numberOfItems(NSMenu *menu)
@@ -226,9 +224,9 @@ void setEnabled(NSMenuItem *item, BOOL enabled)
 NSWorkspace *NSWorkspace_sharedWorkspace()
 {
     journal("+[NSWorkspace sharedWorkspace]");
-    if (!s_application.workspace)
-        s_application.workspace = sim::createPlatformOwned<Workspace>("NSWorkspace");
-    return s_application.workspace;
+    if (!applicationState().workspace)
+        applicationState().workspace = sim::createPlatformOwned<Workspace>("NSWorkspace");
+    return applicationState().workspace;
 }
 
 NSString *fullPathForApplication(NSWorkspace *workspace, NSString *name)
@@ -266,7 +264,7 @@ NSImage *iconForFileType(NSWorkspace *workspace, NSString *fileType)
         return nullptr;
     const sim::String *type = sim::stringOf(fileType);
     const bool application = type && type->units == sim::toU16(kApplicationFileType);
-    return application && s_application.genericIcon ? autoreleasedImage(*s_application.genericIcon) : nullptr;
+    return application && applicationState().genericIcon ? autoreleasedImage(*applicationState().genericIcon) : nullptr;
 }
 
 NSData *TIFFRepresentation(NSImage *image)
@@ -306,12 +304,12 @@ namespace CocoaSimulation {
 
 void setAnotherApplicationActive(bool active)
 {
-    s_application.anotherActive = active;
+    applicationState().anotherActive = active;
     if (active)
-        s_application.active = false;
+        applicationState().active = false;
 }
 
-bool isApplicationActive() { return s_application.active; }
+bool isApplicationActive() { return applicationState().active; }
 
 NSMenu *createMenu(const std::u16string &title) { return sim::createPlatformOwned<Menu>("NSMenu", title); }
 
@@ -325,9 +323,9 @@ NSMenuItem *addMenuItem(NSMenu *menu, const std::u16string &title, NSMenu *subme
     return item;
 }
 
-void setMainMenu(NSMenu *menu) { s_application.mainMenu = menuOf(menu); }
+void setMainMenu(NSMenu *menu) { applicationState().mainMenu = menuOf(menu); }
 
-NSMenu *mainMenu() { return s_application.mainMenu; }
+NSMenu *mainMenu() { return applicationState().mainMenu; }
 
 std::u16string menuTitle(const NSMenu *menu)
 {
@@ -377,13 +375,13 @@ void presetMenuItemEnabled(NSMenuItem *item, bool enabled)
         i->enabled = enabled;
 }
 
-bool isMenuBarVisible() { return s_application.menuBarVisible; }
+bool isMenuBarVisible() { return applicationState().menuBarVisible; }
 
 void installApplication(const std::u16string &name, const std::u16string &path, std::optional<Icon> icon)
 {
-    s_application.installed.push_back(InstalledApplication{name, path, icon});
+    applicationState().installed.push_back(InstalledApplication{name, path, icon});
 }
 
-void setGenericApplicationIcon(std::optional<Icon> icon) { s_application.genericIcon = icon; }
+void setGenericApplicationIcon(std::optional<Icon> icon) { applicationState().genericIcon = icon; }
 
 } // namespace CocoaSimulation

@@ -37,7 +37,7 @@ struct BookmarkState
     std::map<std::u16string, CocoaSimulation::SecurityScopeCounts> access;
 };
 
-BookmarkState s_bookmarks;
+BookmarkState &bookmarkState() { return sim::serviceState<BookmarkState>(); }
 
 std::uint32_t checksum(const std::string &bytes)
 {
@@ -106,8 +106,6 @@ const sim::URL *requireURL(NSURL *url, const char *selector)
 
 } // namespace
 
-void sim::resetBookmarks() { s_bookmarks = BookmarkState(); }
-
 namespace objc {
 
 NSData *bookmarkDataWithOptions_includingResourceValuesForKeys_relativeToURL_error(NSURL *url, NSUInteger options,
@@ -121,7 +119,7 @@ NSData *bookmarkDataWithOptions_includingResourceValuesForKeys_relativeToURL_err
                               sim::describe(relativeURL), slotText(error)};
     });
     const sim::URL *u = requireURL(url, "bookmarkDataWithOptions:includingResourceValuesForKeys:relativeToURL:error:");
-    const BookmarkOutcome outcome = s_bookmarks.creation;
+    const BookmarkOutcome outcome = bookmarkState().creation;
     reportFailure(outcome, error, kNoSuchFileError);
     if (!u || !succeeds(outcome))
         return nullptr;
@@ -150,14 +148,14 @@ NSURL *NSURL_URLByResolvingBookmarkData_options_relativeToURL_bookmarkDataIsStal
         setError(error, kCorruptFileError);
         return nullptr;
     }
-    const BookmarkOutcome outcome = s_bookmarks.resolution;
+    const BookmarkOutcome outcome = bookmarkState().resolution;
     reportFailure(outcome, error, kNoSuchFileError);
     if (!succeeds(outcome))
         return nullptr;
     if (isStale)
-        *isStale = s_bookmarks.stale.count(bookmarked->path) ? YES : NO;
-    auto moved = s_bookmarks.moved.find(bookmarked->path);
-    return sim::autoreleasedFileURL(moved == s_bookmarks.moved.end() ? bookmarked->path : moved->second,
+        *isStale = bookmarkState().stale.count(bookmarked->path) ? YES : NO;
+    auto moved = bookmarkState().moved.find(bookmarked->path);
+    return sim::autoreleasedFileURL(moved == bookmarkState().moved.end() ? bookmarked->path : moved->second,
                                     bookmarked->isDirectory);
 }
 
@@ -169,8 +167,8 @@ BOOL startAccessingSecurityScopedResource(NSURL *url)
     const sim::URL *u = requireURL(url, "startAccessingSecurityScopedResource");
     if (!u)
         return NO;
-    CocoaSimulation::SecurityScopeCounts &counts = s_bookmarks.access[u->path];
-    if (s_bookmarks.refused.count(u->path)) {
+    CocoaSimulation::SecurityScopeCounts &counts = bookmarkState().access[u->path];
+    if (bookmarkState().refused.count(u->path)) {
         ++counts.refusedStarts;
         return NO;
     }
@@ -184,39 +182,39 @@ void stopAccessingSecurityScopedResource(NSURL *url)
         return;
     journal("-[NSURL stopAccessingSecurityScopedResource]", [=] { return sim::Arguments{sim::describe(url)}; });
     if (const sim::URL *u = requireURL(url, "stopAccessingSecurityScopedResource"))
-        ++s_bookmarks.access[u->path].stops;
+        ++bookmarkState().access[u->path].stops;
 }
 
 } // namespace objc
 
 namespace CocoaSimulation {
 
-void setBookmarkCreation(BookmarkOutcome outcome) { s_bookmarks.creation = outcome; }
+void setBookmarkCreation(BookmarkOutcome outcome) { bookmarkState().creation = outcome; }
 
-void setBookmarkResolution(BookmarkOutcome outcome) { s_bookmarks.resolution = outcome; }
+void setBookmarkResolution(BookmarkOutcome outcome) { bookmarkState().resolution = outcome; }
 
-void moveBookmarkedItem(const std::u16string &from, const std::u16string &to) { s_bookmarks.moved[from] = to; }
+void moveBookmarkedItem(const std::u16string &from, const std::u16string &to) { bookmarkState().moved[from] = to; }
 
 void setBookmarkStale(const std::u16string &path, bool stale)
 {
     if (stale)
-        s_bookmarks.stale.insert(path);
+        bookmarkState().stale.insert(path);
     else
-        s_bookmarks.stale.erase(path);
+        bookmarkState().stale.erase(path);
 }
 
 void setSecurityScopedAccessRefused(const std::u16string &path, bool refused)
 {
     if (refused)
-        s_bookmarks.refused.insert(path);
+        bookmarkState().refused.insert(path);
     else
-        s_bookmarks.refused.erase(path);
+        bookmarkState().refused.erase(path);
 }
 
 SecurityScopeCounts securityScopeCounts(const std::u16string &path)
 {
-    auto it = s_bookmarks.access.find(path);
-    return it == s_bookmarks.access.end() ? SecurityScopeCounts() : it->second;
+    auto it = bookmarkState().access.find(path);
+    return it == bookmarkState().access.end() ? SecurityScopeCounts() : it->second;
 }
 
 } // namespace CocoaSimulation

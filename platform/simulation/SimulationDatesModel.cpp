@@ -113,7 +113,15 @@ struct HostZone
     std::unique_ptr<icu::TimeZone> icuZone;
 };
 
-HostZone s_hostZone;
+// Reached first when a test sets a zone, which the next reset takes back.
+HostZone &hostZone()
+{
+    static HostZone *zone = [] {
+        sim::registerReset(CocoaSimulation::restoreHostTimeZone);
+        return new HostZone;
+    }();
+    return *zone;
+}
 
 UDate toUDate(CFAbsoluteTime at) { return (at + kIntervalSince1970) * 1000.0; }
 
@@ -251,18 +259,16 @@ CFIndex parse(const icu::SimpleDateFormat &format, const std::u16string &text, C
 
 void saveHostZone()
 {
-    if (s_hostZone.saved)
+    if (hostZone().saved)
         return;
     const char *tz = std::getenv("TZ");
-    s_hostZone.hadTZ = tz != nullptr;
-    s_hostZone.tz = tz ? tz : "";
-    s_hostZone.icuZone.reset(icu::TimeZone::createDefault());
-    s_hostZone.saved = true;
+    hostZone().hadTZ = tz != nullptr;
+    hostZone().tz = tz ? tz : "";
+    hostZone().icuZone.reset(icu::TimeZone::createDefault());
+    hostZone().saved = true;
 }
 
 } // namespace
-
-void sim::resetDates() { CocoaSimulation::restoreHostTimeZone(); }
 
 CFAbsoluteTime CFAbsoluteTimeGetCurrent()
 {
@@ -402,15 +408,15 @@ bool setTimeZone(const std::string &zone)
 
 void restoreHostTimeZone()
 {
-    if (!s_hostZone.saved)
+    if (!hostZone().saved)
         return;
-    if (s_hostZone.hadTZ)
-        setenv("TZ", s_hostZone.tz.c_str(), 1);
+    if (hostZone().hadTZ)
+        setenv("TZ", hostZone().tz.c_str(), 1);
     else
         unsetenv("TZ");
     tzset();
-    icu::TimeZone::adoptDefault(s_hostZone.icuZone.release());
-    s_hostZone.saved = false;
+    icu::TimeZone::adoptDefault(hostZone().icuZone.release());
+    hostZone().saved = false;
 }
 
 } // namespace CocoaSimulation

@@ -24,7 +24,7 @@ struct DialogState
     std::vector<CocoaSimulation::OpenPanelRun> runs;
 };
 
-DialogState s_dialogs;
+DialogState &dialogState() { return sim::serviceState<DialogState>(); }
 
 // Holds one reference to each object it was given.
 class OpenPanel final : public NSOpenPanel
@@ -68,8 +68,8 @@ OpenPanel *panelOf(NSObject *receiver, const char *selector)
 // Publishes a panel's settings when it is the newest one.
 void changed(const OpenPanel *panel)
 {
-    if (panel->number == s_dialogs.panelsMade)
-        s_dialogs.last = panel->settings;
+    if (panel->number == dialogState().panelsMade)
+        dialogState().last = panel->settings;
 }
 
 void setFlag(NSOpenPanel *receiver, const char *selector, BOOL flag, bool CocoaSimulation::OpenPanelSettings::*field)
@@ -87,15 +87,13 @@ void setFlag(NSOpenPanel *receiver, const char *selector, BOOL flag, bool CocoaS
 
 } // namespace
 
-void sim::resetDialogs() { s_dialogs = DialogState(); }
-
 namespace objc {
 
 NSOpenPanel *NSOpenPanel_openPanel()
 {
     journal("+[NSOpenPanel openPanel]");
-    auto *panel = sim::createAutoreleased<OpenPanel>("NSOpenPanel", ++s_dialogs.panelsMade);
-    s_dialogs.last = panel->settings;
+    auto *panel = sim::createAutoreleased<OpenPanel>("NSOpenPanel", ++dialogState().panelsMade);
+    dialogState().last = panel->settings;
     return panel;
 }
 
@@ -205,13 +203,13 @@ NSInteger runModal(NSSavePanel *receiver)
     ++panel->settings.modalRuns;
     panel->settings.orderedOut = false;
     changed(panel);
-    if (s_dialogs.queued.empty()) {
-        panel->answer = s_dialogs.response;
+    if (dialogState().queued.empty()) {
+        panel->answer = dialogState().response;
     } else {
-        panel->answer = std::move(s_dialogs.queued.front());
-        s_dialogs.queued.pop_front();
+        panel->answer = std::move(dialogState().queued.front());
+        dialogState().queued.pop_front();
     }
-    s_dialogs.runs.push_back({panel->settings, panel->answer.result, panel->answer.paths});
+    dialogState().runs.push_back({panel->settings, panel->answer.result, panel->answer.paths});
     return panel->answer.result;
 }
 
@@ -255,7 +253,7 @@ namespace CocoaSimulation {
 
 void setOpenPanelResponse(NSInteger result, const std::vector<std::u16string> &paths)
 {
-    s_dialogs.response = Response{result, paths};
+    dialogState().response = Response{result, paths};
 }
 
 void confirmOpenPanel(const std::vector<std::u16string> &paths) { setOpenPanelResponse(1, paths); }
@@ -264,19 +262,19 @@ void cancelOpenPanel() { setOpenPanelResponse(0); }
 
 void queueOpenPanelResponse(NSInteger result, const std::vector<std::u16string> &paths)
 {
-    s_dialogs.queued.push_back(Response{result, paths});
+    dialogState().queued.push_back(Response{result, paths});
 }
 
 void queueOpenPanelConfirmation(const std::vector<std::u16string> &paths) { queueOpenPanelResponse(1, paths); }
 
 void queueOpenPanelCancellation() { queueOpenPanelResponse(0); }
 
-int queuedOpenPanelResponses() { return int(s_dialogs.queued.size()); }
+int queuedOpenPanelResponses() { return int(dialogState().queued.size()); }
 
-int openPanelsMade() { return s_dialogs.panelsMade; }
+int openPanelsMade() { return dialogState().panelsMade; }
 
-OpenPanelSettings lastOpenPanel() { return s_dialogs.last; }
+OpenPanelSettings lastOpenPanel() { return dialogState().last; }
 
-std::vector<OpenPanelRun> openPanelRuns() { return s_dialogs.runs; }
+std::vector<OpenPanelRun> openPanelRuns() { return dialogState().runs; }
 
 } // namespace CocoaSimulation

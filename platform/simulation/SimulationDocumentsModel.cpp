@@ -1,7 +1,6 @@
 // The simulated platform's document controller and its recent-documents list.
 // The list belongs to the platform, not to a controller object: a controller
 // reaches it, and asks itself for the maximum each time it trims it.
-#include "CocoaDocumentController.h"
 #include "CocoaDocuments.h"
 #include "SimulationDocumentsModel.h"
 #include "SimulationValuesModel.h"
@@ -27,7 +26,7 @@ struct DocumentsState
     bool initFails = false;
 };
 
-DocumentsState s_documents;
+DocumentsState &documentsState() { return sim::serviceState<DocumentsState>(); }
 
 // What the receiver's class answers: a subclass's override if it has one.
 NSUInteger maximumOf(NSDocumentController *controller)
@@ -38,43 +37,33 @@ NSUInteger maximumOf(NSDocumentController *controller)
 }
 
 // Drops the oldest entries beyond what the controller answers for its maximum.
-void trimRecent(NSDocumentController *controller) { s_documents.recent.trimTo(std::size_t(maximumOf(controller))); }
+void trimRecent(NSDocumentController *controller) { documentsState().recent.trimTo(std::size_t(maximumOf(controller))); }
 
 } // namespace
 
-void sim::resetDocuments()
-{
-    // A fresh process has no registered controller. Unregistering it first
-    // lets it stop its accesses and release its URLs while they still live.
-    CocoaDocumentController::registerInstance(nullptr);
-    s_documents = DocumentsState();
-    resetOSXDocumentControllers();
-    resetBookmarks();
-}
-
 bool sim::initDocumentController(NSDocumentController *controller)
 {
-    if (s_documents.initFails)
+    if (documentsState().initFails)
         return false;
-    if (!s_documents.shared) {
+    if (!documentsState().shared) {
         // The caller's reference becomes the platform's: it keeps its shared
         // controller for the life of the process.
-        s_documents.shared = controller;
+        documentsState().shared = controller;
         keepForPlatform(controller);
     }
     return true;
 }
 
-NSUInteger sim::platformMaximumRecentDocumentCount() { return s_documents.defaultMaximum; }
+NSUInteger sim::platformMaximumRecentDocumentCount() { return documentsState().defaultMaximum; }
 
 namespace objc {
 
 NSDocumentController *NSDocumentController_sharedDocumentController()
 {
     journal("+[NSDocumentController sharedDocumentController]");
-    if (!s_documents.shared)
-        s_documents.shared = sim::createPlatformOwned<DocumentController>("NSDocumentController");
-    return s_documents.shared;
+    if (!documentsState().shared)
+        documentsState().shared = sim::createPlatformOwned<DocumentController>("NSDocumentController");
+    return documentsState().shared;
 }
 
 NSArray *recentDocumentURLs(NSDocumentController *controller)
@@ -86,7 +75,7 @@ NSArray *recentDocumentURLs(NSDocumentController *controller)
         return nullptr;
     std::vector<NSObject *> urls;
     trimRecent(controller);
-    for (const CocoaSimulation::RecentDocument &entry : s_documents.recent) {
+    for (const CocoaSimulation::RecentDocument &entry : documentsState().recent) {
         sim::URL *url = sim::autoreleasedFileURL(entry.path, entry.isDirectory);
         sim::addReference(url); // the array's own
         urls.push_back(url);
@@ -109,7 +98,7 @@ void noteNewRecentDocumentURL(NSDocumentController *controller, NSURL *url)
         sim::fault(message + " with a dead or foreign object");
     if (!u)
         return;
-    s_documents.recent.note(CocoaSimulation::RecentDocument{u->path, u->isDirectory});
+    documentsState().recent.note(CocoaSimulation::RecentDocument{u->path, u->isDirectory});
     trimRecent(controller);
 }
 
@@ -122,7 +111,7 @@ void clearRecentDocuments(NSDocumentController *controller, id sender)
     });
     if (!sim::receiverAs<NSDocumentController>(sim::messageName(controller, "clearRecentDocuments:"), controller))
         return;
-    s_documents.recent.clear();
+    documentsState().recent.clear();
 }
 
 NSUInteger maximumRecentDocumentCount(NSDocumentController *controller)
@@ -139,12 +128,12 @@ NSUInteger maximumRecentDocumentCount(NSDocumentController *controller)
 
 namespace CocoaSimulation {
 
-std::vector<RecentDocument> recentDocumentList() { return s_documents.recent.entries(); }
+std::vector<RecentDocument> recentDocumentList() { return documentsState().recent.entries(); }
 
-void presetRecentDocumentList(const std::vector<RecentDocument> &list) { s_documents.recent = list; }
+void presetRecentDocumentList(const std::vector<RecentDocument> &list) { documentsState().recent = list; }
 
-void setDefaultMaximumRecentDocumentCount(NSUInteger count) { s_documents.defaultMaximum = count; }
+void setDefaultMaximumRecentDocumentCount(NSUInteger count) { documentsState().defaultMaximum = count; }
 
-void setDocumentControllerInitFails(bool fails) { s_documents.initFails = fails; }
+void setDocumentControllerInitFails(bool fails) { documentsState().initFails = fails; }
 
 } // namespace CocoaSimulation

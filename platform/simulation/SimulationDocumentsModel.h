@@ -18,9 +18,6 @@ NSUInteger platformMaximumRecentDocumentCount();
 // OSXDocumentController's override of it.
 NSUInteger overriddenMaximumRecentDocumentCount(OSXDocumentController *controller);
 
-void resetOSXDocumentControllers();
-void resetBookmarks();
-
 } // namespace sim
 
 #endif // SIMULATION_DOCUMENTS_MODEL_H

@@ -63,7 +63,7 @@ struct NotificationState
     std::vector<Entry> entries;
 };
 
-NotificationState s_notifications;
+NotificationState &notificationState() { return sim::serviceState<NotificationState>(); }
 
 bool sameName(NSString *a, NSString *b)
 {
@@ -79,7 +79,7 @@ bool matches(const Entry &entry, NSString *name, NSObject *object)
 
 bool stillSubscribed(const Entry &entry)
 {
-    const std::vector<Entry> &entries = s_notifications.entries;
+    const std::vector<Entry> &entries = notificationState().entries;
     return std::find(entries.begin(), entries.end(), entry) != entries.end();
 }
 
@@ -109,7 +109,7 @@ void sim::postNotification(NSString *name, NSObject *object)
 {
     auto *notification = create<Notification>("NSNotification", name, object);
     // Observers may end subscriptions, their own or others', while it is delivered.
-    const std::vector<Entry> snapshot = s_notifications.entries;
+    const std::vector<Entry> snapshot = notificationState().entries;
     for (const Entry &entry : snapshot) {
         if (matches(entry, name, object) && stillSubscribed(entry))
             deliver(entry, notification);
@@ -117,16 +117,14 @@ void sim::postNotification(NSString *name, NSObject *object)
     dropReference(notification);
 }
 
-void sim::resetNotifications() { s_notifications = NotificationState(); }
-
 namespace objc {
 
 NSNotificationCenter *NSNotificationCenter_defaultCenter()
 {
     journal("+[NSNotificationCenter defaultCenter]");
-    if (!s_notifications.center)
-        s_notifications.center = sim::createPlatformOwned<NotificationCenter>("NSNotificationCenter");
-    return s_notifications.center;
+    if (!notificationState().center)
+        notificationState().center = sim::createPlatformOwned<NotificationCenter>("NSNotificationCenter");
+    return notificationState().center;
 }
 
 void addObserver_selector_name_object(NSNotificationCenter *center, NSObject *observer, SEL selector, NSString *name,
@@ -144,7 +142,7 @@ void addObserver_selector_name_object(NSNotificationCenter *center, NSObject *ob
         sim::fault("-[NSNotificationCenter addObserver:selector:name:object:] without an observer or a selector");
         return;
     }
-    s_notifications.entries.push_back(Entry{observer, selector, name, object});
+    notificationState().entries.push_back(Entry{observer, selector, name, object});
 }
 
 void removeObserver(NSNotificationCenter *center, NSObject *observer)
@@ -156,7 +154,7 @@ void removeObserver(NSNotificationCenter *center, NSObject *observer)
     });
     if (!sim::receiverAs<NotificationCenter>("-[NSNotificationCenter removeObserver:]", center))
         return;
-    std::vector<Entry> &entries = s_notifications.entries;
+    std::vector<Entry> &entries = notificationState().entries;
     entries.erase(std::remove_if(entries.begin(), entries.end(),
                                  [observer](const Entry &entry) { return entry.observer == observer; }),
                   entries.end());
@@ -169,7 +167,7 @@ namespace CocoaSimulation {
 std::vector<Subscription> subscriptions()
 {
     std::vector<Subscription> list;
-    for (const Entry &entry : s_notifications.entries) {
+    for (const Entry &entry : notificationState().entries) {
         const sim::String *name = sim::stringOf(entry.name);
         list.push_back(Subscription{entry.observer, sel_getName(entry.selector), name ? name->units.str() : u"",
                                     entry.name == nullptr, entry.object});

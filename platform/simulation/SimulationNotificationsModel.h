@@ -22,7 +22,6 @@ protected:
 // subscription, at once and in the order of subscription.
 void postNotification(NSString *name, NSObject *object);
 
-void resetNotifications();
 
 } // namespace sim
 

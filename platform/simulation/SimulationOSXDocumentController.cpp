@@ -20,9 +20,6 @@ std::string parentText(const CocoaDocumentController *parent) { return parent ? 
 
 } // namespace
 
-// Every instance is destroyed at reset and unlists itself then.
-void sim::resetOSXDocumentControllers() { }
-
 NSUInteger sim::overriddenMaximumRecentDocumentCount(OSXDocumentController *controller)
 {
     return DocumentControllerParents::maximumRecentDocumentCount(controller->m_parent,

@@ -1,5 +1,6 @@
 #include "SimulationRuntimeModel.h"
 
+#include "CocoaDocumentController.h"
 #include "CocoaRuntime.h"
 #include "CocoaSimulation.h"
 
@@ -374,6 +375,34 @@ std::string quoted(const std::u16string &text)
 
 std::string boolText(BOOL value) { return value ? "YES" : "NO"; }
 
+namespace {
+
+struct Reset // of this file's own, so that its list's code stays inside the library
+{
+    void (*run)();
+};
+
+std::vector<Reset> &resets()
+{
+    static auto *list = new std::vector<Reset>;
+    return *list;
+}
+
+} // namespace
+
+void registerReset(void (*reset)())
+{
+    Locked lock(g_lock);
+    resets().push_back(Reset{reset});
+}
+
+void resetServices()
+{
+    // By index: a reset may reach a service for the first time.
+    for (std::size_t i = 0; i < resets().size(); ++i)
+        resets()[i].run();
+}
+
 } // namespace sim
 
 using sim::Arguments;
@@ -469,13 +498,10 @@ std::string Call::toString() const
 
 void reset()
 {
-    sim::resetText();
-    sim::resetSystem();
-    sim::resetDialogs();
-    sim::resetDocuments();
-    sim::resetWindows();
-    sim::resetApplication();
-    sim::resetDates();
+    // A fresh process has no registered controller. Unregistering it first
+    // lets it stop its accesses and release its URLs while they still live.
+    CocoaDocumentController::registerInstance(nullptr);
+    sim::resetServices();
 
     sim::Process &p = sim::process();
     sim::Locked lock(sim::g_lock);

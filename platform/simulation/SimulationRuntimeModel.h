@@ -222,15 +222,23 @@ bool creationRefused();
 std::string quoted(const std::u16string &text);
 std::string boolText(BOOL value);
 
-// Group state resets, run by CocoaSimulation::reset() before every remaining
-// object is destroyed.
-void resetText();
-void resetSystem();
-void resetDialogs();
-void resetDocuments();
-void resetWindows();
-void resetApplication();
-void resetDates();
+// A service's state is made the first time it is reached, and its reset
+// joins those CocoaSimulation::reset() runs then, before every remaining
+// object is destroyed: nothing runs at load time, and a service never
+// reached has nothing to put back.
+void registerReset(void (*reset)());
+void resetServices();
+
+// The state of type State, put back to State() at each reset.
+template<typename State>
+State &serviceState()
+{
+    static State *state = [] {
+        registerReset([] { serviceState<State>() = State(); });
+        return new State; // outlives every static that may release
+    }();
+    return *state;
+}
 
 template<typename T>
 T *autoreleased(T *object)

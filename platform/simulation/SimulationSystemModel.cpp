@@ -28,27 +28,25 @@ struct SystemState
     NSArray *languagesArray = nullptr; // kept by the defaults, made on first read
 };
 
-SystemState s_system;
+SystemState &systemState() { return sim::serviceState<SystemState>(); }
 
 NSArray *languagesArray()
 {
-    if (!s_system.appleLanguages)
+    if (!systemState().appleLanguages)
         return nullptr;
-    if (!s_system.languagesArray) {
+    if (!systemState().languagesArray) {
         std::vector<NSObject *> entries;
         // The array's references to its entries are the platform's too.
-        for (const std::u16string &language : *s_system.appleLanguages) {
+        for (const std::u16string &language : *systemState().appleLanguages) {
             entries.push_back(
                 sim::createPlatformOwned<sim::String>("NSString", language, CocoaSimulation::Storage::Direct));
         }
-        s_system.languagesArray = sim::createPlatformOwned<sim::Array>("NSArray", entries);
+        systemState().languagesArray = sim::createPlatformOwned<sim::Array>("NSArray", entries);
     }
-    return s_system.languagesArray;
+    return systemState().languagesArray;
 }
 
 } // namespace
-
-void sim::resetSystem() { s_system = SystemState(); }
 
 int sysctlbyname(const char *name, void *oldValue, std::size_t *oldLength, void *newValue, std::size_t newLength)
 {
@@ -57,16 +55,16 @@ int sysctlbyname(const char *name, void *oldValue, std::size_t *oldLength, void 
                          oldLength ? std::to_string(*oldLength) : "NULL", newValue ? "value" : "NULL",
                          std::to_string(newLength)};
     });
-    if (!name || std::strcmp(name, "kern.osrelease") != 0 || s_system.kernelQueryFails || !oldLength)
+    if (!name || std::strcmp(name, "kern.osrelease") != 0 || systemState().kernelQueryFails || !oldLength)
         return -1;
-    const std::string &text = s_system.kernelRelease;
+    const std::string &text = systemState().kernelRelease;
     const std::size_t size
-        = s_system.kernelReportedSize >= 0 ? std::size_t(s_system.kernelReportedSize) : text.size() + 1;
+        = systemState().kernelReportedSize >= 0 ? std::size_t(systemState().kernelReportedSize) : text.size() + 1;
     if (!oldValue) {
         *oldLength = size;
         return 0;
     }
-    if (s_system.kernelReadWritesNothing)
+    if (systemState().kernelReadWritesNothing)
         return 0;
     // Writes the value and its terminator as far as the caller's size allows.
     const std::size_t written = std::min<std::size_t>({*oldLength, size, text.size() + 1});
@@ -80,9 +78,9 @@ namespace objc {
 NSUserDefaults *NSUserDefaults_standardUserDefaults()
 {
     journal("+[NSUserDefaults standardUserDefaults]");
-    if (!s_system.defaults)
-        s_system.defaults = sim::createPlatformOwned<UserDefaults>("NSUserDefaults");
-    return s_system.defaults;
+    if (!systemState().defaults)
+        systemState().defaults = sim::createPlatformOwned<UserDefaults>("NSUserDefaults");
+    return systemState().defaults;
 }
 
 NSObject *objectForKey(NSUserDefaults *defaults, NSString *key)
@@ -97,7 +95,7 @@ NSObject *objectForKey(NSUserDefaults *defaults, NSString *key)
     const sim::String *k = sim::stringOf(key);
     if (!k || k->units != u"AppleLanguages")
         return nullptr;
-    ++s_system.appleLanguagesReads;
+    ++systemState().appleLanguagesReads;
     return languagesArray();
 }
 
@@ -105,26 +103,26 @@ NSObject *objectForKey(NSUserDefaults *defaults, NSString *key)
 
 namespace CocoaSimulation {
 
-void setKernelRelease(const std::string &text) { s_system.kernelRelease = text; }
+void setKernelRelease(const std::string &text) { systemState().kernelRelease = text; }
 
-void setKernelReleaseQueryFails(bool fails) { s_system.kernelQueryFails = fails; }
+void setKernelReleaseQueryFails(bool fails) { systemState().kernelQueryFails = fails; }
 
-void setKernelReleaseReportedSize(long size) { s_system.kernelReportedSize = size; }
+void setKernelReleaseReportedSize(long size) { systemState().kernelReportedSize = size; }
 
-void setKernelReleaseReadWritesNothing(bool writesNothing) { s_system.kernelReadWritesNothing = writesNothing; }
+void setKernelReleaseReadWritesNothing(bool writesNothing) { systemState().kernelReadWritesNothing = writesNothing; }
 
 void setAppleLanguages(const std::vector<std::u16string> &languages)
 {
-    s_system.appleLanguages = languages;
-    s_system.languagesArray = nullptr; // the old one is kept until reset
+    systemState().appleLanguages = languages;
+    systemState().languagesArray = nullptr; // the old one is kept until reset
 }
 
 void removeAppleLanguages()
 {
-    s_system.appleLanguages.reset();
-    s_system.languagesArray = nullptr;
+    systemState().appleLanguages.reset();
+    systemState().languagesArray = nullptr;
 }
 
-int appleLanguagesReads() { return s_system.appleLanguagesReads; }
+int appleLanguagesReads() { return systemState().appleLanguagesReads; }
 
 } // namespace CocoaSimulation

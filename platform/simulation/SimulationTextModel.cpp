@@ -20,9 +20,14 @@ using sim::journal;
 
 namespace {
 
-long long s_copiedUnits = 0;
-long long s_copiedBytes = 0;
-NSCharacterSet *s_punctuation = nullptr;
+struct TextState
+{
+    long long copiedUnits = 0;
+    long long copiedBytes = 0;
+    NSCharacterSet *punctuation = nullptr; // the platform's own
+};
+
+TextState &textState() { return sim::serviceState<TextState>(); }
 
 // NSStringEncoding values and the ICU converters that read them.
 const char *converterFor(NSStringEncoding encoding)
@@ -101,14 +106,6 @@ CFStringRef CFStringCreateWithCharacters(CFAllocatorRef, const UniChar *characte
         sim::currentStorage());
 }
 
-void sim::resetText()
-{
-    CocoaSimulation::setStorage(CocoaSimulation::Storage::Direct);
-    s_copiedUnits = 0;
-    s_copiedBytes = 0;
-    s_punctuation = nullptr;
-}
-
 CFIndex CFStringGetLength(CFStringRef string)
 {
     journal("CFStringGetLength", [string] { return Arguments{sim::describe(string)}; });
@@ -138,7 +135,7 @@ void CFStringGetCharacters(CFStringRef string, CFRange range, UniChar *buffer)
         return;
     }
     std::memcpy(buffer, s->units.data() + range.location, std::size_t(range.length) * sizeof(UniChar));
-    s_copiedUnits += range.length;
+    textState().copiedUnits += range.length;
 }
 
 CFDataRef CFDataCreate(CFAllocatorRef, const UInt8 *bytes, CFIndex length)
@@ -177,7 +174,7 @@ void CFDataGetBytes(CFDataRef data, CFRange range, UInt8 *buffer)
         return;
     }
     std::memcpy(buffer, d->bytes.data() + range.location, std::size_t(range.length));
-    s_copiedBytes += range.length;
+    textState().copiedBytes += range.length;
 }
 
 CFStringRef __CFStringMakeConstantString(const char *text)
@@ -311,16 +308,16 @@ NSArray *pathComponents(NSString *string)
 NSCharacterSet *NSCharacterSet_punctuationCharacterSet()
 {
     journal("+[NSCharacterSet punctuationCharacterSet]");
-    if (!s_punctuation) {
+    if (!textState().punctuation) {
         // General categories Pc, Pd, Ps, Pe, Pi, Pf and Po. ICU takes long to
         // gather them, so that is done once per process, not after each reset.
         static const icu::UnicodeSet members = [] {
             UErrorCode status = U_ZERO_ERROR;
             return icu::UnicodeSet(icu::UnicodeString(u"[:P:]"), status);
         }();
-        s_punctuation = sim::createPlatformOwned<sim::CharacterSet>("NSCharacterSet", members);
+        textState().punctuation = sim::createPlatformOwned<sim::CharacterSet>("NSCharacterSet", members);
     }
-    return s_punctuation;
+    return textState().punctuation;
 }
 
 NSUInteger count(NSArray *array)
@@ -385,8 +382,8 @@ std::string bytesOf(CFDataRef data)
     return d ? d->bytes.str() : std::string();
 }
 
-long long copiedUnits() { return s_copiedUnits; }
+long long copiedUnits() { return textState().copiedUnits; }
 
-long long copiedBytes() { return s_copiedBytes; }
+long long copiedBytes() { return textState().copiedBytes; }
 
 } // namespace CocoaSimulation

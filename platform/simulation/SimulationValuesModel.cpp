@@ -5,7 +5,12 @@
 namespace sim {
 namespace {
 
-CocoaSimulation::Storage s_storage = CocoaSimulation::Storage::Direct;
+struct StorageState
+{
+    CocoaSimulation::Storage storage = CocoaSimulation::Storage::Direct;
+};
+
+CocoaSimulation::Storage &storage() { return serviceState<StorageState>().storage; }
 
 std::string shortQuoted(const Content<char16_t> &units)
 {
@@ -49,7 +54,7 @@ std::string String::content() const { return shortQuoted(units); }
 
 std::string URL::content() const { return "file://" + toUtf8(path) + (isDirectory && path != u"/" ? "/" : ""); }
 
-String *newString(std::u16string units) { return create<String>("NSString", std::move(units), s_storage); }
+String *newString(std::u16string units) { return create<String>("NSString", std::move(units), storage()); }
 
 String *newStringFromCString(std::u16string units)
 {
@@ -86,13 +91,13 @@ std::string toUtf8(const std::u16string &units)
     return out;
 }
 
-CocoaSimulation::Storage currentStorage() { return s_storage; }
+CocoaSimulation::Storage currentStorage() { return storage(); }
 
 } // namespace sim
 
 namespace CocoaSimulation {
 
-void setStorage(Storage storage) { sim::s_storage = storage; }
+void setStorage(Storage storage) { sim::storage() = storage; }
 
 bool isArray(const NSObject *object) { return sim::arrayOf(object) != nullptr; }
 

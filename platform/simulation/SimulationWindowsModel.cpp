@@ -46,7 +46,7 @@ struct WindowsState
     bool viewsForTopLevelWindows = false;
 };
 
-WindowsState s_windows;
+WindowsState &windowsState() { return sim::serviceState<WindowsState>(); }
 
 // Whether a top-level widget whose platform window exists has this id.
 bool isTopLevelWindow(std::uintptr_t winId)
@@ -61,16 +61,16 @@ bool isTopLevelWindow(std::uintptr_t winId)
 
 Window *windowOf(std::uintptr_t winId)
 {
-    auto it = s_windows.views.find(winId);
-    return it == s_windows.views.end() ? nullptr : it->second->window;
+    auto it = windowsState().views.find(winId);
+    return it == windowsState().views.end() ? nullptr : it->second->window;
 }
 
 void postPendingChanges()
 {
     // Observers may change full screen again while they hear of a change.
-    while (!s_windows.pendingChanges.empty()) {
-        const auto [window, entered] = s_windows.pendingChanges.front();
-        s_windows.pendingChanges.pop_front();
+    while (!windowsState().pendingChanges.empty()) {
+        const auto [window, entered] = windowsState().pendingChanges.front();
+        windowsState().pendingChanges.pop_front();
         sim::postNotification(entered ? NSWindowDidEnterFullScreenNotification : NSWindowDidExitFullScreenNotification,
                               window);
     }
@@ -81,30 +81,24 @@ void postPendingChanges()
 // a toolkit application the change waits for deliverPendingNotifications().
 void postFullScreenChangeLater(Window *window)
 {
-    s_windows.pendingChanges.emplace_back(window, window->fullScreen);
+    windowsState().pendingChanges.emplace_back(window, window->fullScreen);
     if (QCoreApplication *application = QCoreApplication::instance())
         QMetaObject::invokeMethod(application, postPendingChanges, Qt::QueuedConnection);
 }
 
 } // namespace
 
-void sim::resetWindows()
-{
-    s_windows = WindowsState();
-    resetNotifications();
-}
-
 namespace objc {
 
 NSView *viewForWinId(std::uintptr_t winId)
 {
-    auto it = s_windows.views.find(winId);
-    if (it != s_windows.views.end())
+    auto it = windowsState().views.find(winId);
+    if (it != windowsState().views.end())
         return it->second;
-    if (!s_windows.viewsForTopLevelWindows || !isTopLevelWindow(winId))
+    if (!windowsState().viewsForTopLevelWindows || !isTopLevelWindow(winId))
         return nullptr;
     CocoaSimulation::attachView(winId);
-    return s_windows.views[winId];
+    return windowsState().views[winId];
 }
 
 NSWindow *window(NSView *view)
@@ -152,10 +146,10 @@ void attachView(std::uintptr_t winId, bool withWindow)
     if (withWindow)
         window = sim::createPlatformOwned<Window>("NSWindow");
     View *view = sim::createPlatformOwned<View>("NSView", window);
-    s_windows.views[winId] = view;
+    windowsState().views[winId] = view;
 }
 
-void setViewsForTopLevelWindows(bool enabled) { s_windows.viewsForTopLevelWindows = enabled; }
+void setViewsForTopLevelWindows(bool enabled) { windowsState().viewsForTopLevelWindows = enabled; }
 
 NSUInteger collectionBehavior(std::uintptr_t winId)
 {
@@ -177,10 +171,10 @@ bool isFullScreen(std::uintptr_t winId)
 
 void postFullScreenNotification(bool entered)
 {
-    if (!s_windows.otherWindow)
-        s_windows.otherWindow = sim::createPlatformOwned<Window>("NSWindow");
-    s_windows.otherWindow->fullScreen = entered;
-    postFullScreenChangeLater(s_windows.otherWindow);
+    if (!windowsState().otherWindow)
+        windowsState().otherWindow = sim::createPlatformOwned<Window>("NSWindow");
+    windowsState().otherWindow->fullScreen = entered;
+    postFullScreenChangeLater(windowsState().otherWindow);
 }
 
 void deliverPendingNotifications() { postPendingChanges(); }
