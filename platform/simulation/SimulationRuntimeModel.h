@@ -1,6 +1,8 @@
-// The simulated platform's object runtime: objects with their records and
-// reference counts, per-thread autorelease pools, the call journal and
-// recorded faults.
+// The simulated platform's object runtime, as its services and the kit's
+// controls reach it: objects with their records and reference counts
+// (SimulationObjects.cpp), per-thread autorelease pools (SimulationPools.cpp),
+// the call journal and recorded faults (SimulationJournal.cpp), and the
+// services' resets (SimulationResets.cpp).
 #ifndef SIMULATION_RUNTIME_MODEL_H
 #define SIMULATION_RUNTIME_MODEL_H
 
@@ -14,6 +16,10 @@
 #include <type_traits>
 #include <utility>
 #include <vector>
+
+namespace CocoaSimulation {
+struct Call;
+}
 
 namespace sim {
 
@@ -109,8 +115,6 @@ T *createPlatformOwned(const char *className, Args &&...args)
     return object;
 }
 
-void renumberConstants();
-
 // The live object at `object` as one of class T, or null when it is dead, not
 // an object, or of another class. Final classes are told by their record
 // alone; for the others the object's own type decides.
@@ -168,6 +172,21 @@ NSAutoreleasePool *innermostPool();
 NSAutoreleasePool *openPlatformPool();
 // Told of every pool as it ends, on the pool's thread.
 void setPoolEndObserver(void (*observer)(NSAutoreleasePool *pool));
+void drainEventLoopPool();
+// The current thread's pools are dropped without draining, for a fresh
+// process whose objects all go anyway.
+void forgetPools();
+
+// For a fresh process: every object but the constants destroyed, and the
+// next serial 1 with the constants before it.
+void destroyAllObjects();
+void restartSerials();
+// Objects someone besides the platform holds, and their descriptions
+// oldest first.
+int countedLiveObjectCount();
+std::vector<std::string> countedLiveObjectDescriptions();
+// The object's references, the platform's own included; 0 when dead.
+int referencesOf(const NSObject *object);
 
 // Journal. Nothing is built while it is off: the arguments come from a
 // callable that answers a std::vector<std::string>, run only while it is on.
@@ -218,6 +237,18 @@ typedef std::vector<std::string> Arguments;
 
 // Consumes one pending creation failure, if any.
 bool creationRefused();
+void failNextCreations(int count);
+
+// While a fresh process is made nothing is journaled and no fault counts;
+// after it the journal, the faults and pending failures are empty and the
+// journal is off.
+void beginTeardown();
+void endTeardown();
+void setJournalEnabled(bool enabled);
+bool isJournalEnabled();
+std::vector<CocoaSimulation::Call> journalEntries();
+void clearJournal();
+std::vector<std::string> faultList();
 
 std::string quoted(const std::u16string &text);
 std::string boolText(BOOL value);
