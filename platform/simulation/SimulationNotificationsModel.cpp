@@ -17,7 +17,7 @@ struct objc_selector
     std::string name;
 };
 
-namespace {
+namespace sim::notifications {
 
 class NotificationCenter final : public NSNotificationCenter
 {
@@ -44,26 +44,8 @@ public:
     NSObject *const object;
 };
 
-struct Entry
-{
-    NSObject *observer;
-    SEL selector;
-    NSString *name;
-    NSObject *object;
 
-    bool operator==(const Entry &other) const
-    {
-        return observer == other.observer && selector == other.selector && name == other.name && object == other.object;
-    }
-};
 
-struct NotificationState
-{
-    NSNotificationCenter *center = nullptr;
-    std::vector<Entry> entries;
-};
-
-NotificationState &notificationState() { return sim::serviceState<NotificationState>(); }
 
 bool sameName(NSString *a, NSString *b)
 {
@@ -91,7 +73,9 @@ void deliver(const Entry &entry, Notification *notification)
         sim::messageFault(message, entry.observer);
 }
 
-} // namespace
+} // namespace sim::notifications
+
+using namespace sim::notifications;
 
 SEL sel_registerName(const char *name)
 {
@@ -161,18 +145,3 @@ void removeObserver(NSNotificationCenter *center, NSObject *observer)
 }
 
 } // namespace objc
-
-namespace CocoaSimulation {
-
-std::vector<Subscription> subscriptions()
-{
-    std::vector<Subscription> list;
-    for (const Entry &entry : notificationState().entries) {
-        const sim::String *name = sim::stringOf(entry.name);
-        list.push_back(Subscription{entry.observer, sel_getName(entry.selector), name ? name->units.str() : u"",
-                                    entry.name == nullptr, entry.object});
-    }
-    return list;
-}
-
-} // namespace CocoaSimulation

@@ -2,6 +2,8 @@
 #ifndef SIMULATION_NOTIFICATIONS_MODEL_H
 #define SIMULATION_NOTIFICATIONS_MODEL_H
 
+#include "SimulationRuntimeModel.h"
+#include <vector>
 #include "CocoaWindows.h"
 
 namespace sim {
@@ -24,5 +26,30 @@ void postNotification(NSString *name, NSObject *object);
 
 
 } // namespace sim
+
+namespace sim::notifications {
+
+struct Entry
+{
+    NSObject *observer;
+    SEL selector;
+    NSString *name;
+    NSObject *object;
+
+    bool operator==(const Entry &other) const
+    {
+        return observer == other.observer && selector == other.selector && name == other.name && object == other.object;
+    }
+};
+
+struct NotificationState
+{
+    NSNotificationCenter *center = nullptr;
+    std::vector<Entry> entries;
+};
+
+inline NotificationState &notificationState() { return sim::serviceState<NotificationState>(); }
+
+} // namespace sim::notifications
 
 #endif // SIMULATION_NOTIFICATIONS_MODEL_H

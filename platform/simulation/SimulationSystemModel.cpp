@@ -1,5 +1,6 @@
 // Simulated system facts: the kernel's "kern.osrelease" and the user default
 // "AppleLanguages".
+#include "SimulationSystemModel.h"
 #include "CocoaSystem.h"
 #include "SimulationValuesModel.h"
 
@@ -10,25 +11,13 @@
 using sim::Arguments;
 using sim::journal;
 
-namespace {
+namespace sim::system {
 
 class UserDefaults final : public NSUserDefaults
 {
 };
 
-struct SystemState
-{
-    std::string kernelRelease = "14.5.0";
-    bool kernelQueryFails = false;
-    long kernelReportedSize = -1;
-    bool kernelReadWritesNothing = false;
-    std::optional<std::vector<std::u16string>> appleLanguages = std::vector<std::u16string>{u"en-US"};
-    int appleLanguagesReads = 0;
-    NSUserDefaults *defaults = nullptr;
-    NSArray *languagesArray = nullptr; // kept by the defaults, made on first read
-};
 
-SystemState &systemState() { return sim::serviceState<SystemState>(); }
 
 NSArray *languagesArray()
 {
@@ -46,7 +35,9 @@ NSArray *languagesArray()
     return systemState().languagesArray;
 }
 
-} // namespace
+} // namespace sim::system
+
+using namespace sim::system;
 
 int sysctlbyname(const char *name, void *oldValue, std::size_t *oldLength, void *newValue, std::size_t newLength)
 {
@@ -100,29 +91,3 @@ NSObject *objectForKey(NSUserDefaults *defaults, NSString *key)
 }
 
 } // namespace objc
-
-namespace CocoaSimulation {
-
-void setKernelRelease(const std::string &text) { systemState().kernelRelease = text; }
-
-void setKernelReleaseQueryFails(bool fails) { systemState().kernelQueryFails = fails; }
-
-void setKernelReleaseReportedSize(long size) { systemState().kernelReportedSize = size; }
-
-void setKernelReleaseReadWritesNothing(bool writesNothing) { systemState().kernelReadWritesNothing = writesNothing; }
-
-void setAppleLanguages(const std::vector<std::u16string> &languages)
-{
-    systemState().appleLanguages = languages;
-    systemState().languagesArray = nullptr; // the old one is kept until reset
-}
-
-void removeAppleLanguages()
-{
-    systemState().appleLanguages.reset();
-    systemState().languagesArray = nullptr;
-}
-
-int appleLanguagesReads() { return systemState().appleLanguagesReads; }
-
-} // namespace CocoaSimulation

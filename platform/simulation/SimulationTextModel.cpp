@@ -1,5 +1,6 @@
 // Simulated text and data services. Unicode behaviour comes from ICU, as the
 // platform's own comes from its Unicode tables.
+#include "SimulationTextModel.h"
 #include "CocoaRuntime.h"
 #include "CocoaText.h"
 #include "SimulationValuesModel.h"
@@ -18,16 +19,8 @@
 using sim::Arguments;
 using sim::journal;
 
-namespace {
+namespace sim::text {
 
-struct TextState
-{
-    long long copiedUnits = 0;
-    long long copiedBytes = 0;
-    NSCharacterSet *punctuation = nullptr; // the platform's own
-};
-
-TextState &textState() { return sim::serviceState<TextState>(); }
 
 // NSStringEncoding values and the ICU converters that read them.
 const char *converterFor(NSStringEncoding encoding)
@@ -91,7 +84,9 @@ NSInteger decimalValue(const std::u16string &u)
     return negative ? NSInteger(0 - magnitude) : NSInteger(magnitude);
 }
 
-} // namespace
+} // namespace sim::text
+
+using namespace sim::text;
 
 CFStringRef CFStringCreateWithCharacters(CFAllocatorRef, const UniChar *characters, CFIndex length)
 {
@@ -347,43 +342,3 @@ NSObject *objectAtIndex(NSArray *array, NSUInteger index)
 }
 
 } // namespace objc
-
-namespace CocoaSimulation {
-
-CFStringRef createString(const std::u16string &units, Storage storage)
-{
-    return sim::create<sim::String>("NSString", units, storage);
-}
-
-CFDataRef createData(const std::string &bytes, Storage storage)
-{
-    return sim::create<sim::Data>("NSData", bytes, storage);
-}
-
-CFStringRef createStringReportingLength(const std::u16string &units, CFIndex reportedLength)
-{
-    return sim::create<sim::String>("NSString", units, Storage::Indirect, reportedLength);
-}
-
-CFDataRef createDataReportingLength(const std::string &bytes, CFIndex reportedLength)
-{
-    return sim::create<sim::Data>("NSData", bytes, Storage::Indirect, reportedLength);
-}
-
-std::u16string unitsOf(CFStringRef string)
-{
-    const sim::String *s = sim::stringOf(string);
-    return s ? s->units.str() : std::u16string();
-}
-
-std::string bytesOf(CFDataRef data)
-{
-    const sim::Data *d = sim::dataOf(data);
-    return d ? d->bytes.str() : std::string();
-}
-
-long long copiedUnits() { return textState().copiedUnits; }
-
-long long copiedBytes() { return textState().copiedBytes; }
-
-} // namespace CocoaSimulation
