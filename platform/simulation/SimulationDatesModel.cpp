@@ -1,6 +1,7 @@
 // Simulated date services. Formatting and parsing come from ICU, as the
 // platform's own do: the root locale stands for the system's, and ICU's
 // default time zone for the platform's default zone.
+#include "SimulationDatesModel.h"
 #include "CocoaDates.h"
 #include "CocoaText.h"
 #include "SimulationValuesModel.h"
@@ -24,7 +25,7 @@
 using sim::Arguments;
 using sim::journal;
 
-namespace {
+namespace sim::dates {
 
 // Seconds from 1970-01-01 to 2001-01-01, both UTC.
 const double kIntervalSince1970 = 978307200.0;
@@ -36,13 +37,6 @@ std::string timeText(CFAbsoluteTime at)
     return text;
 }
 
-class Date final : public __CFDate
-{
-public:
-    explicit Date(CFAbsoluteTime at) : at(at) { }
-
-    const CFAbsoluteTime at;
-};
 
 // What a formatter is made with, and the pattern those styles give.
 struct FormatStyles
@@ -104,16 +98,7 @@ public:
     const CFTimeInterval secondsFromGMT;
 };
 
-// The zone the process started with, kept while a test has set another.
-struct HostZone
-{
-    bool saved = false;
-    bool hadTZ = false;
-    std::string tz;
-    std::unique_ptr<icu::TimeZone> icuZone;
-};
 
-// Reached first when a test sets a zone, which the next reset takes back.
 HostZone &hostZone()
 {
     static HostZone *zone = [] {
@@ -268,7 +253,9 @@ void saveHostZone()
     hostZone().saved = true;
 }
 
-} // namespace
+} // namespace sim::dates
+
+using namespace sim::dates;
 
 CFAbsoluteTime CFAbsoluteTimeGetCurrent()
 {
@@ -382,41 +369,3 @@ CFDateRef CFDateFormatterCreateDateFromString(CFAllocatorRef, CFDateFormatterRef
         rangep->length = read;
     return read > 0 ? newDate(at) : nullptr;
 }
-
-namespace CocoaSimulation {
-
-CFDateRef createDate(CFAbsoluteTime absoluteTime) { return newDate(absoluteTime); }
-
-CFAbsoluteTime absoluteTimeOf(CFDateRef date)
-{
-    const Date *d = dateOf(date);
-    return d ? d->at : std::numeric_limits<CFAbsoluteTime>::quiet_NaN();
-}
-
-bool setTimeZone(const std::string &zone)
-{
-    std::unique_ptr<icu::TimeZone> icuZone(icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(zone)));
-    icu::UnicodeString id;
-    if (icuZone->getID(id) == icu::UnicodeString(UCAL_UNKNOWN_ZONE_ID))
-        return false;
-    saveHostZone();
-    setenv("TZ", zone.c_str(), 1);
-    tzset();
-    icu::TimeZone::adoptDefault(icuZone.release());
-    return true;
-}
-
-void restoreHostTimeZone()
-{
-    if (!hostZone().saved)
-        return;
-    if (hostZone().hadTZ)
-        setenv("TZ", hostZone().tz.c_str(), 1);
-    else
-        unsetenv("TZ");
-    tzset();
-    icu::TimeZone::adoptDefault(hostZone().icuZone.release());
-    hostZone().saved = false;
-}
-
-} // namespace CocoaSimulation

@@ -1,10 +1,12 @@
-// The simulated notification center and the callbacks it makes.
+// The simulated notification center and the callbacks it makes, and the
+// subscriptions it holds, which the kit's controls read too.
 #ifndef SIMULATION_NOTIFICATIONS_MODEL_H
 #define SIMULATION_NOTIFICATIONS_MODEL_H
 
-#include "SimulationRuntimeModel.h"
-#include <vector>
 #include "CocoaWindows.h"
+#include "SimulationRuntimeModel.h"
+
+#include <vector>
 
 namespace sim {
 

@@ -4,6 +4,7 @@
 #define SIMULATION_SYSTEM_MODEL_H
 
 #include "SimulationRuntimeModel.h"
+
 #include <optional>
 #include <string>
 #include <vector>

@@ -1,9 +1,9 @@
 // The test kit's controls of the simulated text services: strings and data
 // made as the platform would make them, read back, and the copies counted.
 #include "SimulationTextModel.h"
+#include "SimulationValuesModel.h"
 
 #include "CocoaSimulation.h"
-#include "SimulationValuesModel.h"
 
 using namespace sim::text;
 
