@@ -1,6 +1,7 @@
 // Simulated security-scoped bookmarks. Bookmark data is the platform's own
 // format: a magic prefix, the directory flag, the path in UTF-8 and a checksum
 // over all of it, so that damaged or foreign bytes are told apart and refused.
+#include "SimulationBookmarksModel.h"
 #include "CocoaDocuments.h"
 #include "SimulationDocumentsModel.h"
 #include "SimulationValuesModel.h"
@@ -13,7 +14,7 @@
 using CocoaSimulation::BookmarkOutcome;
 using sim::journal;
 
-namespace {
+namespace sim::bookmarks {
 
 const std::string kMagic = "SIMBOOKMARK1";
 const NSInteger kNoSuchFileError = 4; // NSFileNoSuchFileError
@@ -27,17 +28,7 @@ public:
     const NSInteger code; // in NSCocoaErrorDomain
 };
 
-struct BookmarkState
-{
-    BookmarkOutcome creation = BookmarkOutcome::Succeeds;
-    BookmarkOutcome resolution = BookmarkOutcome::Succeeds;
-    std::map<std::u16string, std::u16string> moved;
-    std::set<std::u16string> stale;
-    std::set<std::u16string> refused;
-    std::map<std::u16string, CocoaSimulation::SecurityScopeCounts> access;
-};
 
-BookmarkState &bookmarkState() { return sim::serviceState<BookmarkState>(); }
 
 std::uint32_t checksum(const std::string &bytes)
 {
@@ -104,7 +95,9 @@ const sim::URL *requireURL(NSURL *url, const char *selector)
     return sim::receiverAs<const sim::URL>(std::string("-[NSURL ") + selector + "]", url);
 }
 
-} // namespace
+} // namespace sim::bookmarks
+
+using namespace sim::bookmarks;
 
 namespace objc {
 
@@ -186,35 +179,3 @@ void stopAccessingSecurityScopedResource(NSURL *url)
 }
 
 } // namespace objc
-
-namespace CocoaSimulation {
-
-void setBookmarkCreation(BookmarkOutcome outcome) { bookmarkState().creation = outcome; }
-
-void setBookmarkResolution(BookmarkOutcome outcome) { bookmarkState().resolution = outcome; }
-
-void moveBookmarkedItem(const std::u16string &from, const std::u16string &to) { bookmarkState().moved[from] = to; }
-
-void setBookmarkStale(const std::u16string &path, bool stale)
-{
-    if (stale)
-        bookmarkState().stale.insert(path);
-    else
-        bookmarkState().stale.erase(path);
-}
-
-void setSecurityScopedAccessRefused(const std::u16string &path, bool refused)
-{
-    if (refused)
-        bookmarkState().refused.insert(path);
-    else
-        bookmarkState().refused.erase(path);
-}
-
-SecurityScopeCounts securityScopeCounts(const std::u16string &path)
-{
-    auto it = bookmarkState().access.find(path);
-    return it == bookmarkState().access.end() ? SecurityScopeCounts() : it->second;
-}
-
-} // namespace CocoaSimulation

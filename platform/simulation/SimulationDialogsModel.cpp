@@ -1,5 +1,6 @@
 // Simulated open panels. Each panel keeps what it is given, as the platform's
 // does, and each run ends with the next queued answer, or the standing one.
+#include "SimulationDialogsModel.h"
 #include "CocoaOpenPanel.h"
 #include "SimulationValuesModel.h"
 
@@ -7,24 +8,10 @@
 
 using sim::journal;
 
-namespace {
+namespace sim::dialogs {
 
-struct Response
-{
-    NSInteger result = 0;
-    std::vector<std::u16string> paths;
-};
 
-struct DialogState
-{
-    Response response; // once the queue is empty
-    std::deque<Response> queued;
-    int panelsMade = 0;
-    CocoaSimulation::OpenPanelSettings last;
-    std::vector<CocoaSimulation::OpenPanelRun> runs;
-};
 
-DialogState &dialogState() { return sim::serviceState<DialogState>(); }
 
 // Holds one reference to each object it was given.
 class OpenPanel final : public NSOpenPanel
@@ -85,7 +72,9 @@ void setFlag(NSOpenPanel *receiver, const char *selector, BOOL flag, bool CocoaS
     }
 }
 
-} // namespace
+} // namespace sim::dialogs
+
+using namespace sim::dialogs;
 
 namespace objc {
 
@@ -248,33 +237,3 @@ void orderOut(NSSavePanel *receiver, id sender)
 }
 
 } // namespace objc
-
-namespace CocoaSimulation {
-
-void setOpenPanelResponse(NSInteger result, const std::vector<std::u16string> &paths)
-{
-    dialogState().response = Response{result, paths};
-}
-
-void confirmOpenPanel(const std::vector<std::u16string> &paths) { setOpenPanelResponse(1, paths); }
-
-void cancelOpenPanel() { setOpenPanelResponse(0); }
-
-void queueOpenPanelResponse(NSInteger result, const std::vector<std::u16string> &paths)
-{
-    dialogState().queued.push_back(Response{result, paths});
-}
-
-void queueOpenPanelConfirmation(const std::vector<std::u16string> &paths) { queueOpenPanelResponse(1, paths); }
-
-void queueOpenPanelCancellation() { queueOpenPanelResponse(0); }
-
-int queuedOpenPanelResponses() { return int(dialogState().queued.size()); }
-
-int openPanelsMade() { return dialogState().panelsMade; }
-
-OpenPanelSettings lastOpenPanel() { return dialogState().last; }
-
-std::vector<OpenPanelRun> openPanelRuns() { return dialogState().runs; }
-
-} // namespace CocoaSimulation
