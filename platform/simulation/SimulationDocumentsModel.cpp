@@ -10,7 +10,7 @@
 using sim::Arguments;
 using sim::journal;
 
-namespace {
+namespace sim::documents {
 
 // One of the platform's own, made when it is asked for a shared controller
 // before any exists.
@@ -18,15 +18,7 @@ class DocumentController final : public NSDocumentController
 {
 };
 
-struct DocumentsState
-{
-    NSDocumentController *shared = nullptr; // kept by the platform
-    sim::RecentDocumentList recent;
-    NSUInteger defaultMaximum = 10;
-    bool initFails = false;
-};
 
-DocumentsState &documentsState() { return sim::serviceState<DocumentsState>(); }
 
 // What the receiver's class answers: a subclass's override if it has one.
 NSUInteger maximumOf(NSDocumentController *controller)
@@ -39,7 +31,9 @@ NSUInteger maximumOf(NSDocumentController *controller)
 // Drops the oldest entries beyond what the controller answers for its maximum.
 void trimRecent(NSDocumentController *controller) { documentsState().recent.trimTo(std::size_t(maximumOf(controller))); }
 
-} // namespace
+} // namespace sim::documents
+
+using namespace sim::documents;
 
 bool sim::initDocumentController(NSDocumentController *controller)
 {
@@ -125,15 +119,3 @@ NSUInteger maximumRecentDocumentCount(NSDocumentController *controller)
 }
 
 } // namespace objc
-
-namespace CocoaSimulation {
-
-std::vector<RecentDocument> recentDocumentList() { return documentsState().recent.entries(); }
-
-void presetRecentDocumentList(const std::vector<RecentDocument> &list) { documentsState().recent = list; }
-
-void setDefaultMaximumRecentDocumentCount(NSUInteger count) { documentsState().defaultMaximum = count; }
-
-void setDocumentControllerInitFails(bool fails) { documentsState().initFails = fails; }
-
-} // namespace CocoaSimulation

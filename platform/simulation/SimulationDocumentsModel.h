@@ -2,6 +2,8 @@
 #ifndef SIMULATION_DOCUMENTS_MODEL_H
 #define SIMULATION_DOCUMENTS_MODEL_H
 
+#include "SimulationRuntimeModel.h"
+#include "SimulationRecentDocumentsModel.h"
 #include "CocoaTypes.h"
 
 class OSXDocumentController;
@@ -19,5 +21,19 @@ NSUInteger platformMaximumRecentDocumentCount();
 NSUInteger overriddenMaximumRecentDocumentCount(OSXDocumentController *controller);
 
 } // namespace sim
+
+namespace sim::documents {
+
+struct DocumentsState
+{
+    NSDocumentController *shared = nullptr; // kept by the platform
+    sim::RecentDocumentList recent;
+    NSUInteger defaultMaximum = 10;
+    bool initFails = false;
+};
+
+inline DocumentsState &documentsState() { return sim::serviceState<DocumentsState>(); }
+
+} // namespace sim::documents
 
 #endif // SIMULATION_DOCUMENTS_MODEL_H
