@@ -1,3 +1,5 @@
+// The simulated platform's value objects, shared by every service group,
+// and how new strings and data keep their content.
 #include "SimulationValuesModel.h"
 
 #include <unicode/unistr.h>
@@ -93,24 +95,6 @@ std::string toUtf8(const std::u16string &units)
 
 CocoaSimulation::Storage currentStorage() { return storage(); }
 
+void setCurrentStorage(CocoaSimulation::Storage storage) { sim::storage() = storage; }
+
 } // namespace sim
-
-namespace CocoaSimulation {
-
-void setStorage(Storage storage) { sim::storage() = storage; }
-
-bool isArray(const NSObject *object) { return sim::arrayOf(object) != nullptr; }
-
-std::vector<std::u16string> stringsOf(NSArray *array)
-{
-    std::vector<std::u16string> strings;
-    if (const sim::Array *a = sim::arrayOf(array)) {
-        for (NSObject *element : a->elements) {
-            const sim::String *string = sim::stringOf(element);
-            strings.push_back(string ? string->units.str() : u"<not a string>");
-        }
-    }
-    return strings;
-}
-
-} // namespace CocoaSimulation

@@ -172,6 +172,7 @@ public:
 
 // How objects made from now on store their content (CocoaSimulation::setStorage).
 CocoaSimulation::Storage currentStorage();
+void setCurrentStorage(CocoaSimulation::Storage storage);
 
 // A new string with a retain count of 1, in the storage currently set.
 String *newString(std::u16string units);
