@@ -1,5 +1,6 @@
 // Simulated native views and windows: the view behind a toolkit window id,
 // its window's collection behaviour and full-screen state.
+#include "SimulationWindowsModel.h"
 #include "CocoaRuntime.h"
 #include "CocoaText.h"
 #include "SimulationNotificationsModel.h"
@@ -21,32 +22,11 @@ NSString *const SimulatedPlatform::NSWindowDidEnterFullScreenNotification
 NSString *const SimulatedPlatform::NSWindowDidExitFullScreenNotification
     = objc::bridge(CFSTR("NSWindowDidExitFullScreenNotification"));
 
-namespace {
+namespace sim::windows {
 
-class Window final : public NSWindow
-{
-public:
-    NSUInteger collectionBehavior = 0;
-    bool fullScreen = false;
-};
 
-class View final : public NSView
-{
-public:
-    explicit View(Window *window) : window(window) { }
 
-    Window *const window;
-};
 
-struct WindowsState
-{
-    std::map<std::uintptr_t, View *> views; // by toolkit window id
-    Window *otherWindow = nullptr; // the platform's own, behind no toolkit window
-    std::deque<std::pair<Window *, bool>> pendingChanges; // window, entered
-    bool viewsForTopLevelWindows = false;
-};
-
-WindowsState &windowsState() { return sim::serviceState<WindowsState>(); }
 
 // Whether a top-level widget whose platform window exists has this id.
 bool isTopLevelWindow(std::uintptr_t winId)
@@ -76,9 +56,6 @@ void postPendingChanges()
     }
 }
 
-// The platform posts a window's change from its event loop, after the call
-// that caused it has returned. The toolkit's loop stands in for it; without
-// a toolkit application the change waits for deliverPendingNotifications().
 void postFullScreenChangeLater(Window *window)
 {
     windowsState().pendingChanges.emplace_back(window, window->fullScreen);
@@ -86,7 +63,9 @@ void postFullScreenChangeLater(Window *window)
         QMetaObject::invokeMethod(application, postPendingChanges, Qt::QueuedConnection);
 }
 
-} // namespace
+} // namespace sim::windows
+
+using namespace sim::windows;
 
 namespace objc {
 
@@ -137,46 +116,3 @@ void toggleFullScreen(NSWindow *window, NSObject *sender)
 }
 
 } // namespace objc
-
-namespace CocoaSimulation {
-
-void attachView(std::uintptr_t winId, bool withWindow)
-{
-    Window *window = nullptr;
-    if (withWindow)
-        window = sim::createPlatformOwned<Window>("NSWindow");
-    View *view = sim::createPlatformOwned<View>("NSView", window);
-    windowsState().views[winId] = view;
-}
-
-void setViewsForTopLevelWindows(bool enabled) { windowsState().viewsForTopLevelWindows = enabled; }
-
-NSUInteger collectionBehavior(std::uintptr_t winId)
-{
-    const Window *window = windowOf(winId);
-    return window ? window->collectionBehavior : 0;
-}
-
-void presetCollectionBehavior(std::uintptr_t winId, NSUInteger mask)
-{
-    if (Window *window = windowOf(winId))
-        window->collectionBehavior = mask;
-}
-
-bool isFullScreen(std::uintptr_t winId)
-{
-    const Window *window = windowOf(winId);
-    return window && window->fullScreen;
-}
-
-void postFullScreenNotification(bool entered)
-{
-    if (!windowsState().otherWindow)
-        windowsState().otherWindow = sim::createPlatformOwned<Window>("NSWindow");
-    windowsState().otherWindow->fullScreen = entered;
-    postFullScreenChangeLater(windowsState().otherWindow);
-}
-
-void deliverPendingNotifications() { postPendingChanges(); }
-
-} // namespace CocoaSimulation
