@@ -1,5 +1,6 @@
 // The simulated application: activation, the main menu and the menu bar,
 // and the workspace with its installed applications and their icons.
+#include "SimulationApplicationModel.h"
 #include "CocoaApplication.h"
 #include "SimulationValuesModel.h"
 #include "SimulationTiffImageModel.h"
@@ -7,7 +8,7 @@
 using sim::Arguments;
 using sim::journal;
 
-namespace {
+namespace sim::application {
 
 class Application final : public NSApplication
 {
@@ -17,27 +18,7 @@ class Workspace final : public NSWorkspace
 {
 };
 
-class MenuItem;
 
-class Menu final : public NSMenu
-{
-public:
-    explicit Menu(std::u16string title) : title(std::move(title)) { }
-
-    const std::u16string title;
-    std::vector<MenuItem *> items;
-    bool autoenables = true;
-};
-
-class MenuItem final : public NSMenuItem
-{
-public:
-    MenuItem(std::u16string title, Menu *submenu) : title(std::move(title)), submenu(submenu) { }
-
-    const std::u16string title;
-    Menu *const submenu;
-    bool enabled = true;
-};
 
 class Image final : public NSImage
 {
@@ -47,28 +28,10 @@ public:
     const CocoaSimulation::Icon icon;
 };
 
-struct InstalledApplication
-{
-    std::u16string name;
-    std::u16string path;
-    std::optional<CocoaSimulation::Icon> icon;
-};
 
 const char kApplicationFileType[] = "'APPL'";
 
-struct ApplicationState
-{
-    NSApplication *application = nullptr;
-    bool active = false;
-    bool anotherActive = false;
-    Menu *mainMenu = nullptr;
-    bool menuBarVisible = true;
-    NSWorkspace *workspace = nullptr;
-    std::vector<InstalledApplication> installed;
-    std::optional<CocoaSimulation::Icon> genericIcon = CocoaSimulation::Icon();
-};
 
-ApplicationState &applicationState() { return sim::serviceState<ApplicationState>(); }
 
 Menu *menuOf(const NSObject *object)
 {
@@ -103,7 +66,9 @@ std::string tiffDataOf(const CocoaSimulation::Icon &icon)
     return icon.unreadable ? tiff.substr(0, 8) : tiff;
 }
 
-} // namespace
+} // namespace sim::application
+
+using namespace sim::application;
 
 NSString *NSFileTypeForHFSTypeCode(OSType code)
 {
@@ -299,89 +264,3 @@ NSUInteger length(NSData *data)
 }
 
 } // namespace objc
-
-namespace CocoaSimulation {
-
-void setAnotherApplicationActive(bool active)
-{
-    applicationState().anotherActive = active;
-    if (active)
-        applicationState().active = false;
-}
-
-bool isApplicationActive() { return applicationState().active; }
-
-NSMenu *createMenu(const std::u16string &title) { return sim::createPlatformOwned<Menu>("NSMenu", title); }
-
-NSMenuItem *addMenuItem(NSMenu *menu, const std::u16string &title, NSMenu *submenu)
-{
-    Menu *m = menuOf(menu);
-    if (!m)
-        return nullptr;
-    MenuItem *item = sim::createPlatformOwned<MenuItem>("NSMenuItem", title, menuOf(submenu));
-    m->items.push_back(item);
-    return item;
-}
-
-void setMainMenu(NSMenu *menu) { applicationState().mainMenu = menuOf(menu); }
-
-NSMenu *mainMenu() { return applicationState().mainMenu; }
-
-std::u16string menuTitle(const NSMenu *menu)
-{
-    const Menu *m = menuOf(menu);
-    return m ? m->title : std::u16string();
-}
-
-std::vector<NSMenuItem *> menuItems(const NSMenu *menu)
-{
-    const Menu *m = menuOf(menu);
-    return m ? std::vector<NSMenuItem *>(m->items.begin(), m->items.end()) : std::vector<NSMenuItem *>();
-}
-
-std::u16string menuItemTitle(const NSMenuItem *item)
-{
-    const MenuItem *i = itemOf(item);
-    return i ? i->title : std::u16string();
-}
-
-NSMenu *menuItemSubmenu(const NSMenuItem *item)
-{
-    const MenuItem *i = itemOf(item);
-    return i ? i->submenu : nullptr;
-}
-
-bool menuAutoenablesItems(const NSMenu *menu)
-{
-    const Menu *m = menuOf(menu);
-    return m && m->autoenables;
-}
-
-void presetMenuAutoenablesItems(NSMenu *menu, bool autoenables)
-{
-    if (Menu *m = menuOf(menu))
-        m->autoenables = autoenables;
-}
-
-bool menuItemEnabled(const NSMenuItem *item)
-{
-    const MenuItem *i = itemOf(item);
-    return i && i->enabled;
-}
-
-void presetMenuItemEnabled(NSMenuItem *item, bool enabled)
-{
-    if (MenuItem *i = itemOf(item))
-        i->enabled = enabled;
-}
-
-bool isMenuBarVisible() { return applicationState().menuBarVisible; }
-
-void installApplication(const std::u16string &name, const std::u16string &path, std::optional<Icon> icon)
-{
-    applicationState().installed.push_back(InstalledApplication{name, path, icon});
-}
-
-void setGenericApplicationIcon(std::optional<Icon> icon) { applicationState().genericIcon = icon; }
-
-} // namespace CocoaSimulation
