@@ -35,17 +35,6 @@ bool setTimeZone(const std::string &zone)
     return true;
 }
 
-void restoreHostTimeZone()
-{
-    if (!hostZone().saved)
-        return;
-    if (hostZone().hadTZ)
-        setenv("TZ", hostZone().tz.c_str(), 1);
-    else
-        unsetenv("TZ");
-    tzset();
-    icu::TimeZone::adoptDefault(hostZone().icuZone.release());
-    hostZone().saved = false;
-}
+void restoreHostTimeZone() { restoreHostZone(); }
 
 } // namespace CocoaSimulation

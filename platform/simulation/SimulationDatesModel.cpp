@@ -102,7 +102,7 @@ public:
 HostZone &hostZone()
 {
     static HostZone *zone = [] {
-        sim::registerReset(CocoaSimulation::restoreHostTimeZone);
+        sim::registerReset(restoreHostZone);
         return new HostZone;
     }();
     return *zone;
@@ -240,6 +240,19 @@ CFIndex parse(const icu::SimpleDateFormat &format, const std::u16string &text, C
         return 0;
     *at = fromUDate(parsed);
     return position.getIndex();
+}
+
+void restoreHostZone()
+{
+    if (!hostZone().saved)
+        return;
+    if (hostZone().hadTZ)
+        setenv("TZ", hostZone().tz.c_str(), 1);
+    else
+        unsetenv("TZ");
+    tzset();
+    icu::TimeZone::adoptDefault(hostZone().icuZone.release());
+    hostZone().saved = false;
 }
 
 void saveHostZone()

@@ -35,6 +35,9 @@ HostZone &hostZone();
 
 void saveHostZone();
 
+// Puts back the zone saved, if a test has set another.
+void restoreHostZone();
+
 Date *newDate(CFAbsoluteTime at);
 
 const Date *dateOf(const void *object);

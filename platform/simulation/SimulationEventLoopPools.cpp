@@ -5,7 +5,6 @@
 #include "EventLoopPools.h"
 
 #include "CocoaRuntime.h"
-#include "CocoaSimulation.h"
 #include "SimulationRuntimeModel.h"
 
 namespace EventLoopPools {
@@ -20,10 +19,10 @@ Pool open()
 // releases of what the pool held included, goes into the journal.
 void close(Pool pool)
 {
-    const bool journaling = CocoaSimulation::isJournalEnabled();
-    CocoaSimulation::setJournalEnabled(false);
+    const bool journaling = sim::isJournalEnabled();
+    sim::setJournalEnabled(false);
     sim::dropReference(static_cast<NSAutoreleasePool *>(pool));
-    CocoaSimulation::setJournalEnabled(journaling);
+    sim::setJournalEnabled(journaling);
 }
 
 bool isInnermost(Pool pool) { return pool && sim::innermostPool() == pool; }

@@ -8,14 +8,7 @@ using namespace sim::windows;
 
 namespace CocoaSimulation {
 
-void attachView(std::uintptr_t winId, bool withWindow)
-{
-    Window *window = nullptr;
-    if (withWindow)
-        window = sim::createPlatformOwned<Window>("NSWindow");
-    View *view = sim::createPlatformOwned<View>("NSView", window);
-    windowsState().views[winId] = view;
-}
+void attachView(std::uintptr_t winId, bool withWindow) { sim::windows::attachView(winId, withWindow); }
 
 void setViewsForTopLevelWindows(bool enabled) { windowsState().viewsForTopLevelWindows = enabled; }
 

@@ -39,6 +39,15 @@ bool isTopLevelWindow(std::uintptr_t winId)
     });
 }
 
+void attachView(std::uintptr_t winId, bool withWindow)
+{
+    Window *window = nullptr;
+    if (withWindow)
+        window = sim::createPlatformOwned<Window>("NSWindow");
+    View *view = sim::createPlatformOwned<View>("NSView", window);
+    windowsState().views.insert_or_assign(winId, view);
+}
+
 Window *windowOf(std::uintptr_t winId)
 {
     auto it = windowsState().views.find(winId);
@@ -76,7 +85,7 @@ NSView *viewForWinId(std::uintptr_t winId)
         return it->second;
     if (!windowsState().viewsForTopLevelWindows || !isTopLevelWindow(winId))
         return nullptr;
-    CocoaSimulation::attachView(winId);
+    attachView(winId, true);
     return windowsState().views[winId];
 }
 

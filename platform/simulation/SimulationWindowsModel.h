@@ -39,6 +39,9 @@ struct WindowsState
 
 inline WindowsState &windowsState() { return sim::serviceState<WindowsState>(); }
 
+// A view of the platform's own for a toolkit window id, in a window or not.
+void attachView(std::uintptr_t winId, bool withWindow);
+
 // The window behind a toolkit window id, or null.
 Window *windowOf(std::uintptr_t winId);
 
