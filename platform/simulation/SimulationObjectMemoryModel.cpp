@@ -1,3 +1,4 @@
+// The slots of the simulated objects' memory range, as SimulationObjectMemoryModel.h lays them out.
 #include "SimulationObjectMemoryModel.h"
 
 #include <sys/mman.h>

@@ -1,3 +1,4 @@
+// The platform's recent-documents list, as SimulationRecentDocumentsModel.h describes it.
 #include "SimulationRecentDocumentsModel.h"
 
 #include <functional>

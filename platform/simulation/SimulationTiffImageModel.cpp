@@ -1,3 +1,4 @@
+// TIFF data of the simulated images, written with libtiff.
 #include "SimulationTiffImageModel.h"
 
 #include <tiffio.h>
