@@ -6,9 +6,9 @@ if(NOT TARGET VoskarCocoaSimulation)
     return()
 endif()
 
-# The lists are the kit's (platform/simulation/kit/CMakeLists.txt).
-voskarcocoa_install_headers(BASE platform FILES ${VOSKARCOCOA_KIT_CONTROL_HEADERS})
-voskarcocoa_install_headers(BASE platform/simulation/kit FILES ${VOSKARCOCOA_KIT_HEADERS})
+# Both lists are the kit's own, in platform/simulation/kit/CMakeLists.txt.
+voskarcocoa_install_headers(BASE platform FILES ${VOSKARCOCOA_SIMULATION_CONTROL_HEADERS})
+voskarcocoa_install_headers(BASE platform/simulation/kit FILES ${VOSKARCOCOA_SIMULATION_KIT_HEADERS})
 
 if(VOSKARCOCOA_INSTALL)
     install(TARGETS VoskarCocoaSimulation EXPORT VoskarCocoaTargets

@@ -1,7 +1,7 @@
 // The test kit a host's tests use: queued open-panel answers, native views for
 // top-level windows, stale bookmarks, a preset recent list, a reset with a
-// controller still registered, the Qt text conveniences and the runner of
-// cases in a fresh process.
+// controller still registered, each service put back by reset, the Qt text
+// conveniences and the runner of cases in a fresh process.
 #include "CocoaAutoReleasePool.h"
 #include "CocoaData.h"
 #include "CocoaDocumentController.h"
@@ -20,6 +20,8 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <functional>
+#include <string>
 #include <thread>
 
 using namespace CocoaSimulation;
@@ -208,6 +210,73 @@ TEST_F(SimulationKitTest, ResetEndsTheRegisteredControllerCleanly)
     CocoaDocumentController::registerInstance(nullptr);
     EXPECT_EQ(destroyed, 1);
 }
+
+// A service a test reaches only through its controls goes back to its
+// default state at reset all the same.
+struct ServiceResetCase
+{
+    const char *name;
+    std::function<void()> change;
+    std::function<bool()> isDefault;
+};
+
+void PrintTo(const ServiceResetCase &serviceCase, std::ostream *out) { *out << serviceCase.name; }
+
+class ServiceReset : public PlatformTest, public ::testing::WithParamInterface<ServiceResetCase>
+{
+};
+
+bool newStringIsDirect()
+{
+    const UniChar units[] = {'a'};
+    CFStringRef string = CFStringCreateWithCharacters(nullptr, units, 1);
+    const bool direct = CFStringGetCharactersPtr(string) != nullptr;
+    CFRelease(string);
+    return direct;
+}
+
+std::string zoneVariable()
+{
+    const char *tz = std::getenv("TZ");
+    return tz ? std::string("=") + tz : std::string("unset");
+}
+
+const std::string kHostZone = zoneVariable();
+
+TEST_P(ServiceReset, PutsTheServiceBack)
+{
+    GetParam().change();
+    ASSERT_FALSE(GetParam().isDefault());
+
+    reset();
+
+    EXPECT_TRUE(GetParam().isDefault());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SimulationKit, ServiceReset,
+    ::testing::Values(
+        ServiceResetCase{"Storage", [] { setStorage(Storage::Indirect); }, newStringIsDirect},
+        ServiceResetCase{"CopiedUnits",
+                         [] {
+                             CFStringRef string = createString(u"abc", Storage::Indirect);
+                             UniChar units[3];
+                             CFStringGetCharacters(string, CFRangeMake(0, 3), units);
+                             CFRelease(string);
+                         },
+                         [] { return copiedUnits() == 0; }},
+        ServiceResetCase{"RecentDocuments", [] { presetRecentDocumentList({{u"/Notes/a.txt", false}}); },
+                         [] { return recentDocumentList().empty(); }},
+        ServiceResetCase{"MainMenu", [] { setMainMenu(createMenu(u"Main")); }, [] { return mainMenu() == nullptr; }},
+        ServiceResetCase{"AttachedViews",
+                         [] {
+                             attachView(7);
+                             presetCollectionBehavior(7, 128);
+                         },
+                         [] { return collectionBehavior(7) == 0; }},
+        ServiceResetCase{"TimeZone", [] { setTimeZone(kHostZone == "=Asia/Tokyo" ? "Europe/Paris" : "Asia/Tokyo"); },
+                         [] { return zoneVariable() == kHostZone; }}),
+    [](const ::testing::TestParamInfo<ServiceResetCase> &info) { return std::string(info.param.name); });
 
 TEST(SimulationKitText, ConvertsBetweenQtTextAndUnits)
 {

@@ -1,0 +1,181 @@
+// Simulated security-scoped bookmarks. Bookmark data is the platform's own
+// format: a magic prefix, the directory flag, the path in UTF-8 and a checksum
+// over all of it, so that damaged or foreign bytes are told apart and refused.
+#include "SimulationBookmarksModel.h"
+#include "CocoaDocuments.h"
+#include "SimulationDocumentsModel.h"
+#include "SimulationValuesModel.h"
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <set>
+
+using CocoaSimulation::BookmarkOutcome;
+using sim::journal;
+
+namespace sim::bookmarks {
+
+const std::string kMagic = "SIMBOOKMARK1";
+const NSInteger kNoSuchFileError = 4; // NSFileNoSuchFileError
+const NSInteger kCorruptFileError = 259; // NSFileReadCorruptFileError
+
+class Error final : public NSError
+{
+public:
+    explicit Error(NSInteger code) : code(code) { }
+
+    const NSInteger code; // in NSCocoaErrorDomain
+};
+
+
+
+std::uint32_t checksum(const std::string &bytes)
+{
+    std::uint32_t hash = 2166136261u; // FNV-1a
+    for (unsigned char byte : bytes)
+        hash = (hash ^ byte) * 16777619u;
+    return hash;
+}
+
+std::string encode(const sim::URL &url)
+{
+    std::string bytes = kMagic + (url.isDirectory ? '\1' : '\0') + sim::toUtf8(url.path);
+    const std::uint32_t sum = checksum(bytes);
+    for (int shift = 24; shift >= 0; shift -= 8)
+        bytes += char((sum >> shift) & 0xff);
+    return bytes;
+}
+
+struct Bookmarked
+{
+    std::u16string path;
+    bool isDirectory;
+};
+
+std::optional<Bookmarked> decode(const std::string &bytes)
+{
+    if (bytes.size() < kMagic.size() + 1 + 4 || bytes.compare(0, kMagic.size(), kMagic) != 0)
+        return std::nullopt;
+    const std::string body = bytes.substr(0, bytes.size() - 4);
+    std::uint32_t sum = 0;
+    for (std::size_t i = body.size(); i < bytes.size(); ++i)
+        sum = (sum << 8) | std::uint8_t(bytes[i]);
+    if (sum != checksum(body) || std::uint8_t(body[kMagic.size()]) > 1)
+        return std::nullopt;
+    const std::u16string path = sim::toU16(body.substr(kMagic.size() + 1));
+    if (path.empty() || path.front() != u'/')
+        return std::nullopt;
+    return Bookmarked{path, body[kMagic.size()] == '\1'};
+}
+
+std::string slotText(NSError **slot) { return slot ? "&" + sim::describe(*slot) : "NULL"; }
+
+// Writes a new autoreleased error into the caller's slot, if it gave one.
+void setError(NSError **error, NSInteger code)
+{
+    if (!error)
+        return;
+    *error = sim::createAutoreleased<Error>("NSError", code);
+}
+
+bool succeeds(BookmarkOutcome outcome)
+{
+    return outcome == BookmarkOutcome::Succeeds || outcome == BookmarkOutcome::GivesResultAndError;
+}
+
+void reportFailure(BookmarkOutcome outcome, NSError **error, NSInteger code)
+{
+    if (outcome == BookmarkOutcome::FailsWithError || outcome == BookmarkOutcome::GivesResultAndError)
+        setError(error, code);
+}
+
+const sim::URL *requireURL(NSURL *url, const char *selector)
+{
+    return sim::receiverAs<const sim::URL>(std::string("-[NSURL ") + selector + "]", url);
+}
+
+} // namespace sim::bookmarks
+
+using namespace sim::bookmarks;
+
+namespace objc {
+
+NSData *bookmarkDataWithOptions_includingResourceValuesForKeys_relativeToURL_error(NSURL *url, NSUInteger options,
+                                                                                   NSArray *keys, NSURL *relativeURL,
+                                                                                   NSError **error)
+{
+    if (!url)
+        return nullptr;
+    journal("-[NSURL bookmarkDataWithOptions:includingResourceValuesForKeys:relativeToURL:error:]", [=] {
+        return sim::Arguments{sim::describe(url), std::to_string(options), sim::describe(keys),
+                              sim::describe(relativeURL), slotText(error)};
+    });
+    const sim::URL *u = requireURL(url, "bookmarkDataWithOptions:includingResourceValuesForKeys:relativeToURL:error:");
+    const BookmarkOutcome outcome = bookmarkState().creation;
+    reportFailure(outcome, error, kNoSuchFileError);
+    if (!u || !succeeds(outcome))
+        return nullptr;
+    const std::string bytes = encode(*u);
+    return sim::createAutoreleased<sim::Data>("NSData", bytes, sim::currentStorage());
+}
+
+NSURL *NSURL_URLByResolvingBookmarkData_options_relativeToURL_bookmarkDataIsStale_error(NSData *data,
+                                                                                        NSUInteger options,
+                                                                                        NSURL *relativeURL,
+                                                                                        BOOL *isStale, NSError **error)
+{
+    journal("+[NSURL URLByResolvingBookmarkData:options:relativeToURL:bookmarkDataIsStale:error:]", [=] {
+        return sim::Arguments{sim::describe(data), std::to_string(options), sim::describe(relativeURL),
+                              isStale ? "&stale" : "NULL", slotText(error)};
+    });
+    const sim::Data *d = sim::dataOf(data);
+    if (!d) {
+        // The platform raises NSInvalidArgumentException for nil data.
+        sim::fault("+[NSURL URLByResolvingBookmarkData:...] with "
+                   + std::string(data ? "a dead or foreign object" : "nil"));
+        return nullptr;
+    }
+    const std::optional<Bookmarked> bookmarked = decode(d->bytes);
+    if (!bookmarked) {
+        setError(error, kCorruptFileError);
+        return nullptr;
+    }
+    const BookmarkOutcome outcome = bookmarkState().resolution;
+    reportFailure(outcome, error, kNoSuchFileError);
+    if (!succeeds(outcome))
+        return nullptr;
+    if (isStale)
+        *isStale = bookmarkState().stale.count(bookmarked->path) ? YES : NO;
+    auto moved = bookmarkState().moved.find(bookmarked->path);
+    return sim::autoreleasedFileURL(moved == bookmarkState().moved.end() ? bookmarked->path : moved->second,
+                                    bookmarked->isDirectory);
+}
+
+BOOL startAccessingSecurityScopedResource(NSURL *url)
+{
+    if (!url)
+        return NO;
+    journal("-[NSURL startAccessingSecurityScopedResource]", [=] { return sim::Arguments{sim::describe(url)}; });
+    const sim::URL *u = requireURL(url, "startAccessingSecurityScopedResource");
+    if (!u)
+        return NO;
+    CocoaSimulation::SecurityScopeCounts &counts = bookmarkState().access[u->path];
+    if (bookmarkState().refused.count(u->path)) {
+        ++counts.refusedStarts;
+        return NO;
+    }
+    ++counts.grantedStarts;
+    return YES;
+}
+
+void stopAccessingSecurityScopedResource(NSURL *url)
+{
+    if (!url)
+        return;
+    journal("-[NSURL stopAccessingSecurityScopedResource]", [=] { return sim::Arguments{sim::describe(url)}; });
+    if (const sim::URL *u = requireURL(url, "stopAccessingSecurityScopedResource"))
+        ++bookmarkState().access[u->path].stops;
+}
+
+} // namespace objc
