@@ -75,6 +75,19 @@ protected:
         write(QStringLiteral("script.sh"), "echo not a note\n");
     }
 
+    // The application's window on screen, its settings in the test's folder.
+    void showWindow()
+    {
+        settings = std::make_unique<QSettings>(QDir(folder.path()).filePath(QStringLiteral("settings.ini")),
+                                               QSettings::IniFormat);
+        window = std::make_unique<NotesWindow>(*settings);
+        window->resize(560, 420);
+        window->show();
+        ASSERT_TRUE(
+            processEventsUntil([&] { return window->windowHandle() && window->windowHandle()->isExposed(); }, 10000))
+            << "the window was never shown";
+    }
+
     QString notes() const { return QDir(folder.path()).filePath(QStringLiteral("Notes")); }
     QString path(const QString &name) const { return QDir(notes()).filePath(name); }
 
@@ -86,17 +99,13 @@ protected:
     }
 
     QTemporaryDir folder;
+    std::unique_ptr<QSettings> settings;
+    std::unique_ptr<NotesWindow> window;
 };
 
 TEST_F(NotesWindowTest, OpensANoteThroughTheNativePanel)
 {
-    QSettings settings(QDir(folder.path()).filePath(QStringLiteral("settings.ini")), QSettings::IniFormat);
-    auto window = std::make_unique<NotesWindow>(settings);
-    window->resize(560, 420);
-    window->show();
-    ASSERT_TRUE(
-        processEventsUntil([&] { return window->windowHandle() && window->windowHandle()->isExposed(); }, 10000))
-        << "the window was never shown";
+    ASSERT_NO_FATAL_FAILURE(showWindow());
     processEventsFor(200); // painted
 
     const QString note = path(QStringLiteral("shopping.txt"));
@@ -148,13 +157,7 @@ TEST_F(NotesWindowTest, OpensANoteThroughTheNativePanel)
 
 TEST_F(NotesWindowTest, FullScreenFromTheViewMenuSwitchesTheWindow)
 {
-    QSettings settings(QDir(folder.path()).filePath(QStringLiteral("settings.ini")), QSettings::IniFormat);
-    auto window = std::make_unique<NotesWindow>(settings);
-    window->resize(560, 420);
-    window->show();
-    ASSERT_TRUE(
-        processEventsUntil([&] { return window->windowHandle() && window->windowHandle()->isExposed(); }, 10000))
-        << "the window was never shown";
+    ASSERT_NO_FATAL_FAILURE(showWindow());
     QAction *fullScreen = window->findChild<QAction *>(QStringLiteral("fullScreenAction"));
     ASSERT_NE(fullScreen, nullptr);
     EXPECT_EQ(fullScreen->text(), QStringLiteral("Enter Full Screen"));

@@ -36,6 +36,7 @@
 #import <Foundation/Foundation.h>
 
 #include "NativeAccounting.h"
+#include "PlatformProbe.h"
 
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
@@ -338,14 +339,9 @@ void meetTheBookmarks()
 // A native window and a toolkit window, shown and closed.
 void meetTheWindows()
 {
-    NSWindow *window = [[NSWindow alloc] initWithContentRect:NSMakeRect(40, 40, 200, 120)
-                                                   styleMask:NSWindowStyleMaskTitled | NSWindowStyleMaskResizable
-                                                     backing:NSBackingStoreBuffered
-                                                       defer:NO];
-    [window setReleasedWhenClosed:NO];
-    [window orderFront:nil];
+    NSWindow *window = probe::createNativeWindow();
     [window close];
-    [window release];
+    probe::releaseNativeWindow(window);
     if (qobject_cast<QApplication *>(QCoreApplication::instance())) {
         QWidget widget;
         widget.show();
