@@ -142,5 +142,7 @@ VOSKARCOCOA_EXPORT int retainCount(const NSObject *object);
 #include "simulation/SimulationDocuments.h"
 #include "simulation/SimulationDates.h"
 #include "simulation/SimulationDialogs.h"
+#include "simulation/SimulationActivities.h"
+#include "simulation/SimulationFileViewer.h"
 
 #endif // COCOASIMULATION_H
