@@ -221,4 +221,7 @@ OpenPanelSeen lastOpenPanel()
     return seen;
 }
 
+// Only the platform decides that a bookmark is stale.
+void setBookmarkStale(const QString &, bool) { }
+
 } // namespace probe

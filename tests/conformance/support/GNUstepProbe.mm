@@ -164,6 +164,12 @@ OpenPanelSeen lastOpenPanel()
     return seen;
 }
 
+// The stand-in's control: GNUstep has no bookmarks of its own.
+void setBookmarkStale(const QString &path, bool stale)
+{
+    [NSURL setVoskarCocoaBookmarksStale:stale ? YES : NO forPath:toNative(path)];
+}
+
 } // namespace probe
 
 // GNUstep's NSURL has no -hasDirectoryPath.

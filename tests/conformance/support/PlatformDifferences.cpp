@@ -117,6 +117,19 @@ const Entry kDifferences[] = {
      "the platform writes the recent-documents list as it changes and lists it again in a later launch",
      "the simulated platform lives inside one process, and its list ends with it",
      "a later process lists nothing; within a process the list is checked by the other cases", true, false, false},
+    {Difference::StalenessIsThePlatformsOwn,
+     "+URLByResolvingBookmarkData:...bookmarkDataIsStale:error: flags a bookmark stale when the item has "
+     "changed so that a new bookmark is due, and the bookmark made anew is not",
+     "only the platform decides that; a test program cannot make a bookmark stale",
+     "a fresh bookmark resolves without staleness and gives no renewed text; the renewal itself is checked "
+     "on the simulation and over GNUstep",
+     false, false, true},
+    {Difference::StaleBookmarksAreStandIns,
+     "+URLByResolvingBookmarkData:...bookmarkDataIsStale:error: flags a bookmark stale when the item has "
+     "changed so that a new bookmark is due, and the bookmark made anew is not",
+     "GNUstep has no bookmarks: the stand-in flags the bookmarks of a path stale while the suite marks it so, "
+     "the renewed one too",
+     "the renewed text resolves without staleness once the mark is taken away", false, true, false},
 };
 
 const Entry &entryFor(Difference difference)

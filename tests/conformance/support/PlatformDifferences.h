@@ -26,6 +26,8 @@ enum class Difference {
     EventLoopPoolIsTheBackends,
     RecentDocumentsWrittenByTheBackend,
     RecentDocumentsEndWithTheProcess,
+    StalenessIsThePlatformsOwn,
+    StaleBookmarksAreStandIns,
 };
 
 // True when the backend under test differs from the platform here; it then

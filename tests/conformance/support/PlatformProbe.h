@@ -83,6 +83,7 @@ struct OpenPanelSeen
 {
     int modalRuns = 0;
     std::optional<QString> title;
+    std::optional<QString> message; // unset: none shown
     std::optional<QString> directory;
     std::optional<QStringList> allowedFileTypes; // unset: no restriction
     bool allowsMultipleSelection = false;
@@ -92,6 +93,11 @@ struct OpenPanelSeen
     bool visibleAfterRun = true; // still on screen once the call returned
 };
 OpenPanelSeen lastOpenPanel();
+
+// Bookmarks of the item at the path resolve as stale while set, where the
+// suite can make them so: not on macOS, where only the platform decides
+// (Difference::StalenessIsThePlatformsOwn).
+void setBookmarkStale(const QString &path, bool stale);
 
 } // namespace probe
 
