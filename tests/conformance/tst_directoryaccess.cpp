@@ -5,6 +5,7 @@
 
 #include "CocoaAutoReleasePool.h"
 #include "OpenPanelObjectsTest.h"
+#include "PlatformDifferences.h"
 #include "PlatformProbe.h"
 
 #include <QtCore/QFileInfo>
@@ -60,6 +61,7 @@ TEST_P(DirectoryRequest, ShowsTheMessageAtTheFolder)
 {
     const RequestCase &row = GetParam();
     CocoaAutoReleasePool scope;
+    platformDiffers(Difference::PanelMessageIsNotKept);
     probe::answerNextOpenPanel(row.confirm, {folder.path()});
     const QString chosen = CocoaFileDialog::requestDirectoryAccess(nullptr, folder.path(), row.message);
     if (row.confirm)

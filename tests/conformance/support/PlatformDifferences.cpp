@@ -130,6 +130,11 @@ const Entry kDifferences[] = {
      "GNUstep has no bookmarks: the stand-in flags the bookmarks of a path stale while the suite marks it so, "
      "the renewed one too",
      "the renewed text resolves without staleness once the mark is taken away", false, true, false},
+    {Difference::PanelMessageIsNotKept, "-[NSSavePanel setMessage:] shows the text in the panel, and -message gives it",
+     "GNUstep's panel takes the message and forgets it: nothing is shown and -message answers nil",
+     "the message reaches the panel's -setMessage: before its run (the probe notes it there), and the panel "
+     "opens at the folder and gives the chosen one",
+     false, true, false},
 };
 
 const Entry &entryFor(Difference difference)

@@ -28,6 +28,7 @@ enum class Difference {
     RecentDocumentsEndWithTheProcess,
     StalenessIsThePlatformsOwn,
     StaleBookmarksAreStandIns,
+    PanelMessageIsNotKept,
 };
 
 // True when the backend under test differs from the platform here; it then
