@@ -84,6 +84,7 @@ struct OpenPanelSeen
 {
     int modalRuns = 0;
     std::optional<QString> title;
+    std::optional<QString> message; // unset: none shown
     std::optional<QString> directory;
     std::optional<QStringList> allowedFileTypes; // unset: no restriction
     bool allowsMultipleSelection = false;
@@ -128,6 +129,11 @@ inline void PrintTo(const FileViewerItemSeen &item, std::ostream *os)
 // Each selection the file viewer was asked to show in this process, oldest
 // first; nothing is shown on screen.
 std::vector<std::vector<FileViewerItemSeen>> fileViewerSelections();
+
+// Bookmarks of the item at the path resolve as stale while set, where the
+// suite can make them so: not on macOS, where only the platform decides
+// (Difference::StalenessIsThePlatformsOwn).
+void setBookmarkStale(const QString &path, bool stale);
 
 } // namespace probe
 
