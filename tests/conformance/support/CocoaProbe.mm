@@ -221,4 +221,6 @@ OpenPanelSeen lastOpenPanel()
     return seen;
 }
 
+QImage applicationIconWindowImage() { return QImage(); }
+
 } // namespace probe

@@ -10,6 +10,7 @@
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
+#include <QtGui/QImage>
 
 #include <optional>
 #include <ostream>
@@ -92,6 +93,12 @@ struct OpenPanelSeen
     bool visibleAfterRun = true; // still on screen once the call returned
 };
 OpenPanelSeen lastOpenPanel();
+
+// The application's icon window as it shows now, top row first: where the
+// backend draws the dock tile. A null image where there is no such window to
+// read (the platform's Dock is another process's; the simulation draws
+// nothing).
+QImage applicationIconWindowImage();
 
 } // namespace probe
 

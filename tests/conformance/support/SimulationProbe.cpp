@@ -145,6 +145,8 @@ OpenPanelSeen lastOpenPanel()
     return seen;
 }
 
+QImage applicationIconWindowImage() { return QImage(); }
+
 } // namespace probe
 
 // The journal writes a URL by its text ("NSURL#7 file:///a/"); a test of the
