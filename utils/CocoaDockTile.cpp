@@ -7,8 +7,6 @@
 #include "CocoaRuntime.h"
 #include "CocoaString.h"
 
-#include <cmath>
-
 namespace {
 
 // The tile's content view while a bar is shown: alloc's reference, the
@@ -17,7 +15,8 @@ CocoaDockTileProgressView *s_progressView = nullptr;
 
 NSDockTile *applicationTile() { return objc::dockTile(objc::NSApplication_sharedApplication()); }
 
-bool isShownFraction(double fraction) { return !std::isnan(fraction) && fraction >= 0 && fraction <= 1; }
+// NaN fails both comparisons: no bar.
+bool isShownFraction(double fraction) { return fraction >= 0 && fraction <= 1; }
 
 // The label is read back autoreleased: a pool of the call's own keeps the
 // call free of the host's.
