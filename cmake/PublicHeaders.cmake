@@ -6,6 +6,7 @@ set(VOSKARCOCOA_PUBLIC_HEADERS
     CocoaAutoReleasePool.h
     CocoaData.h
     CocoaDate.h
+    CocoaDockTile.h
     CocoaDocumentController.h
     CocoaFileDialog.h
     CocoaFullScreen.h

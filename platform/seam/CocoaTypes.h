@@ -52,6 +52,7 @@
     X(NSWorkspace, NSObject) \
     X(NSImage, NSObject) \
     X(NSView, NSObject) \
+    X(NSDockTile, NSObject) \
     X(NSWindow, NSObject) \
     X(NSNotification, NSObject) \
     X(NSNotificationCenter, NSObject) \

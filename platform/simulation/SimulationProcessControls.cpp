@@ -4,6 +4,7 @@
 #include "SimulationLockModel.h"
 #include "SimulationRuntimeModel.h"
 
+#include "CocoaDockTile.h"
 #include "CocoaDocumentController.h"
 #include "CocoaSimulation.h"
 
@@ -22,6 +23,8 @@ void reset()
     // A fresh process has no registered controller. Unregistering it first
     // lets it stop its accesses and release its URLs while they still live.
     CocoaDocumentController::registerInstance(nullptr);
+    // The dock tile's view, kept while a bar shows, is let go the same way.
+    CocoaDockTile::hideProgress();
     sim::resetServices();
 
     sim::Locked lock(sim::g_lock);

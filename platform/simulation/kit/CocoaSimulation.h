@@ -66,7 +66,8 @@ struct VOSKARCOCOA_EXPORT Call
 ///
 /// A registered CocoaDocumentController is unregistered and destroyed first
 /// (it stops its accesses and releases its URLs while they still live), as a
-/// host may leave one registered between cases; then every service goes back
+/// host may leave one registered between cases, and the dock tile's progress
+/// bar is hidden (its view released); then every service goes back
 /// to its default state, every object still alive is destroyed (constant
 /// strings excepted), the journal and the fault list are emptied, and the next
 /// serial number is 1.
@@ -144,5 +145,6 @@ VOSKARCOCOA_EXPORT int retainCount(const NSObject *object);
 #include "simulation/SimulationDialogs.h"
 #include "simulation/SimulationActivities.h"
 #include "simulation/SimulationFileViewer.h"
+#include "simulation/SimulationDock.h"
 
 #endif // COCOASIMULATION_H

@@ -286,4 +286,6 @@ std::vector<std::vector<FileViewerItemSeen>> fileViewerSelections() { return s_s
 // Only the platform decides that a bookmark is stale.
 void setBookmarkStale(const QString &, bool) { }
 
+QImage applicationIconWindowImage() { return QImage(); }
+
 } // namespace probe

@@ -32,6 +32,9 @@ enum class Difference {
     StalenessIsThePlatformsOwn,
     StaleBookmarksAreStandIns,
     PanelMessageIsNotKept,
+    DockTileDrawnInTheIconWindow,
+    DockTileNotDrawn,
+    DockIsAnotherProcess,
 };
 
 // True when the backend under test differs from the platform here; it then

@@ -10,6 +10,7 @@
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
+#include <QtGui/QImage>
 
 #include <cstdint>
 #include <optional>
@@ -134,6 +135,12 @@ std::vector<std::vector<FileViewerItemSeen>> fileViewerSelections();
 // suite can make them so: not on macOS, where only the platform decides
 // (Difference::StalenessIsThePlatformsOwn).
 void setBookmarkStale(const QString &path, bool stale);
+
+// The application's icon window as it shows now, top row first: where the
+// backend draws the dock tile. A null image where there is no such window to
+// read (the platform's Dock is another process's; the simulation draws
+// nothing).
+QImage applicationIconWindowImage();
 
 } // namespace probe
 

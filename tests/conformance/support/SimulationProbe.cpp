@@ -167,6 +167,8 @@ std::vector<std::vector<FileViewerItemSeen>> fileViewerSelections()
 
 void setBookmarkStale(const QString &path, bool stale) { CocoaSimulation::setBookmarkStale(toU16(path), stale); }
 
+QImage applicationIconWindowImage() { return QImage(); }
+
 } // namespace probe
 
 // The journal writes a URL by its text ("NSURL#7 file:///a/"); a test of the
