@@ -2,6 +2,7 @@
 # the header check and scripts/darwin-check.sh read. docs/Doxyfile reads
 # include/ whole, so the folder must hold exactly these.
 set(VOSKARCOCOA_PUBLIC_HEADERS
+    CocoaActivity.h
     CocoaAutoReleasePool.h
     CocoaData.h
     CocoaDate.h

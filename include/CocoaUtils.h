@@ -5,6 +5,7 @@
 
 #include <QtCore/QList>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 #include <QtGui/QPixmap>
 
 QT_BEGIN_NAMESPACE
@@ -12,8 +13,8 @@ class QMainWindow;
 QT_END_NAMESPACE
 
 /// System facts and application chrome: OS version, preferred language, the
-/// default style sheet, activation, menus, the unified window look and the
-/// icons of installed applications.
+/// default style sheet, activation, menus, the unified window look, the
+/// icons of installed applications and the file viewer.
 ///
 /// Every member is static; GUI thread only.
 ///
@@ -127,6 +128,29 @@ public:
     /// gives the generic application icon; no icon at all, or TIFF data the
     /// toolkit cannot read, gives a null pixmap. Needs an autorelease pool.
     static QPixmap iconForAppNamed(const QString &name);
+
+    /// Shows the files and folders at these paths selected in the file
+    /// viewer (the Finder), which comes to the front.
+    ///
+    /// A relative path is taken against the current directory
+    /// (QFileInfo::absoluteFilePath()). A symbolic link is selected itself;
+    /// whether it exists and is a folder is read from what it leads to. Each
+    /// URL handed to the viewer is made from what its path is on disk, a
+    /// folder's with the directory flag and a file's without: unlike the
+    /// framework's other operations, which take every path as a folder, since
+    /// a wrong flag here would select a different item.
+    ///
+    /// False, and nothing is shown, for an empty list or when any path does
+    /// not exist (a link that leads nowhere included); true once the viewer
+    /// was asked, which answers nothing of its own. Over GNUstep, which has
+    /// no such viewer, the selection is kept by a stand-in and nothing is
+    /// shown. Needs an autorelease pool.
+    ///
+    /// \code
+    /// if (!CocoaUtils::revealInFileViewer({note.filePath()}))
+    ///     statusBar()->showMessage(tr("The note is no longer on disk."));
+    /// \endcode
+    static bool revealInFileViewer(const QStringList &paths);
 };
 
 #endif // COCOAUTILS_H

@@ -8,6 +8,7 @@ set -u
 library=$1
 expected=$2
 backend=${3:-simulation}
+qt=qt${4:-5}
 
 if nm -D "$library" >/dev/null 2>&1; then
     exports=$(nm -DC --defined-only "$library" | cut -d' ' -f3-)
@@ -19,8 +20,8 @@ fi
 status=0
 while IFS= read -r line; do
     [ -z "$line" ] || [ "${line:0:1}" = "#" ] && continue
-    if [[ $line =~ ^\[([a-z]+)\]\ (.*)$ ]]; then
-        [ "${BASH_REMATCH[1]}" = "$backend" ] || continue
+    if [[ $line =~ ^\[([a-z0-9]+)\]\ (.*)$ ]]; then
+        [ "${BASH_REMATCH[1]}" = "$backend" ] || [ "${BASH_REMATCH[1]}" = "$qt" ] || continue
         line=${BASH_REMATCH[2]}
     fi
     if ! grep -qxF -- "$line" <<<"$exports"; then

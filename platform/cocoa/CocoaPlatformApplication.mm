@@ -55,6 +55,11 @@ NSImage *iconForFile(NSWorkspace *workspace, NSString *path) { return [workspace
 NSImage *iconForFileType(NSWorkspace *workspace, NSString *fileType) { return [workspace iconForFileType:fileType]; }
 #pragma clang diagnostic pop
 
+void activateFileViewerSelectingURLs(NSWorkspace *workspace, NSArray *urls)
+{
+    [workspace activateFileViewerSelectingURLs:urls];
+}
+
 NSData *TIFFRepresentation(NSImage *image) { return [image TIFFRepresentation]; }
 
 const void *bytes(NSData *data) { return [data bytes]; }

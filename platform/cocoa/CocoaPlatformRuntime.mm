@@ -17,4 +17,9 @@ NSUInteger count(NSArray *array) { return [array count]; }
 
 NSObject *objectAtIndex(NSArray *array, NSUInteger index) { return [array objectAtIndex:index]; }
 
+NSArray *NSArray_arrayWithObjects_count(NSObject *const *objects, NSUInteger count)
+{
+    return [NSArray arrayWithObjects:reinterpret_cast<const id *>(objects) count:count];
+}
+
 } // namespace objc

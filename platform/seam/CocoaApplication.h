@@ -36,6 +36,8 @@ VOSKARCOCOA_PLATFORM_API NSString *fullPathForApplication(NSWorkspace *workspace
 // Icons, autoreleased; null when there is none.
 VOSKARCOCOA_PLATFORM_API NSImage *iconForFile(NSWorkspace *workspace, NSString *path);
 VOSKARCOCOA_PLATFORM_API NSImage *iconForFileType(NSWorkspace *workspace, NSString *fileType);
+// Brings the file viewer to the front with these file URLs selected.
+VOSKARCOCOA_PLATFORM_API void activateFileViewerSelectingURLs(NSWorkspace *workspace, NSArray *urls);
 
 // The image as TIFF data, autoreleased.
 VOSKARCOCOA_PLATFORM_API NSData *TIFFRepresentation(NSImage *image);

@@ -65,6 +65,11 @@ VOSKARCOCOA_PLATFORM_API NSUInteger count(NSArray *array);
 ///
 /// An index past the array's end raises NSRangeException on the platform.
 VOSKARCOCOA_PLATFORM_API NSObject *objectAtIndex(NSArray *array, NSUInteger index);
+/// +[NSArray arrayWithObjects:count:]: an autoreleased array that holds a
+/// reference to each of the objects, in order.
+///
+/// A null object among them raises NSInvalidArgumentException on the platform.
+VOSKARCOCOA_PLATFORM_API NSArray *NSArray_arrayWithObjects_count(NSObject *const *objects, NSUInteger count);
 
 ///@{
 /// Toll-free bridging: the same object seen from the other side, with no

@@ -59,7 +59,8 @@
     X(NSDocumentController, NSObject) \
     X(NSSavePanel, NSObject) \
     X(NSOpenPanel, NSSavePanel) \
-    X(NSDateFormatter, NSObject)
+    X(NSDateFormatter, NSObject) \
+    X(NSProcessInfo, NSObject)
 
 #if defined(VOSKARCOCOA_BACKEND_SIMULATION)
 

@@ -14,10 +14,6 @@ class Application final : public NSApplication
 {
 };
 
-class Workspace final : public NSWorkspace
-{
-};
-
 
 
 class Image final : public NSImage

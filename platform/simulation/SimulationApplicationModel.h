@@ -36,6 +36,11 @@ public:
     bool enabled = true;
 };
 
+// The shared workspace, which the file viewer's model messages too.
+class Workspace final : public NSWorkspace
+{
+};
+
 struct InstalledApplication
 {
     std::u16string name;

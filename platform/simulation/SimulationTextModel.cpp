@@ -341,4 +341,25 @@ NSObject *objectAtIndex(NSArray *array, NSUInteger index)
     return a->elements[index];
 }
 
+NSArray *NSArray_arrayWithObjects_count(NSObject *const *objects, NSUInteger count)
+{
+    journal("+[NSArray arrayWithObjects:count:]", [objects, count] {
+        Arguments arguments;
+        for (NSUInteger i = 0; i < count; ++i)
+            arguments.push_back(sim::describe(objects[i]));
+        return arguments;
+    });
+    std::vector<NSObject *> elements(objects, objects + count);
+    for (NSObject *element : elements) {
+        if (!sim::isLive(element)) {
+            // The platform raises NSInvalidArgumentException for a nil object.
+            sim::fault("+[NSArray arrayWithObjects:count:] with a nil or dead object");
+            return nullptr;
+        }
+    }
+    for (NSObject *element : elements)
+        sim::addReference(element); // the array's own
+    return sim::autoreleasedArray(std::move(elements));
+}
+
 } // namespace objc

@@ -27,6 +27,26 @@ enum { NSURLBookmarkCreationWithSecurityScope = 1 << 11 };
 - (void)stopAccessingSecurityScopedResource;
 @end
 
+// GNUstep's -[NSProcessInfo beginActivityWithOptions:reason:] answers nil: the
+// stand-in's token, which keeps what the activity was begun with.
+@interface VoskarCocoaActivityStandIn : NSObject {
+    NSActivityOptions _options;
+    NSString *_reason;
+}
+- (instancetype)initWithOptions:(NSActivityOptions)options reason:(NSString *)reason;
+- (NSActivityOptions)options;
+- (NSString *)reason;
+// The activities begun and not yet ended, oldest first, autoreleased.
++ (NSArray *)openActivities;
+@end
+
+@interface NSWorkspace (VoskarCocoaFileViewer)
+- (void)activateFileViewerSelectingURLs:(NSArray *)fileURLs;
+// Each selection the stand-in was given, oldest first: arrays of file URLs
+// with the paths and directory flags received, autoreleased.
++ (NSArray *)voskarCocoaFileViewerSelections;
+@end
+
 #endif
 
 #endif // VOSKARCOCOA_GNUSTEP_STANDINS_H

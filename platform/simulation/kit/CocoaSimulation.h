@@ -144,5 +144,7 @@ VOSKARCOCOA_EXPORT int retainCount(const NSObject *object);
 #include "simulation/SimulationDates.h"
 #include "simulation/SimulationDialogs.h"
 #include "simulation/SimulationDock.h"
+#include "simulation/SimulationActivities.h"
+#include "simulation/SimulationFileViewer.h"
 
 #endif // COCOASIMULATION_H

@@ -13,6 +13,8 @@
 
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -98,6 +100,55 @@ void answerOpenPanels()
     Method method = class_getClassMethod([NSOpenPanel class], @selector(openPanel));
     s_openPanel = method_setImplementation(method, reinterpret_cast<IMP>(openPanelAnswering));
 }
+
+// The file viewer's selections and the activities, noted on their way to the
+// platform from the suite's start. A selection stops there, so that no Finder
+// window opens during the suite; an activity goes on to the platform.
+std::vector<std::vector<probe::FileViewerItemSeen>> s_selections;
+std::vector<std::pair<id, probe::ActivitySeen>> s_activities;
+IMP s_beginActivity = nullptr;
+IMP s_endActivity = nullptr;
+
+void notedActivateFileViewer(id, SEL, NSArray *urls)
+{
+    s_selections.emplace_back();
+    for (NSURL *url in urls)
+        s_selections.back().push_back(probe::FileViewerItemSeen{fromNative([url path]), bool([url hasDirectoryPath])});
+}
+
+id notedBeginActivity(id self, SEL selector, NSActivityOptions options, NSString *reason)
+{
+    id activity = reinterpret_cast<id (*)(id, SEL, NSActivityOptions, NSString *)>(s_beginActivity)(self, selector,
+                                                                                                   options, reason);
+    if (activity)
+        s_activities.emplace_back(activity, probe::ActivitySeen{std::uint64_t(options), fromNative(reason)});
+    return activity;
+}
+
+void notedEndActivity(id self, SEL selector, id activity)
+{
+    for (auto open = s_activities.begin(); open != s_activities.end(); ++open) {
+        if (open->first == activity) {
+            s_activities.erase(open);
+            break;
+        }
+    }
+    reinterpret_cast<void (*)(id, SEL, id)>(s_endActivity)(self, selector, activity);
+}
+
+bool noteFileViewerAndActivities()
+{
+    method_setImplementation(class_getInstanceMethod([NSWorkspace class], @selector(activateFileViewerSelectingURLs:)),
+                             reinterpret_cast<IMP>(notedActivateFileViewer));
+    s_beginActivity
+        = method_setImplementation(class_getInstanceMethod([NSProcessInfo class], @selector(beginActivityWithOptions:reason:)),
+                                   reinterpret_cast<IMP>(notedBeginActivity));
+    s_endActivity = method_setImplementation(class_getInstanceMethod([NSProcessInfo class], @selector(endActivity:)),
+                                             reinterpret_cast<IMP>(notedEndActivity));
+    return true;
+}
+
+const bool s_noting = noteFileViewerAndActivities();
 
 } // namespace
 
@@ -220,5 +271,16 @@ OpenPanelSeen lastOpenPanel()
     seen.visibleAfterRun = seen.modalRuns > 0 && !s_orderedOut;
     return seen;
 }
+
+std::vector<ActivitySeen> openActivities()
+{
+    (void)s_noting;
+    std::vector<ActivitySeen> open;
+    for (const auto &activity : s_activities)
+        open.push_back(activity.second);
+    return open;
+}
+
+std::vector<std::vector<FileViewerItemSeen>> fileViewerSelections() { return s_selections; }
 
 } // namespace probe

@@ -114,7 +114,8 @@ bool isCountedKind(id object)
                             [NSMenu class],
                             [NSMenuItem class],
                             NSClassFromString(@"CocoaFullScreenObserver"),
-                            NSClassFromString(@"OSXDocumentController")};
+                            NSClassFromString(@"OSXDocumentController"),
+                            NSClassFromString(@"VoskarCocoaActivityStandIn")};
     if ([object isKindOfClass:[NXConstantString class]])
         return false;
     // GNUstep's TLS layer makes its certificate file's path anew, into a

@@ -164,6 +164,30 @@ OpenPanelSeen lastOpenPanel()
     return seen;
 }
 
+// The stand-ins' records (platform/gnustep/), as the platform has none to read.
+std::vector<ActivitySeen> openActivities()
+{
+    NSAutoreleasePool *pool = [[NSAutoreleasePool alloc] init];
+    std::vector<ActivitySeen> open;
+    for (VoskarCocoaActivityStandIn *activity in [VoskarCocoaActivityStandIn openActivities])
+        open.push_back(ActivitySeen{std::uint64_t([activity options]), fromNative([activity reason])});
+    [pool release];
+    return open;
+}
+
+std::vector<std::vector<FileViewerItemSeen>> fileViewerSelections()
+{
+    NSAutoreleasePool *pool = [[NSAutoreleasePool alloc] init];
+    std::vector<std::vector<FileViewerItemSeen>> selections;
+    for (NSArray *urls in [NSWorkspace voskarCocoaFileViewerSelections]) {
+        selections.emplace_back();
+        for (NSURL *url in urls)
+            selections.back().push_back(FileViewerItemSeen{fromNative([url path]), hasDirectoryFlag(url)});
+    }
+    [pool release];
+    return selections;
+}
+
 } // namespace probe
 
 // GNUstep's NSURL has no -hasDirectoryPath.

@@ -117,6 +117,25 @@ const Entry kDifferences[] = {
      "the platform writes the recent-documents list as it changes and lists it again in a later launch",
      "the simulated platform lives inside one process, and its list ends with it",
      "a later process lists nothing; within a process the list is checked by the other cases", true, false, false},
+    {Difference::ActivitiesAreStandIns,
+     "-[NSProcessInfo beginActivityWithOptions:reason:] answers a token, and until -endActivity: the system "
+     "neither throttles the application (App Nap) nor, as the options ask, sleeps",
+     "GNUstep throttles nothing and answers nil: the stand-in answers a token that keeps the options and the "
+     "reason until it is ended",
+     "the scope holds a token, the stand-in's open activities are those of the live scopes with the "
+     "platform's option values and the reason, and none is left once they end",
+     false, true, false},
+    {Difference::FileViewerIsAStandIn,
+     "-[NSWorkspace activateFileViewerSelectingURLs:] brings the Finder forward with the items selected",
+     "GNUstep lacks the call, and its -selectFile:inFileViewerRootedAtPath: answers NO with no file viewer "
+     "installed: the stand-in keeps the selection as the viewer would have received it, and shows nothing",
+     "the stand-in's selection: each URL's path, and its directory flag as the disk has it", false, true,
+     false},
+    {Difference::FileViewerSelectionNoted,
+     "-[NSWorkspace activateFileViewerSelectingURLs:] brings the Finder forward with the items selected",
+     "the Finder's selection cannot be read by a test program: the suite notes the call's URLs and stops it "
+     "there, so that no Finder window opens",
+     "the URLs of the call: each one's path, and its directory flag as the disk has it", false, false, true},
 };
 
 const Entry &entryFor(Difference difference)

@@ -26,6 +26,9 @@ enum class Difference {
     EventLoopPoolIsTheBackends,
     RecentDocumentsWrittenByTheBackend,
     RecentDocumentsEndWithTheProcess,
+    ActivitiesAreStandIns,
+    FileViewerIsAStandIn,
+    FileViewerSelectionNoted,
 };
 
 // True when the backend under test differs from the platform here; it then

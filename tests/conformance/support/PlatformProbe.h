@@ -11,6 +11,7 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
+#include <cstdint>
 #include <optional>
 #include <ostream>
 #include <vector>
@@ -92,6 +93,41 @@ struct OpenPanelSeen
     bool visibleAfterRun = true; // still on screen once the call returned
 };
 OpenPanelSeen lastOpenPanel();
+
+// An activity open with the platform, as it was begun: the platform's
+// NSActivityOptions and the reason.
+struct ActivitySeen
+{
+    std::uint64_t options = 0;
+    QString reason;
+
+    bool operator==(const ActivitySeen &other) const { return options == other.options && reason == other.reason; }
+};
+inline void PrintTo(const ActivitySeen &activity, std::ostream *os)
+{
+    *os << "0x" << std::hex << activity.options << std::dec << " \"" << activity.reason.toStdString() << "\"";
+}
+// The activities begun and not yet ended, oldest first.
+std::vector<ActivitySeen> openActivities();
+
+// An item of a file viewer's selection, as the viewer received its URL.
+struct FileViewerItemSeen
+{
+    QString path;
+    bool isDirectory = false;
+
+    bool operator==(const FileViewerItemSeen &other) const
+    {
+        return path == other.path && isDirectory == other.isDirectory;
+    }
+};
+inline void PrintTo(const FileViewerItemSeen &item, std::ostream *os)
+{
+    *os << item.path.toStdString() << (item.isDirectory ? " (folder)" : "");
+}
+// Each selection the file viewer was asked to show in this process, oldest
+// first; nothing is shown on screen.
+std::vector<std::vector<FileViewerItemSeen>> fileViewerSelections();
 
 } // namespace probe
 

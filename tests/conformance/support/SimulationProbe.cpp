@@ -145,6 +145,25 @@ OpenPanelSeen lastOpenPanel()
     return seen;
 }
 
+std::vector<ActivitySeen> openActivities()
+{
+    std::vector<ActivitySeen> open;
+    for (const CocoaSimulation::ProcessActivity &activity : CocoaSimulation::openActivities())
+        open.push_back(ActivitySeen{activity.options, fromU16(activity.reason)});
+    return open;
+}
+
+std::vector<std::vector<FileViewerItemSeen>> fileViewerSelections()
+{
+    std::vector<std::vector<FileViewerItemSeen>> selections;
+    for (const auto &items : CocoaSimulation::fileViewerSelections()) {
+        selections.emplace_back();
+        for (const CocoaSimulation::FileViewerItem &item : items)
+            selections.back().push_back(FileViewerItemSeen{fromU16(item.path), item.isDirectory});
+    }
+    return selections;
+}
+
 } // namespace probe
 
 // The journal writes a URL by its text ("NSURL#7 file:///a/"); a test of the

@@ -1,0 +1,84 @@
+// CocoaUtils::revealInFileViewer on the running platform: the file viewer
+// receives one URL per path, its directory flag as the disk has it, and
+// nothing for an empty list or a missing path.
+#include "CocoaUtils.h"
+
+#include "CocoaAutoReleasePool.h"
+#include "NativeObjectsTest.h"
+#include "PlatformDifferences.h"
+#include "PlatformProbe.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
+
+#include <ostream>
+#include <vector>
+
+using probe::FileViewerItemSeen;
+
+// A scratch folder with a file, a subfolder and a link to the subfolder.
+class RevealInFileViewerTest : public NativeObjectsTest
+{
+protected:
+    void SetUp() override
+    {
+        NativeObjectsTest::SetUp();
+        ASSERT_TRUE(folder.isValid());
+        QFile file(path("note.txt"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("Archive")));
+        ASSERT_TRUE(QFile::link(path("Archive"), path("archive link")));
+        seenBefore = probe::fileViewerSelections().size();
+        platformDiffers(Difference::FileViewerIsAStandIn);
+        platformDiffers(Difference::FileViewerSelectionNoted);
+    }
+
+    QString path(const char *name) const { return folder.path() + QLatin1Char('/') + QLatin1String(name); }
+
+    // What the viewer received during the test.
+    std::vector<std::vector<FileViewerItemSeen>> selectionsSince() const
+    {
+        const auto all = probe::fileViewerSelections();
+        return std::vector<std::vector<FileViewerItemSeen>>(all.begin() + std::ptrdiff_t(seenBefore), all.end());
+    }
+
+    QTemporaryDir folder;
+    std::size_t seenBefore = 0;
+};
+
+TEST_F(RevealInFileViewerTest, SelectsFilesAndFoldersAsTheDiskHasThem)
+{
+    CocoaAutoReleasePool scope;
+    EXPECT_TRUE(CocoaUtils::revealInFileViewer({path("note.txt"), path("Archive"), path("archive link")}));
+    EXPECT_EQ(selectionsSince(), (std::vector<std::vector<FileViewerItemSeen>>{{{path("note.txt"), false},
+                                                                                {path("Archive"), true},
+                                                                                {path("archive link"), true}}}));
+}
+
+struct RefusedCase
+{
+    const char *what;
+    std::vector<const char *> names;
+};
+
+void PrintTo(const RefusedCase &c, std::ostream *os) { *os << c.what; }
+
+class RevealRefusedTest : public RevealInFileViewerTest, public ::testing::WithParamInterface<RefusedCase>
+{
+};
+
+TEST_P(RevealRefusedTest, ShowsNothing)
+{
+    CocoaAutoReleasePool scope;
+    QStringList paths;
+    for (const char *name : GetParam().names)
+        paths << path(name);
+    EXPECT_FALSE(CocoaUtils::revealInFileViewer(paths));
+    EXPECT_EQ(selectionsSince(), (std::vector<std::vector<FileViewerItemSeen>>()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, RevealRefusedTest,
+                         ::testing::Values(RefusedCase{"an empty list", {}},
+                                           RefusedCase{"a missing path among existing ones",
+                                                       {"note.txt", "missing", "Archive"}}));
