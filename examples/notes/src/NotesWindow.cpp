@@ -7,9 +7,12 @@
 #include "AboutText.h"
 #include "FullScreenTracker.h"
 #include "NotesFolder.h"
+#include "OpenNotes.h"
 
+#include <CocoaActivity.h>
 #include <CocoaAutoReleasePool.h>
 #include <CocoaDate.h>
+#include <CocoaDockTile.h>
 #include <CocoaDocumentController.h>
 #include <CocoaFileDialog.h>
 #include <CocoaFullScreen.h>
@@ -50,8 +53,8 @@ QString modifiedText(const QDateTime &modified)
 const char *const NotesWindow::kNoteFilter = "Notes (*.txt *.md *.note)";
 
 NotesWindow::NotesWindow(QSettings &settings, QWidget *parent)
-    : QMainWindow(parent), m_folder(new NotesFolder(settings)), m_fullScreen(new FullScreenTracker(this)),
-      m_editor(new QPlainTextEdit(this)), m_status(new QLabel(this))
+    : QMainWindow(parent), m_folder(new NotesFolder(settings)), m_notes(new OpenNotes),
+      m_fullScreen(new FullScreenTracker(this)), m_editor(new QPlainTextEdit(this)), m_status(new QLabel(this))
 {
     setObjectName(QStringLiteral("notesWindow"));
     setWindowTitle(tr("Voskar Notes"));
@@ -61,15 +64,25 @@ NotesWindow::NotesWindow(QSettings &settings, QWidget *parent)
     statusBar()->addWidget(m_status);
     createMenus();
     connect(m_fullScreen, &FullScreenTracker::changed, this, &NotesWindow::fullScreenChanged);
+    connect(m_editor, &QPlainTextEdit::textChanged, this, &NotesWindow::editorTextChanged);
 }
 
-NotesWindow::~NotesWindow() = default;
+// The window's unsaved notes go with it, and so does their count on the tile.
+NotesWindow::~NotesWindow()
+{
+    CocoaAutoReleasePool pool;
+    CocoaDockTile::setBadgeText(QString());
+}
+
+QString NotesWindow::notePath() const { return m_notes->currentPath(); }
 
 QString NotesWindow::noteText() const { return m_editor->toPlainText(); }
 
 QString NotesWindow::noteStatus() const { return m_status->text(); }
 
 QString NotesWindow::notesFolder() const { return m_folder->path(); }
+
+int NotesWindow::unsavedNoteCount() const { return m_notes->unsavedCount(); }
 
 void NotesWindow::createMenus()
 {
@@ -80,6 +93,13 @@ void NotesWindow::createMenus()
     m_recentMenu = file->addMenu(tr("Open &Recent"));
     m_recentMenu->setObjectName(QStringLiteral("recentMenu"));
     connect(m_recentMenu, &QMenu::aboutToShow, this, &NotesWindow::refreshRecentMenu);
+    QAction *saveAll = file->addAction(tr("Save &All"), this, &NotesWindow::saveAllNotes);
+    saveAll->setObjectName(QStringLiteral("saveAllAction"));
+    saveAll->setShortcut(QKeySequence::Save);
+    m_revealAction = file->addAction(tr("Reveal in &Finder"), this, &NotesWindow::revealCurrentNote);
+    m_revealAction->setObjectName(QStringLiteral("revealAction"));
+    m_revealAction->setEnabled(false);
+    file->addSeparator();
     QAction *folder = file->addAction(tr("Choose Notes &Folder..."), this, &NotesWindow::chooseNotesFolder);
     folder->setObjectName(QStringLiteral("chooseFolderAction"));
 
@@ -115,17 +135,65 @@ bool NotesWindow::loadNote(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return false;
-    m_editor->setPlainText(QString::fromUtf8(file.readAll()));
-    m_notePath = QFileInfo(path).absoluteFilePath();
-    setWindowFilePath(m_notePath);
+    const QString notePath = QFileInfo(path).absoluteFilePath();
+    // An open note keeps its edits, and the editor shows them.
+    m_notes->open(notePath, QString::fromUtf8(file.readAll()));
+    m_editor->setPlainText(m_notes->currentText());
+    setWindowFilePath(notePath);
+    m_revealAction->setEnabled(true);
     m_status->setText(modifiedText(QFileInfo(path).lastModified()));
     {
         CocoaAutoReleasePool pool;
-        CocoaDocumentController::instance()->noteNewRecentDocument(m_notePath);
+        CocoaDocumentController::instance()->noteNewRecentDocument(notePath);
     }
     refreshRecentMenu();
-    emit noteLoaded(m_notePath);
+    emit noteLoaded(notePath);
     return true;
+}
+
+void NotesWindow::editorTextChanged()
+{
+    m_notes->setCurrentText(m_editor->toPlainText());
+    unsavedNotesChanged();
+}
+
+// The badge counts the unsaved notes; none clears it. An unchanged count
+// costs nothing, so every edit may set it.
+void NotesWindow::unsavedNotesChanged()
+{
+    const int unsaved = m_notes->unsavedCount();
+    CocoaAutoReleasePool pool;
+    CocoaDockTile::setBadgeText(unsaved > 0 ? QString::number(unsaved) : QString());
+}
+
+// The tile's bar shows how many of the notes are written; the activity keeps
+// the platform from throttling the application until the last one is.
+bool NotesWindow::saveAllNotes()
+{
+    const QStringList unsaved = m_notes->unsavedPaths();
+    if (unsaved.isEmpty())
+        return true;
+    CocoaAutoReleasePool pool;
+    CocoaActivity activity(CocoaActivity::UserInitiated, tr("Saving notes"));
+    CocoaDockTile::setProgress(0);
+    int done = 0;
+    int written = 0;
+    for (const QString &path : unsaved) {
+        written += m_notes->save(path) ? 1 : 0;
+        CocoaDockTile::setProgress(double(++done) / unsaved.size());
+        unsavedNotesChanged();
+        emit saveProgressed(done, unsaved.size());
+    }
+    CocoaDockTile::hideProgress();
+    return written == unsaved.size();
+}
+
+bool NotesWindow::revealCurrentNote()
+{
+    if (m_notes->currentPath().isEmpty())
+        return false;
+    CocoaAutoReleasePool pool;
+    return CocoaUtils::revealInFileViewer(QStringList{m_notes->currentPath()});
 }
 
 bool NotesWindow::chooseNotesFolder()
@@ -191,6 +259,7 @@ void NotesWindow::showAbout()
         text = aboutText();
     }
     auto *box = new QMessageBox(QMessageBox::Information, tr("About Voskar Notes"), text, QMessageBox::Ok, this);
+    box->setObjectName(QStringLiteral("aboutBox"));
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
 }

@@ -6,12 +6,14 @@
 #include "AboutText.h"
 #include "NotesWindow.h"
 
+#include <CocoaDockTile.h>
 #include <CocoaDocumentController.h>
 
 #include <QAction>
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDateTime>
 #include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QSettings>
 #include <QtCore/QTemporaryDir>
@@ -29,6 +31,9 @@ namespace {
 QString sample(const QString &name) { return QDir(qEnvironmentVariable("NOTES_SAMPLE_DIR")).absoluteFilePath(name); }
 
 const std::vector<std::u16string> kNoteTypes{u"txt", u"md", u"note"};
+
+// NSActivityUserInitiated, as Apple defines it.
+constexpr std::uint64_t kUserInitiated = 0x00FFFFFF;
 
 // Each case with settings of its own, as a first launch has them.
 class NotesTest : public PlatformTest
@@ -59,7 +64,34 @@ protected:
         return paths;
     }
 
+    // A note of the case's own, which a save may overwrite.
+    QString writeNote(const QString &name, const QByteArray &text)
+    {
+        const QString path = QDir(m_notesFolder.path()).absoluteFilePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+        file.write(text);
+        return path;
+    }
+
+    static QByteArray fileText(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    static void edit(NotesWindow &window, const QString &text)
+    {
+        window.findChild<QPlainTextEdit *>(QStringLiteral("noteText"))->setPlainText(text);
+    }
+
+    static QAction *action(NotesWindow &window, const char *name)
+    {
+        return window.findChild<QAction *>(QLatin1String(name));
+    }
+
     QTemporaryDir m_settingsFolder;
+    QTemporaryDir m_notesFolder;
     std::unique_ptr<QSettings> m_settings;
 };
 
@@ -234,6 +266,148 @@ INSTANTIATE_TEST_SUITE_P(Launches, NotesFolderAcrossLaunches,
                                            NextLaunch{"StaleAndMoved", true, true, false, true},
                                            NextLaunch{"AccessRefused", false, false, true, false}),
                          [](const ::testing::TestParamInfo<NextLaunch> &info) { return info.param.name; });
+
+// The badge counts the notes whose text differs from their file.
+TEST_F(NotesTest, BadgeCountsTheNotesWithUnsavedChanges)
+{
+    ASSERT_TRUE(m_notesFolder.isValid());
+    const QString first = writeNote(QStringLiteral("first.txt"), "first\n");
+    const QString second = writeNote(QStringLiteral("second.md"), "# second\n");
+    NotesWindow window(*m_settings);
+    ASSERT_TRUE(window.loadNote(first));
+    ASSERT_TRUE(window.loadNote(second));
+    EXPECT_EQ(toQString(dockTileBadgeLabel()), QString());
+
+    edit(window, QStringLiteral("# second, edited\n"));
+    EXPECT_EQ(toQString(dockTileBadgeLabel()), QStringLiteral("1"));
+    ASSERT_TRUE(window.loadNote(first));
+    edit(window, QStringLiteral("first, edited\n"));
+    EXPECT_EQ(toQString(dockTileBadgeLabel()), QStringLiteral("2"));
+    // Opened again, a note keeps its edits and is still counted.
+    ASSERT_TRUE(window.loadNote(second));
+    EXPECT_EQ(window.noteText(), QStringLiteral("# second, edited\n"));
+    EXPECT_EQ(toQString(dockTileBadgeLabel()), QStringLiteral("2"));
+    // Edited back to what the file holds, it is no longer unsaved.
+    edit(window, QStringLiteral("# second\n"));
+    EXPECT_EQ(window.unsavedNoteCount(), 1);
+    EXPECT_EQ(toQString(dockTileBadgeLabel()), QStringLiteral("1"));
+
+    ASSERT_TRUE(window.saveAllNotes());
+    EXPECT_EQ(toQString(dockTileBadgeLabel()), QString());
+    EXPECT_EQ(fileText(first), QByteArray("first, edited\n"));
+    EXPECT_EQ(fileText(second), QByteArray("# second\n"));
+}
+
+TEST_F(NotesTest, ClosingTheWindowClearsTheBadge)
+{
+    ASSERT_TRUE(m_notesFolder.isValid());
+    {
+        NotesWindow window(*m_settings);
+        ASSERT_TRUE(window.loadNote(writeNote(QStringLiteral("note.txt"), "text\n")));
+        edit(window, QStringLiteral("edited\n"));
+        ASSERT_EQ(toQString(dockTileBadgeLabel()), QStringLiteral("1"));
+    }
+    EXPECT_EQ(toQString(dockTileBadgeLabel()), QString());
+}
+
+// What the platform held each time a note was written, read from inside the save.
+struct SaveStep
+{
+    int done;
+    int total;
+    std::vector<ProcessActivity> activities;
+    double progress;
+    QString badge;
+};
+
+TEST_F(NotesTest, SaveAllHoldsAnActivityAndShowsItsProgressOnTheTile)
+{
+    ASSERT_TRUE(m_notesFolder.isValid());
+    NotesWindow window(*m_settings);
+    const QStringList names{QStringLiteral("a.txt"), QStringLiteral("b.txt"), QStringLiteral("c.txt"),
+                            QStringLiteral("d.txt")};
+    for (const QString &name : names) {
+        ASSERT_TRUE(window.loadNote(writeNote(name, "old\n")));
+        if (name != QStringLiteral("c.txt"))
+            edit(window, QStringLiteral("new ") + name);
+    }
+    std::vector<SaveStep> steps;
+    QObject::connect(&window, &NotesWindow::saveProgressed, [&](int done, int total) {
+        steps.push_back(SaveStep{done, total, openActivities(), dockTileProgressDrawn(),
+                                 toQString(dockTileBadgeLabel())});
+    });
+
+    ASSERT_TRUE(action(window, "saveAllAction") != nullptr);
+    action(window, "saveAllAction")->trigger();
+
+    ASSERT_EQ(steps.size(), 3u);
+    const std::vector<double> fractions{1.0 / 3, 2.0 / 3, 1.0};
+    for (int step = 0; step < 3; ++step) {
+        SCOPED_TRACE(step);
+        EXPECT_EQ(steps[step].done, step + 1);
+        EXPECT_EQ(steps[step].total, 3);
+        ASSERT_EQ(steps[step].activities.size(), 1u);
+        EXPECT_EQ(toQString(steps[step].activities[0].reason), QStringLiteral("Saving notes"));
+        EXPECT_EQ(steps[step].activities[0].options, kUserInitiated);
+        EXPECT_DOUBLE_EQ(steps[step].progress, fractions[step]);
+        EXPECT_EQ(steps[step].badge, step < 2 ? QString::number(2 - step) : QString());
+    }
+    EXPECT_EQ(openActivities().size(), 0u);
+    EXPECT_EQ(dockTileProgressDrawn(), -1.0);
+    EXPECT_EQ(CocoaDockTile::progress(), -1.0);
+    EXPECT_EQ(fileText(QDir(m_notesFolder.path()).filePath(QStringLiteral("d.txt"))), QByteArray("new d.txt"));
+}
+
+// A note whose folder is gone stays unsaved; the save still ends its
+// activity and hides its bar.
+TEST_F(NotesTest, FailedSaveKeepsTheNoteCountedAndEndsTheActivity)
+{
+    ASSERT_TRUE(m_notesFolder.isValid());
+    QTemporaryDir doomed;
+    ASSERT_TRUE(doomed.isValid());
+    NotesWindow window(*m_settings);
+    ASSERT_TRUE(window.loadNote(writeNote(QStringLiteral("kept.txt"), "old\n")));
+    edit(window, QStringLiteral("new\n"));
+    const QString gone = QDir(doomed.path()).filePath(QStringLiteral("gone.txt"));
+    {
+        QFile file(gone);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    ASSERT_TRUE(window.loadNote(gone));
+    edit(window, QStringLiteral("lost\n"));
+    ASSERT_TRUE(doomed.remove());
+
+    EXPECT_FALSE(window.saveAllNotes());
+
+    EXPECT_EQ(window.unsavedNoteCount(), 1);
+    EXPECT_EQ(toQString(dockTileBadgeLabel()), QStringLiteral("1"));
+    EXPECT_EQ(openActivities().size(), 0u);
+    EXPECT_EQ(dockTileProgressDrawn(), -1.0);
+}
+
+TEST_F(NotesTest, RevealSelectsTheCurrentNotesFileInTheFileViewer)
+{
+    ASSERT_TRUE(m_notesFolder.isValid());
+    NotesWindow window(*m_settings);
+    QAction *reveal = action(window, "revealAction");
+    ASSERT_NE(reveal, nullptr);
+    EXPECT_FALSE(reveal->isEnabled()) << "no note, no file to show";
+    EXPECT_FALSE(window.revealCurrentNote());
+    EXPECT_EQ(fileViewerSelections().size(), 0u);
+
+    const QString first = writeNote(QStringLiteral("first.txt"), "first\n");
+    ASSERT_TRUE(window.loadNote(first));
+    ASSERT_TRUE(window.loadNote(writeNote(QStringLiteral("second.txt"), "second\n")));
+    ASSERT_TRUE(window.loadNote(first));
+    ASSERT_TRUE(reveal->isEnabled());
+    reveal->trigger();
+
+    const std::vector<std::vector<FileViewerItem>> selections = fileViewerSelections();
+    ASSERT_EQ(selections.size(), 1u);
+    ASSERT_EQ(selections[0].size(), 1u);
+    EXPECT_EQ(toQString(selections[0][0].path), first);
+    EXPECT_FALSE(selections[0][0].isDirectory);
+}
 
 // A reset between cases while the application's controller, holding a
 // resolved bookmark and an open access, is still registered.
