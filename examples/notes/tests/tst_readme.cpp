@@ -1,5 +1,8 @@
 // The framework's README as a host reads it: its short host test as it
-// stands there, and its open panel's lines in a case of their own.
+// stands there, and its open panel's lines and those of the classes beyond
+// the original ones in cases of their own.
+#include <CocoaActivity.h>
+#include <CocoaDockTile.h>
 #include <CocoaFileDialog.h>
 #include <CocoaSimulationTest.h>
 #include <CocoaUtils.h>
@@ -59,4 +62,42 @@ TEST_F(ReadmeOpenPanel, StarPatternLiftsTheRestriction)
                                                "Images (*.png *.jpg *.jpeg);;All files (*)"),
               "/Users/me/Pictures/notes.log");
     EXPECT_EQ(lastOpenPanel().allowedFileTypes, std::nullopt);
+}
+
+// The dock tile's and the activity's lines, as they stand there.
+class ReadmeBeyondTheOriginalClasses : public PlatformTest
+{
+protected:
+    std::vector<ProcessActivity> m_heldWhileSaving;
+
+    void saveEverything() { m_heldWhileSaving = openActivities(); }
+};
+
+TEST_F(ReadmeBeyondTheOriginalClasses, DockTileShowsTheCountAndTheProgress)
+{
+    const int unsaved = 3;
+    const int done = 1;
+    const int total = 4;
+
+    CocoaDockTile::setBadgeText(unsaved > 0 ? QString::number(unsaved) : QString()); // empty clears it
+    CocoaDockTile::setProgress(double(done) / total); // 0 to 1; negative, NaN or past 1 hides the bar
+    EXPECT_EQ(dockTileBadgeLabel(), u"3");
+    EXPECT_EQ(dockTileProgressDrawn(), 0.25);
+
+    CocoaDockTile::hideProgress();
+    CocoaDockTile::setBadgeText(QString());
+    EXPECT_EQ(dockTileProgressDrawn(), -1.0);
+    EXPECT_EQ(dockTileBadgeLabel(), u"");
+}
+
+TEST_F(ReadmeBeyondTheOriginalClasses, ActivityLastsForItsScope)
+{
+    {
+        CocoaActivity activity(CocoaActivity::UserInitiated, "Saving notes");
+        saveEverything();
+    } // the activity ends here
+
+    ASSERT_EQ(m_heldWhileSaving.size(), 1u);
+    EXPECT_EQ(m_heldWhileSaving[0].reason, u"Saving notes");
+    EXPECT_TRUE(openActivities().empty());
 }
