@@ -50,12 +50,14 @@ void registerTextBenchmarks();
 void registerFilterBenchmarks();
 void registerSimulationBenchmarks();
 void registerDocumentBenchmarks();
+void registerDockBenchmarks();
 
 // The targets each group shows beyond its ratios; memory is measured in
 // processes of their own, this program run again with runMeasurement's arguments.
 void reportFilterGrowth();
 void reportSimulationTargets(const QString &program);
 void reportRecentDocumentGrowth();
+void reportDockTargets();
 // Runs one such measurement in this process; false for an unknown one.
 bool runMeasurement(int argc, char **argv);
 

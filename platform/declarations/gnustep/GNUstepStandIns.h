@@ -13,6 +13,10 @@ enum { NSURLBookmarkCreationWithSecurityScope = 1 << 11 };
 - (void)toggleFullScreen:(id)sender;
 @end
 
+@interface NSApplication (VoskarCocoaDockTile)
+- (NSDockTile *)dockTile;
+@end
+
 @interface NSURL (VoskarCocoaBookmarks)
 - (NSData *)bookmarkDataWithOptions:(NSUInteger)options
      includingResourceValuesForKeys:(NSArray *)keys

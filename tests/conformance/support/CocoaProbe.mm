@@ -282,5 +282,6 @@ std::vector<ActivitySeen> openActivities()
 }
 
 std::vector<std::vector<FileViewerItemSeen>> fileViewerSelections() { return s_selections; }
+QImage applicationIconWindowImage() { return QImage(); }
 
 } // namespace probe

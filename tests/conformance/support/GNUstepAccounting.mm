@@ -3,7 +3,7 @@
 // objects made since the last reset that are still alive, and counts those of
 // the kinds a host is handed or that the framework makes (strings, data,
 // dates, formatters, arrays, URLs, errors, notifications, images, windows,
-// menus, the framework's two native classes and the suite's own probes).
+// menus, the framework's native classes and the suite's own probes).
 // Objects the platform keeps for itself are not counted: CFSTR's constants,
 // whatever its singletons (the application, workspace, user defaults, file
 // manager, main bundle, the shared document controller and open panel once
@@ -114,6 +114,7 @@ bool isCountedKind(id object)
                             [NSMenu class],
                             [NSMenuItem class],
                             NSClassFromString(@"CocoaFullScreenObserver"),
+                            NSClassFromString(@"CocoaDockTileProgressView"),
                             NSClassFromString(@"OSXDocumentController"),
                             NSClassFromString(@"VoskarCocoaActivityStandIn")};
     if ([object isKindOfClass:[NXConstantString class]])
@@ -195,6 +196,8 @@ std::set<id> platformsOwn(const std::set<id> &made)
     // Asking for the panel may let go of what it held for the last run: the
     // images above are asked for first.
     addHeld(NSApp, depth, held);
+    // GNUstep keeps the application's icon window in a static of its own.
+    addHeld([NSApp iconWindow], depth, held);
     addHeld([NSApp servicesMenu], depth, held);
     addHeld([NSApp windowsMenu], depth, held);
     addHeld([NSWorkspace sharedWorkspace], depth, held);
@@ -334,6 +337,11 @@ void meetThePlatform()
     [NSApp setMainMenu:nil];
     [submenu release];
     [menu release];
+    // The application's icon keeps what it made to be drawn at another size.
+    NSView *iconView = [[NSApp iconWindow] contentView];
+    [iconView lockFocus];
+    [[NSApp applicationIconImage] drawInRect:[iconView bounds]];
+    [iconView unlockFocus];
     // The workspace keeps where it records the launched applications.
     [[NSWorkspace sharedWorkspace] launchedApplications];
     // The workspace keeps the icons it has looked up.

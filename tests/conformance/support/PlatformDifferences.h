@@ -29,6 +29,9 @@ enum class Difference {
     ActivitiesAreStandIns,
     FileViewerIsAStandIn,
     FileViewerSelectionNoted,
+    DockTileDrawnInTheIconWindow,
+    DockTileNotDrawn,
+    DockIsAnotherProcess,
 };
 
 // True when the backend under test differs from the platform here; it then

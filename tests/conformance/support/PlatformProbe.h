@@ -10,6 +10,7 @@
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
+#include <QtGui/QImage>
 
 #include <cstdint>
 #include <optional>
@@ -128,6 +129,11 @@ inline void PrintTo(const FileViewerItemSeen &item, std::ostream *os)
 // Each selection the file viewer was asked to show in this process, oldest
 // first; nothing is shown on screen.
 std::vector<std::vector<FileViewerItemSeen>> fileViewerSelections();
+// The application's icon window as it shows now, top row first: where the
+// backend draws the dock tile. A null image where there is no such window to
+// read (the platform's Dock is another process's; the simulation draws
+// nothing).
+QImage applicationIconWindowImage();
 
 } // namespace probe
 

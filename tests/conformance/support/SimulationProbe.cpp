@@ -163,6 +163,7 @@ std::vector<std::vector<FileViewerItemSeen>> fileViewerSelections()
     }
     return selections;
 }
+QImage applicationIconWindowImage() { return QImage(); }
 
 } // namespace probe
 
