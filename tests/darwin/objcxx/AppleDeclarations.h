@@ -92,6 +92,11 @@ extern "C" BOOL NSApplicationLoad(void);
 extern "C" NSString *const NSWindowDidEnterFullScreenNotification;
 extern "C" NSString *const NSWindowDidExitFullScreenNotification;
 
+// The file viewer (NSWorkspace.h, macOS 10.6).
+@interface NSWorkspace (VoskarCocoaAppleFileViewer)
+- (void)activateFileViewerSelectingURLs:(NSArray<NSURL *> *)fileURLs;
+@end
+
 // The object runtime (objc/runtime.h, objc-internal's debug variables).
 extern "C" Class *objc_copyClassList(unsigned int *outCount);
 extern "C" const uintptr_t objc_debug_isa_class_mask;
