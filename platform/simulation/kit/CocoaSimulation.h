@@ -142,5 +142,6 @@ VOSKARCOCOA_EXPORT int retainCount(const NSObject *object);
 #include "simulation/SimulationDocuments.h"
 #include "simulation/SimulationDates.h"
 #include "simulation/SimulationDialogs.h"
+#include "simulation/SimulationImages.h"
 
 #endif // COCOASIMULATION_H
