@@ -11,6 +11,7 @@
 #include <QtCore/QByteArray>
 #include <QtCore/QLocale>
 #include <QtCore/QString>
+#include <QtGui/QImage>
 
 #if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
 #    include <QtCore5Compat/QRegExp>
@@ -79,6 +80,27 @@ template<>
 constexpr qint64 maxLength<QByteArray>()
 {
     return maxByteArrayLength;
+}
+
+// Whether the QImage format is one of Qt 6's floating-point ones, which
+// Qt 5 does not have: 16-bit floats (opaque, straight or premultiplied alpha)
+// for 0, 1, 2, 32-bit ones for 3, 4, 5; -1 for any other format.
+inline int floatingPointImageFormat(int format)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 2, 0)
+    switch (format) {
+    case QImage::Format_RGBX16FPx4: return 0;
+    case QImage::Format_RGBA16FPx4: return 1;
+    case QImage::Format_RGBA16FPx4_Premultiplied: return 2;
+    case QImage::Format_RGBX32FPx4: return 3;
+    case QImage::Format_RGBA32FPx4: return 4;
+    case QImage::Format_RGBA32FPx4_Premultiplied: return 5;
+    default: return -1;
+    }
+#else
+    Q_UNUSED(format);
+    return -1;
+#endif
 }
 
 } // namespace Toolkit

@@ -4,6 +4,7 @@
 #include "CocoaApplication.h"
 #include "SimulationValuesModel.h"
 #include "SimulationTiffImageModel.h"
+#include "SimulationImagesModel.h"
 
 using sim::Arguments;
 using sim::journal;
@@ -98,6 +99,16 @@ void activateIgnoringOtherApps(NSApplication *application, BOOL ignoreOtherApps)
         applicationState().active = true;
         applicationState().anotherActive = false;
     }
+}
+
+NSImage *applicationIconImage(NSApplication *application)
+{
+    if (!application)
+        return nullptr;
+    journal("-[NSApplication applicationIconImage]", [=] { return Arguments{sim::describe(application)}; });
+    if (!sim::receiverAs<Application>("-[NSApplication applicationIconImage]", application))
+        return nullptr;
+    return sim::images::imagesState().applicationIcon;
 }
 
 NSMenu *mainMenu(NSApplication *application)

@@ -146,5 +146,6 @@ VOSKARCOCOA_EXPORT int retainCount(const NSObject *object);
 #include "simulation/SimulationDock.h"
 #include "simulation/SimulationActivities.h"
 #include "simulation/SimulationFileViewer.h"
+#include "simulation/SimulationImages.h"
 
 #endif // COCOASIMULATION_H
