@@ -50,6 +50,8 @@ QString modifiedText(const QDateTime &modified)
 
 } // namespace
 
+const QSize NotesWindow::kAboutIconSize(64, 64);
+
 const char *const NotesWindow::kNoteFilter = "Notes (*.txt *.md *.note)";
 
 NotesWindow::NotesWindow(QSettings &settings, QWidget *parent)
@@ -260,6 +262,7 @@ void NotesWindow::showAbout()
     }
     auto *box = new QMessageBox(QMessageBox::Information, tr("About Voskar Notes"), text, QMessageBox::Ok, this);
     box->setObjectName(QStringLiteral("aboutBox"));
+    box->setIconPixmap(aboutIcon(windowIcon()).pixmap(kAboutIconSize));
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
 }

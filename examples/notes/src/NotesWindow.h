@@ -11,6 +11,7 @@
 #ifndef NOTESWINDOW_H
 #define NOTESWINDOW_H
 
+#include <QtCore/QSize>
 #include <QtCore/QString>
 #include <QtWidgets/QMainWindow>
 
@@ -35,6 +36,8 @@ class NotesWindow : public QMainWindow
 public:
     // The filter the open panel is given, in Qt's notation.
     static const char *const kNoteFilter;
+    // The size of the application's icon in the About box, the QMessageBox "aboutBox".
+    static const QSize kAboutIconSize;
 
     explicit NotesWindow(QSettings &settings, QWidget *parent = nullptr);
     ~NotesWindow() override;

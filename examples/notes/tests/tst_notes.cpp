@@ -17,8 +17,12 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QSettings>
 #include <QtCore/QTemporaryDir>
+#include <QtGui/QColor>
+#include <QtGui/QIcon>
+#include <QtGui/QPixmap>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QMessageBox>
 #include <QtWidgets/QPlainTextEdit>
 
 #include <cstdint>
@@ -408,6 +412,49 @@ TEST_F(NotesTest, RevealSelectsTheCurrentNotesFileInTheFileViewer)
     EXPECT_EQ(toQString(selections[0][0].path), first);
     EXPECT_FALSE(selections[0][0].isDirectory);
 }
+
+// The About box shows the icon the platform shows for the application, or
+// the window's own where the platform has none.
+struct AboutIconCase
+{
+    const char *name;
+    bool platformHasIcon;
+};
+
+class AboutIcon : public NotesTest, public ::testing::WithParamInterface<AboutIconCase>
+{
+};
+
+TEST_P(AboutIcon, ComesFromThePlatform)
+{
+    const QColor platformColour(200, 30, 40);
+    const QColor windowColour(10, 120, 220);
+    if (GetParam().platformHasIcon) {
+        BitmapRepresentation icon;
+        icon.pixelsWide = icon.pixelsHigh = 128;
+        for (int pixel = 0; pixel < 128 * 128; ++pixel)
+            icon.pixels.insert(icon.pixels.end(), {200, 30, 40, 255});
+        setApplicationIconImage(createImage(128, 128, {icon}));
+    }
+    QPixmap windowPixmap(64, 64);
+    windowPixmap.fill(windowColour);
+    NotesWindow window(*m_settings);
+    window.setWindowIcon(QIcon(windowPixmap));
+
+    action(window, "aboutAction")->trigger();
+
+    auto *box = window.findChild<QMessageBox *>(QStringLiteral("aboutBox"));
+    ASSERT_NE(box, nullptr);
+    const QImage shown = box->iconPixmap().toImage();
+    ASSERT_FALSE(shown.isNull());
+    EXPECT_EQ(shown.pixelColor(shown.width() / 2, shown.height() / 2),
+              GetParam().platformHasIcon ? platformColour : windowColour);
+    delete box;
+}
+
+INSTANTIATE_TEST_SUITE_P(Platforms, AboutIcon,
+                         ::testing::Values(AboutIconCase{"WithAnIcon", true}, AboutIconCase{"WithNone", false}),
+                         [](const ::testing::TestParamInfo<AboutIconCase> &info) { return info.param.name; });
 
 // A reset between cases while the application's controller, holding a
 // resolved bookmark and an open access, is still registered.
