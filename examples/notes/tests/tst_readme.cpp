@@ -1,11 +1,21 @@
 // The framework's README as a host reads it: its short host test as it
 // stands there, and its open panel's lines and those of the classes beyond
 // the original ones in cases of their own.
+// The native services (CFRelease) come before Qt's headers, as Qt 5 on
+// macOS asks.
+#include <CocoaRuntime.h>
+#include <CocoaSimulationTest.h>
+
 #include <CocoaActivity.h>
 #include <CocoaDockTile.h>
 #include <CocoaFileDialog.h>
-#include <CocoaSimulationTest.h>
+#include <CocoaImage.h>
 #include <CocoaUtils.h>
+
+#include <QtGui/QPixmap>
+#include <QtWidgets/QMessageBox>
+
+#include <memory>
 
 using namespace CocoaSimulation;
 
@@ -100,4 +110,23 @@ TEST_F(ReadmeBeyondTheOriginalClasses, ActivityLastsForItsScope)
     ASSERT_EQ(m_heldWhileSaving.size(), 1u);
     EXPECT_EQ(m_heldWhileSaving[0].reason, u"Saving notes");
     EXPECT_TRUE(openActivities().empty());
+}
+
+TEST_F(ReadmeBeyondTheOriginalClasses, ImagesCrossBothWays)
+{
+    QPixmap pixmap(32, 32);
+    pixmap.fill(Qt::red);
+    const QIcon icon(pixmap);
+    BitmapRepresentation platformIcon;
+    platformIcon.pixelsWide = platformIcon.pixelsHigh = 64;
+    platformIcon.pixels.assign(64 * 64 * 4, 255);
+    setApplicationIconImage(createImage(64, 64, {platformIcon}));
+    const auto aboutBox = std::make_unique<QMessageBox>();
+
+    NSImage *image = CocoaImage::toNSImage(icon); // the caller releases it
+    ASSERT_EQ(imageRepresentations(image).size(), 1u);
+    CFRelease(image);
+    aboutBox->setIconPixmap(CocoaImage::applicationIcon().pixmap(64, 64));
+
+    EXPECT_EQ(aboutBox->iconPixmap().size(), QSize(64, 64));
 }
