@@ -132,8 +132,8 @@ public:
     /// Shows the files and folders at these paths selected in the file
     /// viewer (the Finder), which comes to the front.
     ///
-    /// A relative path is taken against the current directory
-    /// (QFileInfo::absoluteFilePath()). A symbolic link is selected itself;
+    /// A relative path is taken against the current directory, as the
+    /// platform's file URLs take it. A symbolic link is selected itself;
     /// whether it exists and is a folder is read from what it leads to. Each
     /// URL handed to the viewer is made from what its path is on disk, a
     /// folder's with the directory flag and a file's without: unlike the

@@ -20,17 +20,18 @@ bool findAll(const QStringList &paths, std::vector<QFileInfo> &found)
 {
     for (const QString &path : paths) {
         QFileInfo info(path);
-        if (path.isEmpty() || !info.exists())
+        if (!info.exists())
             return false;
         found.push_back(info);
     }
     return !found.empty();
 }
 
-// An autoreleased file URL, or null when the path cannot be made native.
+// An autoreleased file URL, or null when the path cannot be made native. The
+// platform takes a relative path against the current directory.
 NSURL *fileURLOf(const QFileInfo &info)
 {
-    CFStringRef path = CocoaString::toCFStringRef(info.absoluteFilePath());
+    CFStringRef path = CocoaString::toCFStringRef(info.filePath());
     if (!path)
         return nullptr;
     NSURL *url = objc::NSURL_fileURLWithPath_isDirectory(objc::bridge(path), info.isDir() ? YES : NO);
