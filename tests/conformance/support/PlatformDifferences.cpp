@@ -117,6 +117,10 @@ const Entry kDifferences[] = {
      "the platform writes the recent-documents list as it changes and lists it again in a later launch",
      "the simulated platform lives inside one process, and its list ends with it",
      "a later process lists nothing; within a process the list is checked by the other cases", true, false, false},
+    {Difference::NoApplicationIcon,
+     "-[NSApplication applicationIconImage] answers the icon the Dock shows, the generic one at the least",
+     "the simulated application has no icon until its kit sets one",
+     "the icon is null, as the reference says for a platform without one", true, false, false},
 };
 
 const Entry &entryFor(Difference difference)

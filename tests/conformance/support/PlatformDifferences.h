@@ -26,6 +26,7 @@ enum class Difference {
     EventLoopPoolIsTheBackends,
     RecentDocumentsWrittenByTheBackend,
     RecentDocumentsEndWithTheProcess,
+    NoApplicationIcon,
 };
 
 // True when the backend under test differs from the platform here; it then
