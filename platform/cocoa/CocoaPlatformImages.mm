@@ -34,56 +34,17 @@ NSUInteger bitmapFormat(NSBitmapImageRep *representation) { return NSUInteger([r
 
 BOOL isPlanar(NSBitmapImageRep *representation) { return [representation isPlanar]; }
 
-NSInteger pixelsWide(NSImageRep *representation) { return [representation pixelsWide]; }
-
-NSInteger pixelsHigh(NSImageRep *representation) { return [representation pixelsHigh]; }
-
-NSInteger bitsPerSample(NSImageRep *representation) { return [representation bitsPerSample]; }
-
 NSInteger samplesPerPixel(NSBitmapImageRep *representation) { return [representation samplesPerPixel]; }
 
-BOOL hasAlpha, BOOL isPlanar, NSString *colorSpaceName,
-    NSUInteger bitmapFormat, NSInteger bytesPerRow, NSInteger bitsPerPixel)
-{
-    return [representation initWithBitmapDataPlanes:planes
-                                         pixelsWide:pixelsWide
-                                         pixelsHigh:pixelsHigh
-                                      bitsPerSample:bitsPerSample
-                                    samplesPerPixel:samplesPerPixel
-                                           hasAlpha:hasAlpha
-                                           isPlanar:isPlanar
-                                     colorSpaceName:colorSpaceName
-                                       bitmapFormat:NSBitmapFormat(bitmapFormat)
-                                        bytesPerRow:bytesPerRow
-                                       bitsPerPixel:bitsPerPixel];
-}
-
-unsigned char *bitmapData(NSBitmapImageRep *representation) { return [representation bitmapData]; }
-
-NSInteger bytesPerRow(NSBitmapImageRep *representation) { return [representation bytesPerRow]; }
-
-NSInteger bitsPerPixel(NSBitmapImageRep *representation) { return [representation bitsPerPixel]; }
-
-NSUInteger bitmapFormat(NSBitmapImageRep *representation) { return NSUInteger([representation bitmapFormat]); }
-
-BOOL isPlanar(NSBitmapImageRep *representation) { return [representation isPlanar]; }
-
 NSInteger pixelsWide(NSImageRep *representation) { return [representation pixelsWide]; }
 
 NSInteger pixelsHigh(NSImageRep *representation) { return [representation pixelsHigh]; }
 
 NSInteger bitsPerSample(NSImageRep *representation) { return [representation bitsPerSample]; }
-
-NSInteger samplesPerPixel(NSImageRep *representation)
-{
-    // NSImageRep has no such message; its bitmap subclass does.
-    return [representation isKindOfClass:[NSBitmapImageRep class]]
-        ? [static_cast<NSBitmapImageRep *>(representation) samplesPerPixel]
-        : 0;
-}
 
 BOOL hasAlpha(NSImageRep *representation) { return [representation hasAlpha]; }
 
+// A struct answer from nil is not zeroed by every runtime: nil is asked nothing.
 SeamSize size(NSImageRep *representation)
 {
     if (!representation)
@@ -92,10 +53,7 @@ SeamSize size(NSImageRep *representation)
     return {size.width, size.height};
 }
 
-void setSize(NSImageRep *representation, SeamSize size)
-{
-    [representation setSize:NSMakeSize(size.width, size.height)];
-}
+void setSize(NSImageRep *representation, SeamSize size) { [representation setSize:NSMakeSize(size.width, size.height)]; }
 
 BOOL isKindOfClass_NSBitmapImageRep(NSObject *object) { return [object isKindOfClass:[NSBitmapImageRep class]]; }
 

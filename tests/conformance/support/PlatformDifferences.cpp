@@ -151,6 +151,10 @@ const Entry kDifferences[] = {
     {Difference::DockIsAnotherProcess, "the tile's badge and content view show in the Dock",
      "the Dock is another process, whose pixels the suite does not read",
      "the badge text and the fraction as the tile reads them back", false, false, true},
+    {Difference::NoApplicationIcon,
+     "-[NSApplication applicationIconImage] answers the icon the Dock shows, the generic one at the least",
+     "the simulated application has no icon until its kit sets one",
+     "the icon is null, as the reference says for a platform without one", true, false, false},
 };
 
 const Entry &entryFor(Difference difference)

@@ -32,6 +32,7 @@ enum class Difference {
     DockTileDrawnInTheIconWindow,
     DockTileNotDrawn,
     DockIsAnotherProcess,
+    NoApplicationIcon,
 };
 
 // True when the backend under test differs from the platform here; it then
