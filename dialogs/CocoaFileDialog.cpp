@@ -49,9 +49,38 @@ NSOpenPanel *openPanel(const QString &caption, const QString &directory)
     return panel;
 }
 
+// Shows the message in the panel, when there is one.
+void setMessage(NSOpenPanel *panel, const QString &message)
+{
+    if (message.isEmpty())
+        return;
+    if (CFStringRef text = CocoaString::toCFStringRef(message)) {
+        objc::setMessage(panel, objc::bridge(text));
+        CFRelease(text);
+    }
+}
+
 QString pathAt(NSArray *urls, NSUInteger index)
 {
     return CocoaString::toQString(objc::bridge(objc::path(static_cast<NSURL *>(objc::objectAtIndex(urls, index)))));
+}
+
+// Runs a panel set up for one folder; the chosen folder's path, or a null
+// string.
+QString chosenFolder(NSOpenPanel *panel)
+{
+    QString result;
+    objc::setAllowsMultipleSelection(panel, NO);
+    objc::setCanChooseDirectories(panel, YES);
+    objc::setCanChooseFiles(panel, NO);
+    objc::setResolvesAliases(panel, YES);
+    if (objc::runModal(panel) == kConfirmed) {
+        NSArray *urls = objc::URLs(panel);
+        if (objc::count(urls) != 0)
+            result = pathAt(urls, 0);
+    }
+    objc::orderOut(panel, nullptr);
+    return result;
 }
 
 } // namespace
@@ -67,19 +96,7 @@ int CocoaFileDialog::selectFilter() const { return m_selectedFilter; }
 
 QString CocoaFileDialog::existingDirectory(const QString &directory)
 {
-    QString result;
-    NSOpenPanel *panel = openPanel(m_caption, directory);
-    objc::setAllowsMultipleSelection(panel, NO);
-    objc::setCanChooseDirectories(panel, YES);
-    objc::setCanChooseFiles(panel, NO);
-    objc::setResolvesAliases(panel, YES);
-    if (objc::runModal(panel) == kConfirmed) {
-        NSArray *urls = objc::URLs(panel);
-        if (objc::count(urls) != 0)
-            result = pathAt(urls, 0);
-    }
-    objc::orderOut(panel, nullptr);
-    return result;
+    return chosenFolder(openPanel(m_caption, directory));
 }
 
 QStringList CocoaFileDialog::openFileNames(const QString &directory, const QString &filter, bool multiple)
@@ -106,6 +123,13 @@ QString CocoaFileDialog::getExistingDirectory(QWidget *parent, const QString &ca
 {
     CocoaFileDialog dialog(caption, parent);
     return dialog.existingDirectory(directory);
+}
+
+QString CocoaFileDialog::requestDirectoryAccess(QWidget *, const QString &directory, const QString &message)
+{
+    NSOpenPanel *panel = openPanel(QString(), directory);
+    setMessage(panel, message);
+    return chosenFolder(panel);
 }
 
 QStringList CocoaFileDialog::getOpenFileNames(QWidget *parent, const QString &caption, const QString &directory,

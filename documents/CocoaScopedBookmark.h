@@ -19,6 +19,13 @@ namespace Documents {
 // Ends every counted access of the record, one platform stop for each.
 void stopAccess(CocoaScopedBookmark *bookmark);
 
+// The stored text of a bookmark made for the URL, or a null string when the
+// platform makes none. Needs an autorelease pool.
+QString bookmarkText(NSURL *url);
+
+// Stops, releases and frees the record of a registered key, and removes it.
+void forget(QMap<QString, CocoaScopedBookmark *> &bookmarks, const QString &path);
+
 // Stops, releases and frees every record, in ascending key order, each key
 // finished before the next begins. The map is empty afterwards.
 void tearDown(QMap<QString, CocoaScopedBookmark *> &bookmarks);

@@ -17,14 +17,19 @@ QString CocoaDocumentController::createAppScopedBoookmark(const QString &path) c
     CFStringRef nativePath = CocoaString::toCFStringRef(path);
     if (!nativePath)
         return bookmark;
-    NSURL *url = objc::NSURL_fileURLWithPath_isDirectory(objc::bridge(nativePath), YES);
+    bookmark = Documents::bookmarkText(objc::NSURL_fileURLWithPath_isDirectory(objc::bridge(nativePath), YES));
+    CFRelease(nativePath);
+    return bookmark;
+}
+
+QString Documents::bookmarkText(NSURL *url)
+{
     NSError *error = nullptr;
     NSData *data = objc::bookmarkDataWithOptions_includingResourceValuesForKeys_relativeToURL_error(
         url, NSURLBookmarkCreationWithSecurityScope, nullptr, nullptr, &error);
-    if (!error && data)
-        bookmark = QString::fromLatin1(CocoaData::toQByteArray(objc::bridge(data)).toBase64());
-    CFRelease(nativePath);
-    return bookmark;
+    if (error || !data)
+        return QString();
+    return QString::fromLatin1(CocoaData::toQByteArray(objc::bridge(data)).toBase64());
 }
 
 bool CocoaDocumentController::resolveAppScopedBoookmark(const QString &path, const QString &bookmark)
@@ -70,10 +75,14 @@ void Documents::stopAccess(CocoaScopedBookmark *bookmark)
 void Documents::tearDown(QMap<QString, CocoaScopedBookmark *> &bookmarks)
 {
     const QStringList paths = bookmarks.keys();
-    for (const QString &path : paths) {
-        stopAccess(bookmarks.value(path));
-        CocoaScopedBookmark *bookmark = bookmarks.take(path);
-        objc::release(bookmark->m_url);
-        delete bookmark;
-    }
+    for (const QString &path : paths)
+        forget(bookmarks, path);
+}
+
+void Documents::forget(QMap<QString, CocoaScopedBookmark *> &bookmarks, const QString &path)
+{
+    stopAccess(bookmarks.value(path));
+    CocoaScopedBookmark *bookmark = bookmarks.take(path);
+    objc::release(bookmark->m_url);
+    delete bookmark;
 }

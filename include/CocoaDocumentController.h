@@ -36,12 +36,26 @@ struct CocoaScopedBookmark;
 ///    folder, stopAccessingSecurityScopedResource() after it, as often as
 ///    needed: the path stays registered.
 /// 4. Replacing or clearing the registered controller (registerInstance())
-///    stops whatever access is left and gives back every URL.
+///    stops whatever access is left and gives back every URL;
+///    forgetSecurityScopedResource() does so for one path before then.
 ///
-/// Staleness is neither asked for nor reported: a bookmark the platform still
-/// resolves registers like any other, and the stored text is never renewed.
-/// A host that wants a fresh text makes one with createAppScopedBoookmark()
-/// while it has access.
+/// resolveAppScopedBoookmark() neither asks for staleness nor reports it: a
+/// bookmark the platform still resolves registers like any other, and the
+/// stored text is never renewed. resolveBookmarkWithRenewal() registers the
+/// same way and also tells whether the platform found the bookmark stale,
+/// giving then the renewed text for the host to store in place of the old.
+/// securityScopedPaths() lists what is registered, and
+/// forgetSecurityScopedResource() gives one path up before teardown:
+///
+/// \code
+/// bool stale = false;
+/// QString renewed;
+/// if (documents->resolveBookmarkWithRenewal(path, settings.value("bookmark").toString(), &stale, &renewed)
+///     && !renewed.isNull())
+///     settings.setValue("bookmark", renewed);
+/// ...
+/// documents->forgetSecurityScopedResource(path); // the user removed the folder
+/// \endcode
 ///
 /// In a later launch:
 ///
@@ -144,6 +158,36 @@ public:
     /// platform for each; the path stays registered, and a later start counts
     /// from 0 again. An unregistered path is left alone.
     void stopAccessingSecurityScopedResource(const QString &path);
+
+    /// Registers the bookmark of a stored text under the path, as
+    /// resolveAppScopedBoookmark() does, and tells whether the platform found
+    /// it stale.
+    ///
+    /// The answer, the registry and the failure values are those of
+    /// resolveAppScopedBoookmark(); `stale` and `renewedBookmark` may each be
+    /// null. `*stale` is true only when the platform resolved the text and
+    /// flagged it stale. Then the path is registered, and, when
+    /// `renewedBookmark` is given, the renewed text (in the format of
+    /// createAppScopedBoookmark()) is made from the resolved URL while access
+    /// to it is started, as the platform requires: one start, the bookmark,
+    /// one stop, none of them counted as the host's. The renewed
+    /// text is null when the bookmark was not stale, when the start is refused
+    /// or the platform makes no bookmark; the path stays registered in both
+    /// failures, and the stored text still resolves as before. A path
+    /// registered before answers true at once, with `*stale` false and a null
+    /// renewed text: nothing is resolved. A failure gives false, `*stale`
+    /// false and a null renewed text. Needs an autorelease pool.
+    bool resolveBookmarkWithRenewal(const QString &path, const QString &bookmark, bool *stale = nullptr,
+                                    QString *renewedBookmark = nullptr);
+    /// The registered paths, ascending, each exactly as it was resolved.
+    QStringList securityScopedPaths() const;
+    /// Gives up a registered path before teardown.
+    ///
+    /// Every counted start of the path is stopped, one stop to the platform
+    /// for each, its URL is released and the path is no longer registered: a
+    /// start then answers false until the path is resolved again. False, with
+    /// nothing done, for a path that is not registered.
+    bool forgetSecurityScopedResource(const QString &path);
 
 private:
     Q_DISABLE_COPY(CocoaDocumentController)

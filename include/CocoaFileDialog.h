@@ -97,6 +97,24 @@ public:
     /// Needs an autorelease pool.
     static QString getExistingDirectory(QWidget *parent = nullptr, const QString &caption = QString(),
                                         const QString &directory = QString());
+    /// Asks the user again for a folder the application needs: runs the
+    /// folder panel for one call, opened in `directory`, with `message` shown
+    /// in it.
+    ///
+    /// The panel is the one getExistingDirectory() runs, without a title; an
+    /// empty `directory` or `message` is not given to it. The chosen folder's
+    /// path, or a null string when the user cancels. The path is only the
+    /// user's choice: the host makes its bookmark of it as for any chosen
+    /// path (CocoaDocumentController::createAppScopedBoookmark()). The parent
+    /// is not consulted. Needs an autorelease pool.
+    ///
+    /// \code
+    /// const QString folder = CocoaFileDialog::requestDirectoryAccess(
+    ///     window, lastFolder, QObject::tr("Allow access to your notes folder again."));
+    /// if (!folder.isNull())
+    ///     settings.setValue("bookmark", documents->createAppScopedBoookmark(folder));
+    /// \endcode
+    static QString requestDirectoryAccess(QWidget *parent, const QString &directory, const QString &message);
     /// Runs the file panel for one call, several files allowed; their paths,
     /// maybe none.
     ///

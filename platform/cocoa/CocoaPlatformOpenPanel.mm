@@ -7,6 +7,8 @@ NSOpenPanel *NSOpenPanel_openPanel() { return [NSOpenPanel openPanel]; }
 
 void setTitle(NSSavePanel *panel, NSString *title) { [panel setTitle:title]; }
 
+void setMessage(NSSavePanel *panel, NSString *message) { [panel setMessage:message]; }
+
 void setDirectoryURL(NSSavePanel *panel, NSURL *url) { [panel setDirectoryURL:url]; }
 
 // Deprecated from macOS 12; its successor takes content types, while callers

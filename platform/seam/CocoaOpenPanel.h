@@ -1,7 +1,7 @@
 // Native services: the open panel (files or folders).
 //
 // The panel is the platform's: +[NSOpenPanel openPanel] hands it out
-// autoreleased, and it keeps what it is given (title, folder URL, types).
+// autoreleased, and it keeps what it is given (title, message, folder URL, types).
 #ifndef COCOAOPENPANEL_H
 #define COCOAOPENPANEL_H
 
@@ -14,6 +14,8 @@ namespace objc {
 VOSKARCOCOA_PLATFORM_API NSOpenPanel *NSOpenPanel_openPanel();
 
 VOSKARCOCOA_PLATFORM_API void setTitle(NSSavePanel *panel, NSString *title);
+// The text shown in the panel above its files.
+VOSKARCOCOA_PLATFORM_API void setMessage(NSSavePanel *panel, NSString *message);
 VOSKARCOCOA_PLATFORM_API void setDirectoryURL(NSSavePanel *panel, NSURL *url);
 // A null array lifts any restriction.
 VOSKARCOCOA_PLATFORM_API void setAllowedFileTypes(NSSavePanel *panel, NSArray *types);

@@ -42,6 +42,7 @@ VOSKARCOCOA_EXPORT int queuedOpenPanelResponses();
 struct OpenPanelSettings
 {
     std::optional<std::u16string> title; ///< Unset: never given one.
+    std::optional<std::u16string> message; ///< Unset: never given one.
     std::optional<std::u16string> directory; ///< The folder URL's path; unset: never given one.
     bool directoryURLIsDirectory = false; ///< The flag that URL was made with.
     std::optional<std::vector<std::u16string>> allowedFileTypes; ///< Unset: no restriction.

@@ -20,7 +20,7 @@ public:
     explicit OpenPanel(int number) : number(number) { }
     ~OpenPanel() override
     {
-        for (NSObject *kept : {title, directoryURL, allowedFileTypes}) {
+        for (NSObject *kept : {title, message, directoryURL, allowedFileTypes}) {
             if (kept)
                 sim::dropReference(kept);
         }
@@ -38,6 +38,7 @@ public:
 
     const int number;
     NSObject *title = nullptr;
+    NSObject *message = nullptr;
     NSObject *directoryURL = nullptr;
     NSObject *allowedFileTypes = nullptr;
     CocoaSimulation::OpenPanelSettings settings;
@@ -104,6 +105,27 @@ void setTitle(NSSavePanel *receiver, NSString *title)
     }
     panel->keep(panel->title, title);
     panel->settings.title = text->units;
+    changed(panel);
+}
+
+void setMessage(NSSavePanel *receiver, NSString *message)
+{
+    if (!receiver)
+        return;
+    sim::journalMessage(receiver, "setMessage:", [=] {
+        return sim::Arguments{sim::describe(receiver), sim::describe(message)};
+    });
+    OpenPanel *panel = panelOf(receiver, "setMessage:");
+    const sim::String *text = sim::stringOf(message);
+    if (!panel)
+        return;
+    if (message && !text) {
+        sim::fault(messageName(receiver, "setMessage:") + " with a dead or foreign object");
+        return;
+    }
+    // A nil message takes the text away.
+    panel->keep(panel->message, message);
+    panel->settings.message = text ? std::optional<std::u16string>(text->units) : std::nullopt;
     changed(panel);
 }
 

@@ -64,8 +64,11 @@ VOSKARCOCOA_EXPORT void moveBookmarkedItem(const std::u16string &from, const std
 /// (false after reset).
 ///
 /// `path` is where the item was when bookmarked. The platform still gives the
-/// item's URL, and sets the stale flag for a caller that passed one; the
-/// framework passes none.
+/// item's URL, and sets the stale flag for a caller that passed one:
+/// CocoaDocumentController::resolveAppScopedBoookmark() passes none,
+/// CocoaDocumentController::resolveBookmarkWithRenewal() does. The renewed
+/// data names the same path, so it too resolves as stale while set: clear it
+/// for a later launch, as the platform finds fresh data fresh.
 VOSKARCOCOA_EXPORT void setBookmarkStale(const std::u16string &path, bool stale);
 
 /// Starts of access to the URL with this path answer NO while refused.

@@ -1,0 +1,68 @@
+// The access broker of CocoaDocumentController: resolving with the platform's
+// stale flag and renewing a stale bookmark, listing the registry and
+// forgetting one of its paths before teardown.
+#include "CocoaDocumentController.h"
+
+#include "CocoaData.h"
+#include "CocoaDocuments.h"
+#include "CocoaRuntime.h"
+#include "CocoaScopedBookmark.h"
+
+namespace {
+
+// The platform makes a bookmark for a security-scoped URL only while access
+// to it is open, so the renewal opens one just for itself.
+QString renewedText(NSURL *url)
+{
+    if (!objc::startAccessingSecurityScopedResource(url))
+        return QString();
+    const QString text = Documents::bookmarkText(url);
+    objc::stopAccessingSecurityScopedResource(url);
+    return text;
+}
+
+// The resolved URL (autoreleased), or nil; `*stale` as the platform set it.
+NSURL *resolveWithStaleFlag(const QString &bookmark, BOOL *stale)
+{
+    CFDataRef data = CocoaData::toCFDataRef(QByteArray::fromBase64(bookmark.toLatin1()));
+    if (!data)
+        return nullptr;
+    NSError *error = nullptr;
+    NSURL *url = objc::NSURL_URLByResolvingBookmarkData_options_relativeToURL_bookmarkDataIsStale_error(
+        objc::bridge(data), NSURLBookmarkResolutionWithSecurityScope, nullptr, stale, &error);
+    CFRelease(data);
+    return error ? nullptr : url;
+}
+
+} // namespace
+
+bool CocoaDocumentController::resolveBookmarkWithRenewal(const QString &path, const QString &bookmark, bool *stale,
+                                                         QString *renewedBookmark)
+{
+    if (stale)
+        *stale = false;
+    if (renewedBookmark)
+        *renewedBookmark = QString();
+    if (m_bookmarks.contains(path))
+        return true;
+    BOOL isStale = NO;
+    NSURL *url = resolveWithStaleFlag(bookmark, &isStale);
+    if (!url)
+        return false;
+    m_bookmarks.insert(path, new CocoaScopedBookmark{objc::retain(url), 0});
+    if (stale)
+        *stale = isStale != NO;
+    if (isStale && renewedBookmark)
+        *renewedBookmark = renewedText(url);
+    return true;
+}
+
+QStringList CocoaDocumentController::securityScopedPaths() const { return m_bookmarks.keys(); }
+
+bool CocoaDocumentController::forgetSecurityScopedResource(const QString &path)
+{
+    if (!m_bookmarks.contains(path))
+        return false;
+    Documents::forget(m_bookmarks, path);
+    return true;
+}
