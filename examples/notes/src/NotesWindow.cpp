@@ -67,6 +67,9 @@ NotesWindow::NotesWindow(QSettings &settings, QWidget *parent)
     createMenus();
     connect(m_fullScreen, &FullScreenTracker::changed, this, &NotesWindow::fullScreenChanged);
     connect(m_editor, &QPlainTextEdit::textChanged, this, &NotesWindow::editorTextChanged);
+    if (!m_folder->lostPath().isEmpty())
+        askForLostNotesFolder();
+    folderChanged();
 }
 
 // The window's unsaved notes go with it, and so does their count on the tile.
@@ -104,6 +107,8 @@ void NotesWindow::createMenus()
     file->addSeparator();
     QAction *folder = file->addAction(tr("Choose Notes &Folder..."), this, &NotesWindow::chooseNotesFolder);
     folder->setObjectName(QStringLiteral("chooseFolderAction"));
+    m_forgetFolderAction = file->addAction(tr("Forget Notes Folder"), this, &NotesWindow::forgetNotesFolder);
+    m_forgetFolderAction->setObjectName(QStringLiteral("forgetFolderAction"));
 
     QMenu *view = menuBar()->addMenu(tr("&View"));
     m_fullScreenAction = view->addAction(tr("Enter Full Screen"), this, &NotesWindow::toggleFullScreen);
@@ -205,7 +210,33 @@ bool NotesWindow::chooseNotesFolder()
         CocoaAutoReleasePool pool;
         path = CocoaFileDialog::getExistingDirectory(this, tr("Choose Notes Folder"), m_folder->path());
     }
-    return !path.isEmpty() && m_folder->choose(path);
+    const bool chosen = !path.isEmpty() && m_folder->choose(path);
+    folderChanged();
+    return chosen;
+}
+
+void NotesWindow::forgetNotesFolder()
+{
+    m_folder->forget();
+    folderChanged();
+}
+
+void NotesWindow::folderChanged() { m_forgetFolderAction->setEnabled(!m_folder->path().isEmpty()); }
+
+// The bookmark an earlier launch kept no longer resolves: the folder is asked
+// for again, at the same place, and a new bookmark kept; a cancelled panel
+// gives it up.
+void NotesWindow::askForLostNotesFolder()
+{
+    const QString lost = m_folder->lostPath();
+    QString path;
+    {
+        CocoaAutoReleasePool pool;
+        path = CocoaFileDialog::requestDirectoryAccess(
+            this, lost, tr("Voskar Notes can no longer open its notes folder. Choose it again to keep your notes there."));
+    }
+    if (path.isEmpty() || !m_folder->choose(path))
+        m_folder->forget();
 }
 
 void NotesWindow::refreshRecentMenu()

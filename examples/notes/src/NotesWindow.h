@@ -6,8 +6,8 @@
 // Objects a test (or an end-to-end driver) reads by name: the QPlainTextEdit
 // "noteText", the QLabel "noteStatus" (when the note was last modified), the
 // QMenu "recentMenu", the QActions "openAction", "saveAllAction",
-// "revealAction", "chooseFolderAction", "fullScreenAction" and
-// "aboutAction".
+// "revealAction", "chooseFolderAction", "forgetFolderAction",
+// "fullScreenAction" and "aboutAction".
 #ifndef NOTESWINDOW_H
 #define NOTESWINDOW_H
 
@@ -62,6 +62,8 @@ public slots:
     // Shows the current note's file selected in the file viewer.
     bool revealCurrentNote();
     bool chooseNotesFolder();
+    // Gives up the notes folder: its access ends and no later launch reopens it.
+    void forgetNotesFolder();
     void toggleFullScreen();
     void showAbout();
     void refreshRecentMenu();
@@ -79,6 +81,8 @@ private:
     void fullScreenChanged(bool isFullScreen);
     void editorTextChanged();
     void unsavedNotesChanged();
+    void folderChanged();
+    void askForLostNotesFolder();
 
     std::unique_ptr<NotesFolder> m_folder;
     std::unique_ptr<OpenNotes> m_notes;
@@ -88,6 +92,7 @@ private:
     QMenu *m_recentMenu = nullptr;
     QAction *m_fullScreenAction = nullptr;
     QAction *m_revealAction = nullptr;
+    QAction *m_forgetFolderAction = nullptr;
     bool m_inFullScreen = false;
     bool m_nativeWindowSetUp = false;
 };

@@ -25,6 +25,7 @@
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QPlainTextEdit>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 
@@ -35,6 +36,8 @@ namespace {
 QString sample(const QString &name) { return QDir(qEnvironmentVariable("NOTES_SAMPLE_DIR")).absoluteFilePath(name); }
 
 const std::vector<std::u16string> kNoteTypes{u"txt", u"md", u"note"};
+
+const std::string kBookmarkCreation = "-[NSURL bookmarkDataWithOptions:includingResourceValuesForKeys:relativeToURL:error:]";
 
 // NSActivityUserInitiated, as Apple defines it.
 constexpr std::uint64_t kUserInitiated = 0x00FFFFFF;
@@ -93,6 +96,8 @@ protected:
     {
         return window.findChild<QAction *>(QLatin1String(name));
     }
+
+    QString storedBookmark() const { return m_settings->value(QStringLiteral("notesFolder/bookmark")).toString(); }
 
     QTemporaryDir m_settingsFolder;
     QTemporaryDir m_notesFolder;
@@ -227,6 +232,7 @@ struct NextLaunch
     bool moved;
     bool refused;
     bool reopened;
+    bool renewed; // the stored bookmark replaced by the platform's renewed one
 };
 
 class NotesFolderAcrossLaunches : public NotesTest, public ::testing::WithParamInterface<NextLaunch>
@@ -254,22 +260,145 @@ TEST_P(NotesFolderAcrossLaunches, ReopensTheFolderTheBookmarkResolvesTo)
     setBookmarkStale(folder, launch.stale);
     if (launch.moved)
         moveBookmarkedItem(folder, movedTo);
-    setSecurityScopedAccessRefused(launch.moved ? movedTo : folder, launch.refused);
+    const QString itemPath = launch.moved ? movedTo : folder;
+    setSecurityScopedAccessRefused(itemPath, launch.refused);
+    setJournalEnabled(true);
     NotesWindow next(*m_settings);
 
     EXPECT_EQ(next.notesFolder(), launch.reopened ? folder : QString());
-    EXPECT_EQ(securityScopeCounts(launch.moved ? movedTo : folder).outstanding(), launch.reopened ? 1 : 0);
-    // Staleness is neither asked for nor acted on: the stored text stays.
-    EXPECT_EQ(m_settings->value(QStringLiteral("notesFolder/bookmark")).toString(), storedBookmark);
+    EXPECT_EQ(securityScopeCounts(itemPath).outstanding(), launch.reopened ? 1 : 0);
+    EXPECT_EQ(openPanelRuns().size(), 0u) << "a folder that resolves is not asked for";
+    // A stale bookmark is replaced by the one the platform made again for
+    // where the item is now; any other stays as it was stored.
+    const std::vector<std::string> calls = journalNames();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), kBookmarkCreation), launch.renewed ? 1 : 0);
+    setJournalEnabled(false);
+    const QString renewed = CocoaDocumentController::instance()->createAppScopedBoookmark(itemPath);
+    EXPECT_EQ(this->storedBookmark(), launch.renewed ? renewed : storedBookmark);
 }
 
 INSTANTIATE_TEST_SUITE_P(Launches, NotesFolderAcrossLaunches,
-                         ::testing::Values(NextLaunch{"Unchanged", false, false, false, true},
-                                           NextLaunch{"Stale", true, false, false, true},
-                                           NextLaunch{"Moved", false, true, false, true},
-                                           NextLaunch{"StaleAndMoved", true, true, false, true},
-                                           NextLaunch{"AccessRefused", false, false, true, false}),
+                         ::testing::Values(NextLaunch{"Unchanged", false, false, false, true, false},
+                                           NextLaunch{"Stale", true, false, false, true, true},
+                                           NextLaunch{"Moved", false, true, false, true, false},
+                                           NextLaunch{"StaleAndMoved", true, true, false, true, true},
+                                           NextLaunch{"AccessRefused", false, false, true, false, false},
+                                           // Renewal needs access: without it the old text stays.
+                                           NextLaunch{"StaleAndAccessRefused", true, false, true, false, false}),
                          [](const ::testing::TestParamInfo<NextLaunch> &info) { return info.param.name; });
+
+// The later launches of a renewed bookmark: the text the renewal stored
+// resolves, no longer stale, and is kept as it is.
+TEST_F(NotesTest, RenewedBookmarkServesTheLaunchesAfterIt)
+{
+    const QString folder = QDir(sample(QStringLiteral("."))).absolutePath();
+    {
+        confirmOpenPanel(QStringList{folder});
+        NotesWindow first(*m_settings);
+        ASSERT_TRUE(first.chooseNotesFolder());
+    }
+    const QString madeByFirst = storedBookmark();
+    const QString movedTo = QStringLiteral("/Users/me/Moved Notes");
+    reset();
+    setBookmarkStale(folder, true);
+    moveBookmarkedItem(folder, movedTo);
+    {
+        NotesWindow second(*m_settings);
+        EXPECT_EQ(second.notesFolder(), folder);
+    }
+    const QString renewed = storedBookmark();
+    ASSERT_NE(renewed, madeByFirst);
+
+    // The renewed bookmark names the new place itself.
+    reset();
+    setJournalEnabled(true);
+    NotesWindow third(*m_settings);
+
+    EXPECT_EQ(third.notesFolder(), folder);
+    EXPECT_EQ(storedBookmark(), renewed);
+    EXPECT_EQ(securityScopeCounts(movedTo).outstanding(), 1);
+    const std::vector<std::string> calls = journalNames();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), kBookmarkCreation), 0) << "renewed again";
+}
+
+// A bookmark that no longer resolves: the folder is asked for again at the
+// place it was, with the reason, and the answer kept as a new bookmark; a
+// cancelled panel gives the folder up.
+struct LostFolderAnswer
+{
+    const char *name;
+    bool confirmed;
+};
+
+class LostNotesFolder : public NotesTest, public ::testing::WithParamInterface<LostFolderAnswer>
+{
+};
+
+TEST_P(LostNotesFolder, IsAskedForAgain)
+{
+    const QString folder = QDir(sample(QStringLiteral("."))).absolutePath();
+    const QString chosenAgain = m_notesFolder.path();
+    {
+        confirmOpenPanel(QStringList{folder});
+        NotesWindow first(*m_settings);
+        ASSERT_TRUE(first.chooseNotesFolder());
+    }
+    // Damaged since: the platform reads no bookmark from it.
+    m_settings->setValue(QStringLiteral("notesFolder/bookmark"), QByteArray("not a bookmark").toBase64());
+    reset();
+    if (GetParam().confirmed)
+        confirmOpenPanel(QStringList{chosenAgain});
+    else
+        cancelOpenPanel();
+
+    NotesWindow next(*m_settings);
+
+    const std::vector<OpenPanelRun> runs = openPanelRuns();
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs[0].settings.directory, toUnits(folder));
+    EXPECT_TRUE(runs[0].settings.canChooseDirectories);
+    EXPECT_EQ(toQString(runs[0].settings.message.value_or(u"")),
+              QStringLiteral("Voskar Notes can no longer open its notes folder. "
+                             "Choose it again to keep your notes there."));
+    const QString kept = GetParam().confirmed ? chosenAgain : QString();
+    EXPECT_EQ(next.notesFolder(), kept);
+    EXPECT_EQ(m_settings->value(QStringLiteral("notesFolder/path")).toString(), kept);
+    EXPECT_EQ(storedBookmark().isEmpty(), !GetParam().confirmed);
+    EXPECT_EQ(securityScopeCounts(chosenAgain).outstanding(), GetParam().confirmed ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, LostNotesFolder,
+                         ::testing::Values(LostFolderAnswer{"Chosen", true}, LostFolderAnswer{"Cancelled", false}),
+                         [](const ::testing::TestParamInfo<LostFolderAnswer> &info) { return info.param.name; });
+
+TEST_F(NotesTest, ForgettingTheFolderEndsItsAccessAndClearsTheSetting)
+{
+    const QString folder = QDir(sample(QStringLiteral("."))).absolutePath();
+    confirmOpenPanel(QStringList{folder});
+    {
+        NotesWindow window(*m_settings);
+        QAction *forget = action(window, "forgetFolderAction");
+        ASSERT_NE(forget, nullptr);
+        EXPECT_FALSE(forget->isEnabled());
+        ASSERT_TRUE(window.chooseNotesFolder());
+        ASSERT_TRUE(forget->isEnabled());
+
+        forget->trigger();
+
+        EXPECT_EQ(window.notesFolder(), QString());
+        EXPECT_FALSE(forget->isEnabled());
+        EXPECT_EQ(securityScopeCounts(folder).outstanding(), 0);
+        EXPECT_EQ(CocoaDocumentController::instance()->securityScopedPaths(), QStringList());
+        EXPECT_FALSE(CocoaDocumentController::instance()->startAccessingSecurityScopedResource(folder));
+    }
+    EXPECT_FALSE(m_settings->contains(QStringLiteral("notesFolder/path")));
+    EXPECT_FALSE(m_settings->contains(QStringLiteral("notesFolder/bookmark")));
+
+    reset();
+    NotesWindow next(*m_settings);
+    EXPECT_EQ(next.notesFolder(), QString());
+    EXPECT_EQ(openPanelRuns().size(), 0u);
+}
 
 // The badge counts the notes whose text differs from their file.
 TEST_F(NotesTest, BadgeCountsTheNotesWithUnsavedChanges)
