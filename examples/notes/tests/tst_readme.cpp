@@ -8,10 +8,13 @@
 
 #include <CocoaActivity.h>
 #include <CocoaDockTile.h>
+#include <CocoaDocumentController.h>
 #include <CocoaFileDialog.h>
 #include <CocoaImage.h>
 #include <CocoaUtils.h>
 
+#include <QtCore/QSettings>
+#include <QtCore/QTemporaryDir>
 #include <QtGui/QPixmap>
 #include <QtWidgets/QMessageBox>
 
@@ -130,3 +133,53 @@ TEST_F(ReadmeBeyondTheOriginalClasses, ImagesCrossBothWays)
 
     EXPECT_EQ(aboutBox->iconPixmap().size(), QSize(64, 64));
 }
+
+// The broker's lines, as they stand there: a stale bookmark renewed, one that
+// no longer resolves asked for again.
+class ReadmeBroker : public PlatformTest, public ::testing::WithParamInterface<bool>
+{
+protected:
+    void keepFolder(QSettings &settings, const QString &path, QWidget *window)
+    {
+        CocoaDocumentController *documents = CocoaDocumentController::instance();
+        bool stale = false;
+        QString renewed;
+        if (documents->resolveBookmarkWithRenewal(path, settings.value("bookmark").toString(), &stale, &renewed)) {
+            if (stale && !renewed.isEmpty())
+                settings.setValue("bookmark", renewed); // the next launch resolves it, no longer stale
+            documents->startAccessingSecurityScopedResource(path);
+        } else {
+            const QString again = CocoaFileDialog::requestDirectoryAccess(window, path, "Choose the folder again.");
+            if (!again.isNull())
+                settings.setValue("bookmark", documents->createAppScopedBoookmark(again));
+        }
+    }
+};
+
+TEST_P(ReadmeBroker, RenewsOrAsksAgain)
+{
+    const bool damaged = GetParam();
+    const QString path = QStringLiteral("/Users/me/Notes");
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QSettings settings(folder.filePath(QStringLiteral("host.ini")), QSettings::IniFormat);
+    settings.setValue("bookmark", damaged ? QString::fromLatin1(QByteArray("damaged").toBase64())
+                                          : CocoaDocumentController::instance()->createAppScopedBoookmark(path));
+    reset(); // the later launch
+    setBookmarkStale(path, true);
+    moveBookmarkedItem(path, QStringLiteral("/Users/me/Moved"));
+    confirmOpenPanel(QStringList{path});
+
+    keepFolder(settings, path, nullptr);
+
+    ASSERT_EQ(openPanelRuns().size(), damaged ? 1u : 0u);
+    if (damaged)
+        EXPECT_EQ(openPanelRuns()[0].settings.message, std::optional<std::u16string>(u"Choose the folder again."));
+    else
+        EXPECT_EQ(securityScopeCounts(QStringLiteral("/Users/me/Moved")).outstanding(), 1);
+    reset();
+    EXPECT_TRUE(CocoaDocumentController::instance()->resolveAppScopedBoookmark(path, settings.value("bookmark").toString()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Bookmarks, ReadmeBroker, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool> &info) { return info.param ? "Damaged" : "Stale"; });
