@@ -7,8 +7,6 @@
 #include "CocoaRuntime.h"
 #include "CocoaString.h"
 
-#include <cmath>
-
 namespace {
 
 // The tile's content view while a bar is shown: alloc's reference, the
@@ -17,10 +15,11 @@ CocoaDockTileProgressView *s_progressView = nullptr;
 
 NSDockTile *applicationTile() { return objc::dockTile(objc::NSApplication_sharedApplication()); }
 
-bool isShownFraction(double fraction) { return !std::isnan(fraction) && fraction >= 0 && fraction <= 1; }
+// NaN fails both comparisons: no bar.
+bool isShownFraction(double fraction) { return fraction >= 0 && fraction <= 1; }
 
-// The label is read back autoreleased: a pool of the call's own keeps the
-// call free of the host's.
+// The label is read back autoreleased, and drawing may autorelease: a pool
+// of the call's own keeps the calls free of the host's.
 class LocalPool
 {
 public:
@@ -32,6 +31,13 @@ public:
 private:
     NSAutoreleasePool *m_pool;
 };
+
+// The platform may autorelease while it draws, as AppKit does.
+void redraw(NSDockTile *tile)
+{
+    const LocalPool pool;
+    objc::display(tile);
+}
 
 QString labelOf(NSDockTile *tile)
 {
@@ -67,7 +73,7 @@ void CocoaDockTile::setBadgeText(const QString &text)
     if (labelOf(tile) == text)
         return;
     showLabel(tile, text);
-    objc::display(tile);
+    redraw(tile);
 }
 
 QString CocoaDockTile::badgeText()
@@ -89,7 +95,7 @@ void CocoaDockTile::setProgress(double fraction)
     if (!view)
         return;
     objc::setFraction(view, fraction);
-    objc::display(tile);
+    redraw(tile);
 }
 
 double CocoaDockTile::progress() { return s_progressView ? objc::fraction(s_progressView) : -1; }
@@ -102,5 +108,5 @@ void CocoaDockTile::hideProgress()
     objc::setContentView(tile, nullptr);
     objc::release(s_progressView);
     s_progressView = nullptr;
-    objc::display(tile);
+    redraw(tile);
 }

@@ -49,7 +49,7 @@ NSDictionary *badgeTextAttributes(CGFloat height)
 
 // The label laid out on one line by text objects of its own: GNUstep's
 // string drawing would keep the label in a cache of its own for later draws.
-// Released with the storage.
+// Goes with the storage, which the drawing's pool releases.
 NSLayoutManager *layoutOf(NSString *label, NSDictionary *attributes)
 {
     NSTextStorage *storage = [[[NSTextStorage alloc] initWithString:label attributes:attributes] autorelease];

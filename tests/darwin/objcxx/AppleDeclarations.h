@@ -44,6 +44,11 @@
     VOSKARCOCOA_APPLE_DEPRECATED("14.0", "This method will be deprecated in a future release. Use NSApp.activate instead.");
 @end
 
+// The application's dock tile (NSApplication.h, macOS 10.5).
+@interface NSApplication (VoskarCocoaAppleDockTile)
+@property (readonly, strong) NSDockTile *dockTile;
+@end
+
 // Security-scoped bookmarks (NSURL.h).
 typedef NSUInteger NSURLBookmarkCreationOptions;
 enum : NSURLBookmarkCreationOptions {
