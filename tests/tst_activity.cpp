@@ -3,7 +3,9 @@
 // that begins none.
 #include "CocoaActivity.h"
 
+#include "CocoaActivities.h"
 #include "CocoaAutoReleasePool.h"
+#include "CocoaRuntime.h"
 #include "SimulatedPlatformTest.h"
 
 #include <cstdint>
@@ -153,4 +155,37 @@ TEST_F(Activity, CallsInTheirOrder)
               (std::vector<std::string>{
                   "-[NSProcessInfo beginActivityWithOptions:reason:] NSProcessInfo#2 0xff NSString#1 \"Index\"",
                   "-[NSProcessInfo endActivity:] NSProcessInfo#2 NSActivity#3"}));
+}
+
+// The simulated process info is as strict as the platform: what would raise
+// there is a recorded fault. Each case clears the fault it provoked.
+class ActivityPlatform : public SimulatedPlatformTest
+{
+protected:
+    static std::vector<std::string> takeFaults()
+    {
+        const std::vector<std::string> faults = CocoaSimulation::faults();
+        resetPlatform();
+        return faults;
+    }
+};
+
+TEST_F(ActivityPlatform, EndingAnActivityTwiceIsAFault)
+{
+    NSProcessInfo *processInfo = objc::NSProcessInfo_processInfo();
+    CFStringRef reason = CocoaSimulation::createString(u"Index");
+    NSObject *token = objc::beginActivityWithOptions_reason(processInfo, 0xFF, objc::bridge(reason));
+    CFRelease(reason);
+    objc::endActivity(processInfo, token);
+    EXPECT_TRUE(CocoaSimulation::faults().empty());
+    objc::endActivity(processInfo, token);
+    EXPECT_EQ(takeFaults(), (std::vector<std::string>{"-[NSProcessInfo endActivity:] of no open activity"}));
+}
+
+TEST_F(ActivityPlatform, BeginningWithoutAReasonIsAFault)
+{
+    EXPECT_EQ(objc::beginActivityWithOptions_reason(objc::NSProcessInfo_processInfo(), 0xFF, nullptr), nullptr);
+    EXPECT_TRUE(CocoaSimulation::openActivities().empty());
+    EXPECT_EQ(takeFaults(),
+              (std::vector<std::string>{"-[NSProcessInfo beginActivityWithOptions:reason:] without a reason"}));
 }

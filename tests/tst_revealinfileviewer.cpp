@@ -3,6 +3,8 @@
 // and nothing shown for an empty list or a missing path.
 #include "CocoaUtils.h"
 
+#include "CocoaApplication.h"
+#include "CocoaRuntime.h"
 #include "SimulatedPlatformTest.h"
 
 #include <QtCore/QDir>
@@ -111,3 +113,32 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedCase{"a missing path before existing ones", {"missing", "note.txt"}},
                       RefusedCase{"a link that leads nowhere", {"note.txt", "broken link"}},
                       RefusedCase{"an empty path", {"note.txt", ""}}));
+
+// The simulated workspace is as strict as the platform: a selection that is
+// no array of URLs is a recorded fault, and nothing is selected.
+class FileViewerPlatform : public SimulatedPlatformTest
+{
+};
+
+TEST_F(FileViewerPlatform, ASelectionOfNoURLsIsAFault)
+{
+    CFStringRef text = CocoaSimulation::createString(u"/tmp");
+    NSObject *element = objc::bridge(text);
+    NSArray *notURLs = objc::NSArray_arrayWithObjects_count(&element, 1);
+    objc::activateFileViewerSelectingURLs(objc::NSWorkspace_sharedWorkspace(), notURLs);
+    CocoaSimulation::drainEventLoopPool();
+    CFRelease(text);
+    EXPECT_TRUE(CocoaSimulation::fileViewerSelections().empty());
+    EXPECT_EQ(CocoaSimulation::faults(),
+              (std::vector<std::string>{"-[NSWorkspace activateFileViewerSelectingURLs:] with no array of URLs"}));
+    resetPlatform();
+}
+
+TEST_F(FileViewerPlatform, AnArrayWithANullObjectIsAFault)
+{
+    NSObject *none = nullptr;
+    EXPECT_EQ(objc::NSArray_arrayWithObjects_count(&none, 1), nullptr);
+    EXPECT_EQ(CocoaSimulation::faults(),
+              (std::vector<std::string>{"+[NSArray arrayWithObjects:count:] with a nil or dead object"}));
+    resetPlatform();
+}
