@@ -50,6 +50,7 @@ void registerTextBenchmarks();
 void registerFilterBenchmarks();
 void registerSimulationBenchmarks();
 void registerDocumentBenchmarks();
+void registerImageBenchmarks();
 
 // The targets each group shows beyond its ratios; memory is measured in
 // processes of their own, this program run again with runMeasurement's arguments.
