@@ -150,11 +150,10 @@ QImage imageOf(NSBitmapImageRep *representation)
     return image;
 }
 
-// The image's bitmap representations that the toolkit can read, in order.
-QList<NSBitmapImageRep *> readableRepresentations(NSImage *image)
+// The bitmaps among the representations that the toolkit can read, in order.
+QList<NSBitmapImageRep *> readableAmong(NSArray *representations)
 {
     QList<NSBitmapImageRep *> readable;
-    NSArray *representations = objc::representations(image);
     for (NSUInteger i = 0, n = objc::count(representations); i < n; ++i) {
         NSObject *representation = objc::objectAtIndex(representations, i);
         bool alphaFirst;
@@ -164,6 +163,16 @@ QList<NSBitmapImageRep *> readableRepresentations(NSImage *image)
             readable.append(static_cast<NSBitmapImageRep *>(representation));
     }
     return readable;
+}
+
+// The image's own readable bitmaps; for an image of none (an icon family, a
+// PDF), the bitmaps the platform draws it into for its TIFF data.
+QList<NSBitmapImageRep *> readableRepresentations(NSImage *image)
+{
+    const QList<NSBitmapImageRep *> own = readableAmong(objc::representations(image));
+    if (!own.isEmpty())
+        return own;
+    return readableAmong(objc::NSBitmapImageRep_imageRepsWithData(objc::TIFFRepresentation(image)));
 }
 
 qint64 pixelCountOf(NSImageRep *representation)

@@ -45,10 +45,13 @@
 ///
 /// Back to the toolkit, the pixels are copied into a QImage that owns them:
 /// nothing refers to native memory afterwards, and the native image is
-/// neither retained nor released. Only bitmap representations are read, in
-/// the layouts above and 8-bit RGBA with alpha first
-/// (NSBitmapFormatAlphaFirst, read as RGBA8888); an image with no such
-/// representation (one drawn from a PDF, say) gives a null result.
+/// neither retained nor released. Bitmap representations are read in the
+/// layouts above and as 8-bit RGBA with alpha first (NSBitmapFormatAlphaFirst,
+/// read as RGBA8888 or RGBA8888_Premultiplied). An image with no bitmap in
+/// those layouts (an icon family, one drawn from a PDF) is read as the bitmaps
+/// the platform draws it into for its TIFF data (-TIFFRepresentation): 8-bit
+/// RGBA, usually premultiplied. Only when that gives none either is the
+/// result null.
 ///
 /// All operations are static, on the GUI thread only.
 ///

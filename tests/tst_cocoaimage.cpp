@@ -331,7 +331,6 @@ const UnreadableCase kUnreadable[] = {
          r.samplesPerPixel = 2;
          r.bitsPerPixel = 16;
      })},
-    {"drawn, not a bitmap", changed([](BitmapRepresentation &r) { r.drawnOnly = true; })},
 };
 
 TEST_F(SimulatedPlatformTest, RepresentationsTheToolkitHasNoFormatForGiveNull)
@@ -345,6 +344,26 @@ TEST_F(SimulatedPlatformTest, RepresentationsTheToolkitHasNoFormatForGiveNull)
         EXPECT_EQ(CocoaImage::toQImage(native).size(), QSize(1, 1)) << c.what;
     }
     EXPECT_EQ(callsNamed("-[NSBitmapImageRep bitmapData]"), int(std::size(kUnreadable))) << "only the readable ones are read";
+}
+
+// An image of no bitmap is read as the platform draws it for its TIFF data.
+TEST_F(SimulatedPlatformTest, ImageOfNoBitmapIsReadAsItsTIFFDataDrawsIt)
+{
+    std::vector<BitmapRepresentation> drawn;
+    for (long side : {16, 32}) {
+        BitmapRepresentation representation = rgbaRepresentation(side, side);
+        representation.drawnOnly = true;
+        const std::uint8_t colour[] = {0x10, 0x20, 0x30, 0xff};
+        for (std::size_t i = 0; i < representation.pixels.size(); i += 4)
+            std::copy_n(colour, 4, representation.pixels.begin() + long(i));
+        drawn.push_back(representation);
+    }
+    NSImage *native = CocoaSimulation::createImage(16, 16, drawn);
+    const QImage image = CocoaImage::toQImage(native);
+    EXPECT_EQ(image.size(), QSize(32, 32));
+    EXPECT_EQ(image.pixel(31, 31), qRgba(0x10, 0x20, 0x30, 0xff));
+    EXPECT_EQ(CocoaImage::toQIcon(native).availableSizes(), (QList<QSize>{QSize(16, 16), QSize(32, 32)}));
+    EXPECT_EQ(callsAmong({"-[NSImage TIFFRepresentation]", "+[NSBitmapImageRep imageRepsWithData:]"}).size(), 4u);
 }
 
 // Nothing in, nothing out, and nothing made.

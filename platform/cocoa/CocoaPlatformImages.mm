@@ -55,6 +55,8 @@ SeamSize size(NSImageRep *representation)
 
 void setSize(NSImageRep *representation, SeamSize size) { [representation setSize:NSMakeSize(size.width, size.height)]; }
 
+NSArray *NSBitmapImageRep_imageRepsWithData(NSData *data) { return [NSBitmapImageRep imageRepsWithData:data]; }
+
 BOOL isKindOfClass_NSBitmapImageRep(NSObject *object) { return [object isKindOfClass:[NSBitmapImageRep class]]; }
 
 NSImage *NSImage_alloc() { return [NSImage alloc]; }

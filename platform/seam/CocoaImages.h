@@ -51,6 +51,10 @@ VOSKARCOCOA_PLATFORM_API BOOL hasAlpha(NSImageRep *representation);
 // The representation's size in points: its pixels over its pixel ratio.
 VOSKARCOCOA_PLATFORM_API SeamSize size(NSImageRep *representation);
 VOSKARCOCOA_PLATFORM_API void setSize(NSImageRep *representation, SeamSize size);
+// +[NSBitmapImageRep imageRepsWithData:]: one bitmap for each image in the
+// data (TIFF's pages, say), autoreleased; null for data the platform cannot
+// read.
+VOSKARCOCOA_PLATFORM_API NSArray *NSBitmapImageRep_imageRepsWithData(NSData *data);
 // -isKindOfClass: [NSBitmapImageRep class].
 VOSKARCOCOA_PLATFORM_API BOOL isKindOfClass_NSBitmapImageRep(NSObject *object);
 

@@ -244,6 +244,8 @@ NSData *TIFFRepresentation(NSImage *image)
     if (!image)
         return nullptr;
     journal("-[NSImage TIFFRepresentation]", [=] { return Arguments{sim::describe(image)}; });
+    if (const sim::images::Image *own = sim::objectAs<const sim::images::Image>(image))
+        return sim::images::drawnTiffData(own);
     const Image *i = sim::receiverAs<Image>("-[NSImage TIFFRepresentation]", image);
     if (!i)
         return nullptr;

@@ -18,21 +18,22 @@ namespace CocoaSimulation {
 /// it, with its pixels exactly as they are kept.
 struct BitmapRepresentation
 {
-    long pixelsWide = 0;
-    long pixelsHigh = 0;
-    long bitsPerSample = 8;
-    long samplesPerPixel = 4;
-    long bitsPerPixel = 32;
-    bool hasAlpha = true;
-    bool isPlanar = false;
+    long pixelsWide = 0; ///< Width in pixels.
+    long pixelsHigh = 0; ///< Height in pixels.
+    long bitsPerSample = 8; ///< 1, 2, 4, 8, 16 or 32.
+    long samplesPerPixel = 4; ///< Colour samples, then alpha when it has one.
+    long bitsPerPixel = 32; ///< At least the samples' bits; more for padding.
+    bool hasAlpha = true; ///< The last sample (or, with alpha first, the first) is alpha.
+    bool isPlanar = false; ///< One plane a sample, which the framework does not read.
     /// NSBitmapFormat's flags: 1 alpha first, 2 alpha not premultiplied, 4
     /// floating-point samples.
     unsigned long bitmapFormat = 0;
     /// Bytes from one row to the next; 0 for rows with no padding.
     long bytesPerRow = 0;
-    /// The representation's size in points; 0 for its size in pixels.
+    /// The representation's size in points, width then height; both 0 for
+    /// its size in pixels.
     double pointWidth = 0;
-    double pointHeight = 0;
+    double pointHeight = 0; ///< See pointWidth.
     /// The rows, top first, bytesPerRow each; short data is padded with 0.
     std::vector<std::uint8_t> pixels;
     /// Not a bitmap: an image the platform draws (a PDF, an icon family), which

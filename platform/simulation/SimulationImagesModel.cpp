@@ -1,6 +1,7 @@
 // The simulated images: NSBitmapImageRep with its pixels kept exactly, strict
 // about the layouts it is given, and NSImage holding representations.
 #include "SimulationImagesModel.h"
+#include "SimulationTiffImageModel.h"
 #include "SimulationValuesModel.h"
 
 #include <cstring>
@@ -29,7 +30,34 @@ BitmapRepresentation describedRepresentation(const NSImageRep *representation)
     return BitmapRepresentation();
 }
 
+NSData *drawnTiffData(const Image *image)
+{
+    std::vector<sim::TiffPage> pages;
+    for (const NSImageRep *representation : image->representations) {
+        if (const DrawnRep *drawn = sim::objectAs<const DrawnRep>(representation))
+            pages.push_back({int(drawn->layout.pixelsWide), int(drawn->layout.pixelsHigh), drawn->layout.pixels});
+    }
+    return sim::createAutoreleased<sim::Data>("NSData", sim::tiffImageOfPages(pages),
+                                              CocoaSimulation::Storage::Direct, CFIndex(-1));
+}
+
 namespace {
+
+// A bitmap of 8-bit RGBA with premultiplied alpha holding a page's pixels,
+// sized in points at 72 dots an inch, as TIFF's pages read.
+NSObject *newBitmapOfPage(const sim::TiffPage &page)
+{
+    BitmapRep *bitmap = sim::create<BitmapRep>("NSBitmapImageRep");
+    BitmapRepresentation &layout = bitmap->layout;
+    layout.pixelsWide = page.width;
+    layout.pixelsHigh = page.height;
+    layout.bytesPerRow = long(page.width) * 4;
+    layout.pointWidth = page.width;
+    layout.pointHeight = page.height;
+    layout.pixels = page.rgba;
+    bitmap->initialised = true;
+    return bitmap;
+}
 
 std::string sizeText(SeamSize size) { return std::to_string(size.width) + "x" + std::to_string(size.height); }
 
@@ -239,6 +267,21 @@ void setSize(NSImageRep *representation, SeamSize size)
         layout->pointWidth = size.width;
         layout->pointHeight = size.height;
     }
+}
+
+NSArray *NSBitmapImageRep_imageRepsWithData(NSData *data)
+{
+    journal("+[NSBitmapImageRep imageRepsWithData:]", [=] { return Arguments{sim::describe(data)}; });
+    const sim::Data *d = sim::receiverAs<const sim::Data>("+[NSBitmapImageRep imageRepsWithData:]", data);
+    if (!d)
+        return nullptr;
+    const std::vector<sim::TiffPage> pages = sim::tiffPagesOf(d->bytes);
+    if (pages.empty())
+        return nullptr;
+    std::vector<NSObject *> bitmaps;
+    for (const sim::TiffPage &page : pages)
+        bitmaps.push_back(newBitmapOfPage(page));
+    return sim::autoreleasedArray(std::move(bitmaps));
 }
 
 BOOL isKindOfClass_NSBitmapImageRep(NSObject *object)

@@ -50,6 +50,10 @@ struct ImagesState
 
 inline ImagesState &imagesState() { return sim::serviceState<ImagesState>(); }
 
+// -[NSImage TIFFRepresentation] of an image of these: a page for each drawn
+// representation, as it is drawn, autoreleased.
+NSData *drawnTiffData(const Image *image);
+
 // The representation's description as the kit gives it.
 CocoaSimulation::BitmapRepresentation describedRepresentation(const NSImageRep *representation);
 
