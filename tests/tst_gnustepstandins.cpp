@@ -10,6 +10,7 @@
 #include "CocoaURL.h"
 #include "CocoaWindows.h"
 #include "NativeObjectsTest.h"
+#include "PlatformProbe.h"
 #include "gnustep/StringMessages.h"
 
 #include <QtCore/QFile>
@@ -283,6 +284,35 @@ TEST_F(Bookmarks, AnExistingItemIsFoundAgainAndMayBeAccessed)
     EXPECT_EQ(unitsOf(objc::bridge(objc::path(resolved))), path.toStdU16String());
     EXPECT_EQ(objc::startAccessingSecurityScopedResource(resolved), YES);
     objc::stopAccessingSecurityScopedResource(resolved);
+}
+
+TEST_F(Bookmarks, AMarkedPathResolvesStaleWhileMarked)
+{
+    const QString path = m_folder.filePath(QStringLiteral("granted.txt"));
+    const QString other = m_folder.filePath(QStringLiteral("other.txt"));
+    for (const QString &item : {path, other})
+        ASSERT_TRUE(QFile(item).open(QIODevice::WriteOnly));
+    NSError *error = nullptr;
+    NSData *data = objc::bookmarkDataWithOptions_includingResourceValuesForKeys_relativeToURL_error(
+        fileURL(path), NSURLBookmarkCreationWithSecurityScope, nullptr, nullptr, &error);
+    NSData *otherData = objc::bookmarkDataWithOptions_includingResourceValuesForKeys_relativeToURL_error(
+        fileURL(other), NSURLBookmarkCreationWithSecurityScope, nullptr, nullptr, &error);
+    ASSERT_NE(data, nullptr);
+    ASSERT_NE(otherData, nullptr);
+    const auto staleness = [&](NSData *bookmark) {
+        BOOL stale = 2; // neither answer
+        EXPECT_NE(objc::NSURL_URLByResolvingBookmarkData_options_relativeToURL_bookmarkDataIsStale_error(
+                      bookmark, NSURLBookmarkResolutionWithSecurityScope, nullptr, &stale, &error),
+                  nullptr);
+        return stale;
+    };
+
+    probe::setBookmarkStale(path, true);
+    EXPECT_EQ(staleness(data), YES);
+    EXPECT_EQ(staleness(otherData), NO) << "only the marked path";
+    probe::setBookmarkStale(path, false);
+    EXPECT_EQ(staleness(data), NO);
+    EXPECT_EQ(error, nullptr);
 }
 
 TEST_F(Bookmarks, AMissingItemOrForeignDataFailsWithAnError)

@@ -6,14 +6,29 @@
 // one and resolving one fail, as the platform's do, for an item that does not
 // exist (NSFileNoSuchFileError) and for data that is not a bookmark
 // (NSFileReadCorruptFileError). A moved item is not followed, and starting
-// access to a file URL always succeeds, as nothing restricts it.
+// access to a file URL always succeeds, as nothing restricts it. Nothing ever
+// makes a stand-in bookmark stale by itself: a test marks the bookmarks of a
+// path stale with +setVoskarCocoaBookmarksStale:forPath:.
 #include "CocoaDocuments.h"
+
+#include <set>
+#include <string>
 
 namespace {
 
 NSString *const kTag = @"VoskarCocoaBookmark1:";
 
 BOOL existsAt(NSURL *url) { return [url isFileURL] && [[NSFileManager defaultManager] fileExistsAtPath:[url path]]; }
+
+// The paths whose bookmarks resolve as stale; plain strings, so that the
+// control leaves no native object alive.
+std::set<std::string> &stalePaths()
+{
+    static std::set<std::string> paths;
+    return paths;
+}
+
+BOOL isMarkedStale(NSURL *url) { return stalePaths().count([[url path] UTF8String]) ? YES : NO; }
 
 void setError(NSError **error, NSInteger code)
 {
@@ -59,8 +74,18 @@ void setError(NSError **error, NSInteger code)
         return nil;
     }
     if (isStale)
-        *isStale = NO;
+        *isStale = isMarkedStale(url);
     return url;
+}
+
++ (void)setVoskarCocoaBookmarksStale:(BOOL)stale forPath:(NSString *)path
+{
+    if (!path)
+        return;
+    if (stale)
+        stalePaths().insert([path UTF8String]);
+    else
+        stalePaths().erase([path UTF8String]);
 }
 
 - (BOOL)startAccessingSecurityScopedResource

@@ -27,6 +27,9 @@ enum { NSURLBookmarkCreationWithSecurityScope = 1 << 11 };
                              relativeToURL:(NSURL *)relativeURL
                        bookmarkDataIsStale:(BOOL *)isStale
                                      error:(NSError **)error;
+// The stand-in's own control: bookmarks of the item at the path resolve as
+// stale while set.
++ (void)setVoskarCocoaBookmarksStale:(BOOL)stale forPath:(NSString *)path;
 - (BOOL)startAccessingSecurityScopedResource;
 - (void)stopAccessingSecurityScopedResource;
 @end

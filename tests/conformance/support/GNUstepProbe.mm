@@ -4,6 +4,8 @@
 #include "NativeReading.h"
 #include "ProbeObjects.h"
 
+#include <objc/runtime.h>
+
 namespace {
 
 using probe::fromNative;
@@ -22,6 +24,25 @@ int s_attempts = 0;
 // A panel that is still running after this many attempts is aborted, so that
 // a run the probe cannot end fails its test instead of waiting forever.
 constexpr int kMostAttempts = 200;
+
+// GNUstep's -[NSSavePanel setMessage:] forgets the message (-message answers
+// nil), so the probe notes what the panel was given on its way in.
+IMP s_setMessage = nullptr; // the method as GNUstep has it
+std::optional<QString> s_messageGiven;
+
+void notedSetMessage(id self, SEL selector, NSString *message)
+{
+    s_messageGiven = [message length] ? std::optional<QString>(fromNative(message)) : std::nullopt;
+    reinterpret_cast<void (*)(id, SEL, NSString *)>(s_setMessage)(self, selector, message);
+}
+
+void noteMessages()
+{
+    if (s_setMessage)
+        return;
+    Method method = class_getInstanceMethod([NSSavePanel class], @selector(setMessage:));
+    s_setMessage = method_setImplementation(method, reinterpret_cast<IMP>(notedSetMessage));
+}
 
 } // namespace
 
@@ -61,6 +82,8 @@ constexpr int kMostAttempts = 200;
 {
     s_lastPanel = panel;
     s_seen = probe::seenIn(panel);
+    if (!s_seen.message)
+        s_seen.message = s_messageGiven;
 }
 
 // Selects the paths in the panel's browser, as clicks would, then presses OK.
@@ -146,6 +169,8 @@ QString installedApplicationName() { return QStringLiteral("GSSpeechServer"); }
 void answerNextOpenPanel(bool confirm, const QStringList &paths)
 {
     application();
+    noteMessages();
+    s_messageGiven.reset();
     s_seen = OpenPanelSeen();
     s_lastPanel = nil;
     s_confirm = confirm;
@@ -226,6 +251,12 @@ QImage applicationIconWindowImage()
     }
     [pool release];
     return image;
+}
+
+// The stand-in's control: GNUstep has no bookmarks of its own.
+void setBookmarkStale(const QString &path, bool stale)
+{
+    [NSURL setVoskarCocoaBookmarksStale:stale ? YES : NO forPath:toNative(path)];
 }
 
 } // namespace probe

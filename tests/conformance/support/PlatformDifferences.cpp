@@ -155,6 +155,24 @@ const Entry kDifferences[] = {
      "-[NSApplication applicationIconImage] answers the icon the Dock shows, the generic one at the least",
      "the simulated application has no icon until its kit sets one",
      "the icon is null, as the reference says for a platform without one", true, false, false},
+    {Difference::StalenessIsThePlatformsOwn,
+     "+URLByResolvingBookmarkData:...bookmarkDataIsStale:error: flags a bookmark stale when the item has "
+     "changed so that a new bookmark is due, and the bookmark made anew is not",
+     "only the platform decides that; a test program cannot make a bookmark stale",
+     "a fresh bookmark resolves without staleness and gives no renewed text; the renewal itself is checked "
+     "on the simulation and over GNUstep",
+     false, false, true},
+    {Difference::StaleBookmarksAreStandIns,
+     "+URLByResolvingBookmarkData:...bookmarkDataIsStale:error: flags a bookmark stale when the item has "
+     "changed so that a new bookmark is due, and the bookmark made anew is not",
+     "GNUstep has no bookmarks: the stand-in flags the bookmarks of a path stale while the suite marks it so, "
+     "the renewed one too",
+     "the renewed text resolves without staleness once the mark is taken away", false, true, false},
+    {Difference::PanelMessageIsNotKept, "-[NSSavePanel setMessage:] shows the text in the panel, and -message gives it",
+     "GNUstep's panel takes the message and forgets it: nothing is shown and -message answers nil",
+     "the message reaches the panel's -setMessage: before its run (the probe notes it there), and the panel "
+     "opens at the folder and gives the chosen one",
+     false, true, false},
 };
 
 const Entry &entryFor(Difference difference)

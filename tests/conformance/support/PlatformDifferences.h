@@ -33,6 +33,9 @@ enum class Difference {
     DockTileNotDrawn,
     DockIsAnotherProcess,
     NoApplicationIcon,
+    StalenessIsThePlatformsOwn,
+    StaleBookmarksAreStandIns,
+    PanelMessageIsNotKept,
 };
 
 // True when the backend under test differs from the platform here; it then

@@ -85,6 +85,7 @@ struct OpenPanelSeen
 {
     int modalRuns = 0;
     std::optional<QString> title;
+    std::optional<QString> message; // unset: none shown
     std::optional<QString> directory;
     std::optional<QStringList> allowedFileTypes; // unset: no restriction
     bool allowsMultipleSelection = false;
@@ -134,6 +135,10 @@ std::vector<std::vector<FileViewerItemSeen>> fileViewerSelections();
 // read (the platform's Dock is another process's; the simulation draws
 // nothing).
 QImage applicationIconWindowImage();
+// Bookmarks of the item at the path resolve as stale while set, where the
+// suite can make them so: not on macOS, where only the platform decides
+// (Difference::StalenessIsThePlatformsOwn).
+void setBookmarkStale(const QString &path, bool stale);
 
 } // namespace probe
 

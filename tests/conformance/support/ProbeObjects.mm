@@ -143,6 +143,9 @@ OpenPanelSeen seenIn(NSOpenPanel *panel)
     NSString *title = [panel title];
     if ([title length])
         seen.title = fromNative(title);
+    NSString *message = [panel message];
+    if ([message length])
+        seen.message = fromNative(message);
     if ([panel directoryURL])
         seen.directory = fromNative([[panel directoryURL] path]);
     // What the framework set, read the way it was set (deprecated from macOS 12).

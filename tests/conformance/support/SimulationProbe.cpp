@@ -130,6 +130,7 @@ OpenPanelSeen lastOpenPanel()
     OpenPanelSeen seen;
     seen.modalRuns = settings.modalRuns;
     seen.title = fromU16(settings.title);
+    seen.message = fromU16(settings.message);
     seen.directory = fromU16(settings.directory);
     if (settings.allowedFileTypes) {
         QStringList types;
@@ -164,6 +165,7 @@ std::vector<std::vector<FileViewerItemSeen>> fileViewerSelections()
     return selections;
 }
 QImage applicationIconWindowImage() { return QImage(); }
+void setBookmarkStale(const QString &path, bool stale) { CocoaSimulation::setBookmarkStale(toU16(path), stale); }
 
 } // namespace probe
 
