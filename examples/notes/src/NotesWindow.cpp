@@ -75,6 +75,8 @@ NotesWindow::NotesWindow(QSettings &settings, QWidget *parent)
 // The window's unsaved notes go with it, and so does their count on the tile.
 NotesWindow::~NotesWindow()
 {
+    // The editor outlives the notes it edits, until the widget's children go.
+    disconnect(m_editor, nullptr, this, nullptr);
     CocoaAutoReleasePool pool;
     CocoaDockTile::setBadgeText(QString());
 }
