@@ -81,10 +81,7 @@ void saveImage(const QImage &image, const char *name)
 
 // The tile's colours, as it draws them on a Mac: the badge's red, the bar's
 // blue fill over its dark grey track.
-bool isBadgeRed(const QColor &colour)
-{
-    return colour.red() > 180 && colour.green() < 90 && colour.blue() < 90;
-}
+bool isBadgeRed(const QColor &colour) { return colour.red() > 180 && colour.green() < 90 && colour.blue() < 90; }
 
 bool isFillBlue(const QColor &colour)
 {
@@ -282,7 +279,8 @@ TEST_F(NotesWindowTest, SaveAllShowsTheBadgeAndProgressInTheIconWindow)
     EXPECT_GT(pixelsIn(during, topRightQuarter(during), isBadgeRed), 20) << "the badge went during the save";
     // One of the two notes written: the fill is half the bar.
     const int fill = columnsIn(during, lowerHalf(during), isFillBlue);
-    const int bar = columnsIn(during, lowerHalf(during), [](const QColor &c) { return isFillBlue(c) || isTrackGrey(c); });
+    const int bar
+        = columnsIn(during, lowerHalf(during), [](const QColor &c) { return isFillBlue(c) || isTrackGrey(c); });
     EXPECT_GT(bar, during.width() / 2) << "no bar drawn over the icon";
     EXPECT_NEAR(double(fill) / qMax(bar, 1), 0.5, 0.1) << fill << " of " << bar << " columns filled";
     EXPECT_EQ(pixelsIn(after, topRightQuarter(after), isBadgeRed), 0) << "the badge stayed once all was saved";

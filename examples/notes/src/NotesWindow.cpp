@@ -52,6 +52,13 @@ QString modifiedText(const QDateTime &modified)
 
 const QSize NotesWindow::kAboutIconSize(64, 64);
 
+namespace {
+
+// How long the status bar tells how the save went.
+const int kSaveMessageMilliseconds = 5000;
+
+} // namespace
+
 const char *const NotesWindow::kNoteFilter = "Notes (*.txt *.md *.note)";
 
 NotesWindow::NotesWindow(QSettings &settings, QWidget *parent)
@@ -191,10 +198,15 @@ bool NotesWindow::saveAllNotes()
         written += m_notes->save(path) ? 1 : 0;
         CocoaDockTile::setProgress(double(++done) / unsaved.size());
         unsavedNotesChanged();
+        statusBar()->showMessage(tr("Saving notes: %1 of %2").arg(done).arg(unsaved.size()));
         emit saveProgressed(done, unsaved.size());
     }
     CocoaDockTile::hideProgress();
-    return written == unsaved.size();
+    const int failed = unsaved.size() - written;
+    const QString outcome
+        = failed == 0 ? tr("All notes saved") : tr("%1 of %2 notes not saved").arg(failed).arg(unsaved.size());
+    statusBar()->showMessage(outcome, kSaveMessageMilliseconds);
+    return failed == 0;
 }
 
 bool NotesWindow::revealCurrentNote()
@@ -235,7 +247,8 @@ void NotesWindow::askForLostNotesFolder()
     {
         CocoaAutoReleasePool pool;
         path = CocoaFileDialog::requestDirectoryAccess(
-            this, lost, tr("Voskar Notes can no longer open its notes folder. Choose it again to keep your notes there."));
+            this, lost,
+            tr("Voskar Notes can no longer open its notes folder. Choose it again to keep your notes there."));
     }
     if (path.isEmpty() || !m_folder->choose(path))
         m_folder->forget();

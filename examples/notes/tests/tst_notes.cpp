@@ -24,6 +24,7 @@
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QPlainTextEdit>
+#include <QtWidgets/QStatusBar>
 
 #include <algorithm>
 #include <cstdint>
@@ -37,7 +38,8 @@ QString sample(const QString &name) { return QDir(qEnvironmentVariable("NOTES_SA
 
 const std::vector<std::u16string> kNoteTypes{u"txt", u"md", u"note"};
 
-const std::string kBookmarkCreation = "-[NSURL bookmarkDataWithOptions:includingResourceValuesForKeys:relativeToURL:error:]";
+const std::string kBookmarkCreation
+    = "-[NSURL bookmarkDataWithOptions:includingResourceValuesForKeys:relativeToURL:error:]";
 
 // NSActivityUserInitiated, as Apple defines it.
 constexpr std::uint64_t kUserInitiated = 0x00FFFFFF;
@@ -309,8 +311,10 @@ TEST_F(NotesTest, RenewedBookmarkServesTheLaunchesAfterIt)
     const QString renewed = storedBookmark();
     ASSERT_NE(renewed, madeByFirst);
 
-    // The renewed bookmark names the new place itself.
+    // The renewed bookmark names the new place itself, and is not stale
+    // where the old one still is.
     reset();
+    setBookmarkStale(folder, true);
     setJournalEnabled(true);
     NotesWindow third(*m_settings);
 
@@ -466,8 +470,8 @@ TEST_F(NotesTest, SaveAllHoldsAnActivityAndShowsItsProgressOnTheTile)
     }
     std::vector<SaveStep> steps;
     QObject::connect(&window, &NotesWindow::saveProgressed, [&](int done, int total) {
-        steps.push_back(SaveStep{done, total, openActivities(), dockTileProgressDrawn(),
-                                 toQString(dockTileBadgeLabel())});
+        steps.push_back(
+            SaveStep{done, total, openActivities(), dockTileProgressDrawn(), toQString(dockTileBadgeLabel())});
     });
 
     ASSERT_TRUE(action(window, "saveAllAction") != nullptr);
@@ -489,6 +493,7 @@ TEST_F(NotesTest, SaveAllHoldsAnActivityAndShowsItsProgressOnTheTile)
     EXPECT_EQ(dockTileProgressDrawn(), -1.0);
     EXPECT_EQ(CocoaDockTile::progress(), -1.0);
     EXPECT_EQ(fileText(QDir(m_notesFolder.path()).filePath(QStringLiteral("d.txt"))), QByteArray("new d.txt"));
+    EXPECT_EQ(window.statusBar()->currentMessage(), QStringLiteral("All notes saved"));
 }
 
 // A note whose folder is gone stays unsaved; the save still ends its
@@ -516,6 +521,7 @@ TEST_F(NotesTest, FailedSaveKeepsTheNoteCountedAndEndsTheActivity)
     EXPECT_EQ(toQString(dockTileBadgeLabel()), QStringLiteral("1"));
     EXPECT_EQ(openActivities().size(), 0u);
     EXPECT_EQ(dockTileProgressDrawn(), -1.0);
+    EXPECT_EQ(window.statusBar()->currentMessage(), QStringLiteral("1 of 2 notes not saved"));
 }
 
 TEST_F(NotesTest, RevealSelectsTheCurrentNotesFileInTheFileViewer)

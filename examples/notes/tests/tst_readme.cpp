@@ -163,8 +163,9 @@ TEST_P(ReadmeBroker, RenewsOrAsksAgain)
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     QSettings settings(folder.filePath(QStringLiteral("host.ini")), QSettings::IniFormat);
-    settings.setValue("bookmark", damaged ? QString::fromLatin1(QByteArray("damaged").toBase64())
-                                          : CocoaDocumentController::instance()->createAppScopedBoookmark(path));
+    settings.setValue("bookmark",
+                      damaged ? QString::fromLatin1(QByteArray("damaged").toBase64())
+                              : CocoaDocumentController::instance()->createAppScopedBoookmark(path));
     reset(); // the later launch
     setBookmarkStale(path, true);
     moveBookmarkedItem(path, QStringLiteral("/Users/me/Moved"));
@@ -178,7 +179,8 @@ TEST_P(ReadmeBroker, RenewsOrAsksAgain)
     else
         EXPECT_EQ(securityScopeCounts(QStringLiteral("/Users/me/Moved")).outstanding(), 1);
     reset();
-    EXPECT_TRUE(CocoaDocumentController::instance()->resolveAppScopedBoookmark(path, settings.value("bookmark").toString()));
+    EXPECT_TRUE(
+        CocoaDocumentController::instance()->resolveAppScopedBoookmark(path, settings.value("bookmark").toString()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Bookmarks, ReadmeBroker, ::testing::Values(false, true),
