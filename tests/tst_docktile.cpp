@@ -6,7 +6,6 @@
 #include "DockTileDrawing.h"
 #include "SimulatedPlatformTest.h"
 
-#include <cmath>
 #include <limits>
 
 namespace {

@@ -10,7 +10,6 @@
 #include <QtGui/QColor>
 #include <QtGui/QImage>
 
-#include <cmath>
 #include <cstdlib>
 #include <limits>
 
