@@ -36,8 +36,10 @@ struct ProcessActivity
 /// and after ("none is left open"). Empty after reset.
 ///
 /// \code
-/// CocoaSimulation::setJournalEnabled(false);
-/// exportNotes(folder); // the host's slot checks openActivities() as it runs
+/// bool held = false;
+/// exporter.onEachNote = [&] { held = !CocoaSimulation::openActivities().empty(); };
+/// exporter.exportAll(folder);
+/// EXPECT_TRUE(held);
 /// EXPECT_TRUE(CocoaSimulation::openActivities().empty());
 /// \endcode
 VOSKARCOCOA_EXPORT std::vector<ProcessActivity> openActivities();
