@@ -7,6 +7,7 @@
 #include "CocoaImageLayouts.h"
 #include "CocoaImages.h"
 #include "CocoaRuntime.h"
+#include "ToolkitCompat.h"
 
 #include <cstring>
 
@@ -196,7 +197,7 @@ NSImage *CocoaImage::toNSImage(const QIcon &icon)
     QList<NSBitmapImageRep *> representations;
     QImage largest;
     for (const QSize &size : icon.availableSizes()) {
-        const QImage image = icon.pixmap(size).toImage();
+        const QImage image = Toolkit::iconPixmapOfPixels(icon, size).toImage();
         representations.append(newRepresentationOf(image));
         if (qint64(image.width()) * image.height() > qint64(largest.width()) * largest.height())
             largest = image;

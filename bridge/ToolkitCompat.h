@@ -11,7 +11,9 @@
 #include <QtCore/QByteArray>
 #include <QtCore/QLocale>
 #include <QtCore/QString>
+#include <QtGui/QIcon>
 #include <QtGui/QImage>
+#include <QtGui/QPixmap>
 
 #if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
 #    include <QtCore5Compat/QRegExp>
@@ -101,6 +103,24 @@ inline int floatingPointImageFormat(int format)
     Q_UNUSED(format);
     return -1;
 #endif
+}
+
+// The icon's pixmap of that many pixels, at the ratio it was added with
+// where the toolkit tells it. Qt 6 hands a pixmap out for a size in points
+// and a ratio, so each ratio is tried until one gives those pixels; Qt 5
+// hands every one out at the screen's ratio.
+inline QPixmap iconPixmapOfPixels(const QIcon &icon, const QSize &pixels)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    for (int ratio = 1; ratio <= 3; ++ratio) {
+        if (pixels.width() % ratio || pixels.height() % ratio)
+            continue;
+        const QPixmap pixmap = icon.pixmap(pixels / ratio, qreal(ratio));
+        if (pixmap.size() == pixels)
+            return pixmap;
+    }
+#endif
+    return icon.pixmap(pixels);
 }
 
 } // namespace Toolkit

@@ -78,7 +78,10 @@ public:
     static NSImage *toNSImage(const QPixmap &pixmap);
 
     /// The icon as a new NSImage with one representation for each of its
-    /// sizes (QIcon::availableSizes()), at each pixmap's device pixel ratio.
+    /// sizes in pixels (QIcon::availableSizes()), at the device pixel ratio
+    /// of its pixmap: a 64 x 64 pixmap added at ratio 2 is a representation of
+    /// 32 x 32 points. Under Qt 5, which hands an icon's pixmaps out at the
+    /// screen's ratio rather than their own, that is the screen's ratio.
     ///
     /// The image's size in points is that of the largest representation.
     /// Null for an icon with no size, or when any representation cannot be

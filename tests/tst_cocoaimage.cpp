@@ -9,8 +9,6 @@
 #include "CocoaString.h"
 #include "SimulatedPlatformTest.h"
 
-#include <QtGui/QPainter>
-
 #include <cstring>
 
 using CocoaSimulation::BitmapRepresentation;
@@ -214,6 +212,8 @@ struct RatioCase
     double points;
 };
 
+void PrintTo(const RatioCase &c, std::ostream *os) { *os << "ratio " << c.ratio << ", " << c.pixels << " pixels"; }
+
 class ImagePixelRatioTest : public SimulatedPlatformTest, public ::testing::WithParamInterface<RatioCase>
 {
 };
@@ -411,6 +411,30 @@ TEST_F(SimulatedPlatformTest, IconSizesAreRepresentationsAndBack)
     EXPECT_EQ(back.availableSizes(), (QList<QSize>{QSize(16, 16), QSize(32, 32), QSize(64, 64)}));
     EXPECT_TRUE(back.pixmap(QSize(32, 32)).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied)
                 == patternImage(QImage::Format_ARGB32_Premultiplied, 32, 32));
+}
+
+// A pixmap of ratio 2 in an icon is a representation of half its pixels in
+// points, as the platform's @2x ones are, where the toolkit tells the ratio:
+// Qt 5 hands every pixmap out at the screen's, here 1.
+TEST_F(SimulatedPlatformTest, IconPixmapsKeepTheirRatioWhereTheToolkitTellsIt)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    const double doubledRatio = 2;
+#else
+    const double doubledRatio = 1;
+#endif
+    QIcon icon;
+    icon.addPixmap(QPixmap::fromImage(patternImage(QImage::Format_ARGB32, 32, 32)));
+    QImage doubled = patternImage(QImage::Format_ARGB32, 64, 64);
+    doubled.setDevicePixelRatio(2);
+    icon.addPixmap(QPixmap::fromImage(doubled));
+    NSImage *native = CocoaImage::toNSImage(icon);
+    std::vector<std::vector<double>> sizes;
+    for (const BitmapRepresentation &r : CocoaSimulation::imageRepresentations(native))
+        sizes.push_back({double(r.pixelsWide), r.pointWidth});
+    EXPECT_EQ(sizes, (std::vector<std::vector<double>>{{32, 32}, {64, 64 / doubledRatio}}));
+    EXPECT_EQ(CocoaImage::toQImage(native).devicePixelRatio(), doubledRatio);
+    CFRelease(native);
 }
 
 TEST_F(SimulatedPlatformTest, PixmapCrossesAsItsImage)

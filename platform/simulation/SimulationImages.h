@@ -36,8 +36,12 @@ struct BitmapRepresentation
     double pointHeight = 0; ///< See pointWidth.
     /// The rows, top first, bytesPerRow each; short data is padded with 0.
     std::vector<std::uint8_t> pixels;
-    /// Not a bitmap: an image the platform draws (a PDF, an icon family), which
-    /// answers its size and no pixels.
+    /// Not a bitmap: a representation the platform draws (a PDF, an icon
+    /// family), which answers its size and has no bitmap data. Its pixels,
+    /// 8-bit RGBA rows with straight alpha, are what it is drawn as: one page
+    /// of the image's -TIFFRepresentation, which
+    /// +[NSBitmapImageRep imageRepsWithData:] reads back with premultiplied
+    /// alpha, as libtiff reads it.
     bool drawnOnly = false;
 };
 

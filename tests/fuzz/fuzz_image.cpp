@@ -4,6 +4,8 @@
 // the format crosses as it is) and the ratio it had; and a representation of
 // any layout the kit can make must read back as its rows or as null.
 //
+// An image of no bitmap is read through its TIFF data instead.
+//
 // Input: a mode byte (bit 0: read a kit-made representation instead), then
 // the layout's numbers, then the pixel bytes.
 #include "CocoaImage.h"
@@ -91,8 +93,10 @@ void checkRepresentation(FuzzedDataProvider &input)
         return;
     const CocoaSimulation::BitmapRepresentation kept = CocoaSimulation::imageRepresentations(native).at(0);
     const std::size_t rowBytes = std::size_t(back.width() * kept.bitsPerPixel + 7) / 8;
-    const bool alphaFirst = kept.bitmapFormat & 1;
-    for (int y = 0; y < back.height() && !alphaFirst; ++y)
+    // A drawn one is read through TIFF's pages, and alpha first is reordered.
+    const bool copiedAsIs = !kept.drawnOnly && !(kept.bitmapFormat & 1);
+    FUZZ_CHECK(back.width() == kept.pixelsWide && back.height() == kept.pixelsHigh, "the size changed");
+    for (int y = 0; y < back.height() && copiedAsIs; ++y)
         FUZZ_CHECK(std::memcmp(back.constScanLine(y), kept.pixels.data() + y * kept.bytesPerRow, rowBytes) == 0,
                    "row " + std::to_string(y) + " changed");
 }
