@@ -9,6 +9,7 @@
 #include "CocoaRuntime.h"
 #include "ToolkitCompat.h"
 
+#include <climits>
 #include <cstring>
 
 using ImageLayouts::BitmapLayout;
