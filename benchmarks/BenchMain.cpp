@@ -49,6 +49,7 @@ int main(int argc, char **argv)
     registerSimulationBenchmarks();
     registerDocumentBenchmarks();
     registerDockBenchmarks();
+    registerImageBenchmarks();
     // Repetitions of the cases run in random order, so that load from
     // elsewhere falls on a case and its anchor alike.
     std::vector<char *> arguments(argv, argv + argc);

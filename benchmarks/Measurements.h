@@ -51,6 +51,7 @@ void registerFilterBenchmarks();
 void registerSimulationBenchmarks();
 void registerDocumentBenchmarks();
 void registerDockBenchmarks();
+void registerImageBenchmarks();
 
 // The targets each group shows beyond its ratios; memory is measured in
 // processes of their own, this program run again with runMeasurement's arguments.

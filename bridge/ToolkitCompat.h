@@ -11,6 +11,9 @@
 #include <QtCore/QByteArray>
 #include <QtCore/QLocale>
 #include <QtCore/QString>
+#include <QtGui/QIcon>
+#include <QtGui/QImage>
+#include <QtGui/QPixmap>
 
 #if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
 #    include <QtCore5Compat/QRegExp>
@@ -79,6 +82,45 @@ template<>
 constexpr qint64 maxLength<QByteArray>()
 {
     return maxByteArrayLength;
+}
+
+// Whether the QImage format is one of Qt 6's floating-point ones, which
+// Qt 5 does not have: 16-bit floats (opaque, straight or premultiplied alpha)
+// for 0, 1, 2, 32-bit ones for 3, 4, 5; -1 for any other format.
+inline int floatingPointImageFormat(int format)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 2, 0)
+    switch (format) {
+    case QImage::Format_RGBX16FPx4: return 0;
+    case QImage::Format_RGBA16FPx4: return 1;
+    case QImage::Format_RGBA16FPx4_Premultiplied: return 2;
+    case QImage::Format_RGBX32FPx4: return 3;
+    case QImage::Format_RGBA32FPx4: return 4;
+    case QImage::Format_RGBA32FPx4_Premultiplied: return 5;
+    default: return -1;
+    }
+#else
+    Q_UNUSED(format);
+    return -1;
+#endif
+}
+
+// The icon's pixmap of that many pixels, at the ratio it was added with
+// where the toolkit tells it. Qt 6 hands a pixmap out for a size in points
+// and a ratio, so each ratio is tried until one gives those pixels; Qt 5
+// hands every one out at the screen's ratio.
+inline QPixmap iconPixmapOfPixels(const QIcon &icon, const QSize &pixels)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    for (int ratio = 1; ratio <= 3; ++ratio) {
+        if (pixels.width() % ratio || pixels.height() % ratio)
+            continue;
+        const QPixmap pixmap = icon.pixmap(pixels / ratio, qreal(ratio));
+        if (pixmap.size() == pixels)
+            return pixmap;
+    }
+#endif
+    return icon.pixmap(pixels);
 }
 
 } // namespace Toolkit

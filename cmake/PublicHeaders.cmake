@@ -11,6 +11,7 @@ set(VOSKARCOCOA_PUBLIC_HEADERS
     CocoaFileDialog.h
     CocoaFullScreen.h
     CocoaFullScreenDelegate.h
+    CocoaImage.h
     CocoaString.h
     CocoaUtils.h
     VoskarCocoaGlobal.h

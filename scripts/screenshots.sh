@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Takes screenshots of Voskar Notes over GNUstep opening a note through
-# GNUstep's own open panel (the end-to-end test notes_window, run on a virtual
-# X server of a known size) and saves them as PNG files in build-logs/:
+# GNUstep's own open panel and saving its notes (the end-to-end test
+# notes_window, run on a virtual X server of a known size) and saves them as
+# PNG files in build-logs/:
 #   notes-open-panel.png  the panel, restricted by the note filter, with the note selected
 #   notes-loaded.png      the window showing the loaded note
+#   dock-tile.png         the application's icon window during a save: the unsaved notes'
+#                         badge and the save's progress bar over the icon
 #   --qt 5|6  the Qt major version (default 5)
 # Builds build-gnustep/ (or build-gnustep-qt6/) as scripts/test.sh --backend gnustep does.
 set -euo pipefail
@@ -35,7 +38,8 @@ scratch="$build/screenshots"
 scratch_home="$root/tests/conformance/support/scratch-home.sh"
 "$scratch_home" setup "$scratch" home tmp
 mkdir -p "$shots"
-rm -f "$shots/notes-open-panel.png" "$shots/notes-loaded.png"
+shot_names=(notes-open-panel.png notes-loaded.png dock-tile.png)
+for shot in "${shot_names[@]}"; do rm -f "$shots/$shot"; done
 status=0
 # The program's environment is set inside xvfb-run, which keeps its own
 # authority file in TMPDIR and breaks on a path with a space.
@@ -49,7 +53,7 @@ if [ "$status" -ne 0 ]; then
     tail -n 30 "$shots/screenshots.log" >&2
     exit 1
 fi
-for shot in notes-open-panel.png notes-loaded.png; do
+for shot in "${shot_names[@]}"; do
     if [ ! -s "$shots/$shot" ]; then
         echo "$script: no $shot was taken; the run's output is $shots/screenshots.log" >&2
         exit 1

@@ -21,6 +21,8 @@ void activateIgnoringOtherApps(NSApplication *application, BOOL ignoreOtherApps)
 
 NSMenu *mainMenu(NSApplication *application) { return [application mainMenu]; }
 
+NSImage *applicationIconImage(NSApplication *application) { return [application applicationIconImage]; }
+
 void NSMenu_setMenuBarVisible(BOOL visible) { [NSMenu setMenuBarVisible:visible]; }
 
 NSInteger numberOfItems(NSMenu *menu) { return [menu numberOfItems]; }

@@ -29,6 +29,9 @@ VOSKARCOCOA_PLATFORM_API void setAutoenablesItems(NSMenu *menu, BOOL autoenables
 // Null when the item opens no submenu.
 VOSKARCOCOA_PLATFORM_API NSMenu *submenu(NSMenuItem *item);
 VOSKARCOCOA_PLATFORM_API void setEnabled(NSMenuItem *item, BOOL enabled);
+// The icon the platform shows for the application, owned by the
+// application; null when it has none.
+VOSKARCOCOA_PLATFORM_API NSImage *applicationIconImage(NSApplication *application);
 
 VOSKARCOCOA_PLATFORM_API NSWorkspace *NSWorkspace_sharedWorkspace();
 // The application's full path, autoreleased, or null when none bears the name.

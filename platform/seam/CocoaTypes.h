@@ -51,6 +51,8 @@
     X(NSMenuItem, NSObject) \
     X(NSWorkspace, NSObject) \
     X(NSImage, NSObject) \
+    X(NSImageRep, NSObject) \
+    X(NSBitmapImageRep, NSImageRep) \
     X(NSView, NSObject) \
     X(NSDockTile, NSObject) \
     X(NSWindow, NSObject) \

@@ -4,6 +4,7 @@
 #include "CocoaApplication.h"
 #include "SimulationValuesModel.h"
 #include "SimulationTiffImageModel.h"
+#include "SimulationImagesModel.h"
 
 using sim::Arguments;
 using sim::journal;
@@ -98,6 +99,16 @@ void activateIgnoringOtherApps(NSApplication *application, BOOL ignoreOtherApps)
         applicationState().active = true;
         applicationState().anotherActive = false;
     }
+}
+
+NSImage *applicationIconImage(NSApplication *application)
+{
+    if (!application)
+        return nullptr;
+    journal("-[NSApplication applicationIconImage]", [=] { return Arguments{sim::describe(application)}; });
+    if (!sim::receiverAs<Application>("-[NSApplication applicationIconImage]", application))
+        return nullptr;
+    return sim::images::imagesState().applicationIcon;
 }
 
 NSMenu *mainMenu(NSApplication *application)
@@ -233,6 +244,8 @@ NSData *TIFFRepresentation(NSImage *image)
     if (!image)
         return nullptr;
     journal("-[NSImage TIFFRepresentation]", [=] { return Arguments{sim::describe(image)}; });
+    if (const sim::images::Image *own = sim::objectAs<const sim::images::Image>(image))
+        return sim::images::drawnTiffData(own);
     const Image *i = sim::receiverAs<Image>("-[NSImage TIFFRepresentation]", image);
     if (!i)
         return nullptr;

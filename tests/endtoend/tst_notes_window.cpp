@@ -3,12 +3,20 @@
 // would drive it, with the application's Qt filter string; View > Full Screen
 // switches the window, and the menu follows what the delegate hears.
 //
+// Save All writes the edited notes while the application's icon window shows
+// the unsaved notes' badge and the save's progress, as the Dock would.
+//
 // With VOSKARCOCOA_SCREENSHOTS set to a folder, the screen is saved there
-// while the panel shows the chosen file and once the note is loaded.
+// while the panel shows the chosen file and once the note is loaded, and the
+// icon window during the save.
 #include "NotesWindow.h"
 #include "PanelDriver.h"
 
+#include <CocoaAutoReleasePool.h>
+#include <CocoaDocumentController.h>
+
 #include "OpenPanelObjectsTest.h"
+#include "PlatformProbe.h"
 
 #include <QtCore/QDeadlineTimer>
 #include <QtCore/QDir>
@@ -17,7 +25,9 @@
 #include <QtCore/QSettings>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
+#include <QtGui/QColor>
 #include <QtGui/QGuiApplication>
+#include <QtGui/QImage>
 #include <QtGui/QPixmap>
 #include <QtGui/QScreen>
 #include <QtGui/QWindow>
@@ -57,6 +67,61 @@ void saveScreenshot(const char *name)
     const QString path = QDir(folder).filePath(QLatin1String(name));
     if (!screen.save(path, "PNG"))
         ADD_FAILURE() << "could not save " << path.toStdString();
+}
+
+void saveImage(const QImage &image, const char *name)
+{
+    const QString folder = qEnvironmentVariable("VOSKARCOCOA_SCREENSHOTS");
+    if (folder.isEmpty())
+        return;
+    const QString path = QDir(folder).filePath(QLatin1String(name));
+    if (!image.save(path, "PNG"))
+        ADD_FAILURE() << "could not save " << path.toStdString();
+}
+
+// The tile's colours, as it draws them on a Mac: the badge's red, the bar's
+// blue fill over its dark grey track.
+bool isBadgeRed(const QColor &colour) { return colour.red() > 180 && colour.green() < 90 && colour.blue() < 90; }
+
+bool isFillBlue(const QColor &colour)
+{
+    return colour.blue() > 200 && colour.red() < 90 && colour.green() > 70 && colour.green() < 160;
+}
+
+bool isTrackGrey(const QColor &colour)
+{
+    return qAbs(colour.red() - 64) < 16 && qAbs(colour.green() - 64) < 16 && qAbs(colour.blue() - 64) < 16;
+}
+
+template<typename Matches>
+int pixelsIn(const QImage &image, const QRect &area, Matches matches)
+{
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x)
+            count += matches(image.pixelColor(x, y)) ? 1 : 0;
+    }
+    return count;
+}
+
+// The columns of the area that hold a pixel the predicate matches.
+template<typename Matches>
+int columnsIn(const QImage &image, const QRect &area, Matches matches)
+{
+    int columns = 0;
+    for (int x = area.left(); x <= area.right(); ++x)
+        columns += pixelsIn(image, QRect(x, area.top(), 1, area.height()), matches) > 0 ? 1 : 0;
+    return columns;
+}
+
+QRect topRightQuarter(const QImage &image)
+{
+    return QRect(image.width() / 2, 0, image.width() - image.width() / 2, image.height() / 2);
+}
+
+QRect lowerHalf(const QImage &image)
+{
+    return QRect(0, image.height() / 2, image.width(), image.height() - image.height() / 2);
 }
 
 } // namespace
@@ -174,6 +239,63 @@ TEST_F(NotesWindowTest, FullScreenFromTheViewMenuSwitchesTheWindow)
     EXPECT_FALSE(window->windowHandle()->windowStates() & Qt::WindowFullScreen);
     EXPECT_EQ(fullScreen->text(), QStringLiteral("Enter Full Screen"));
 
+    window.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Two edited notes of three: the icon window shows the badge; during Save All
+// it shows the bar over the icon as well, and once all is written neither.
+TEST_F(NotesWindowTest, SaveAllShowsTheBadgeAndProgressInTheIconWindow)
+{
+    EXPECT_TRUE(platformDiffers(Difference::DockTileDrawnInTheIconWindow)) << "where this backend draws the tile";
+    ASSERT_NO_FATAL_FAILURE(showWindow());
+    write(QStringLiteral("todo.txt"), "- call\n");
+    auto *editor = window->findChild<QPlainTextEdit *>(QStringLiteral("noteText"));
+    ASSERT_NE(editor, nullptr);
+    const QImage plain = probe::applicationIconWindowImage();
+    ASSERT_FALSE(plain.isNull()) << "no icon window to read";
+    for (const char *name : {"shopping.txt", "ideas.md", "todo.txt"}) {
+        ASSERT_TRUE(window->loadNote(path(QLatin1String(name))));
+        if (QLatin1String(name) != QLatin1String("ideas.md"))
+            editor->setPlainText(editor->toPlainText() + QStringLiteral("- one more thing\n"));
+    }
+    ASSERT_EQ(window->unsavedNoteCount(), 2);
+    const QImage badged = probe::applicationIconWindowImage();
+
+    QImage during;
+    QObject::connect(window.get(), &NotesWindow::saveProgressed, [&](int done, int) {
+        if (done != 1)
+            return;
+        during = probe::applicationIconWindowImage();
+        saveImage(during, "dock-tile.png");
+    });
+    ASSERT_TRUE(window->saveAllNotes());
+    const QImage after = probe::applicationIconWindowImage();
+
+    EXPECT_EQ(pixelsIn(plain, topRightQuarter(plain), isBadgeRed), 0) << "a badge before any note was edited";
+    EXPECT_GT(pixelsIn(badged, topRightQuarter(badged), isBadgeRed), 20) << "no badge drawn";
+    EXPECT_EQ(pixelsIn(badged, lowerHalf(badged), isFillBlue), 0) << "a bar before the save";
+    ASSERT_FALSE(during.isNull()) << "the save reported no progress";
+    EXPECT_GT(pixelsIn(during, topRightQuarter(during), isBadgeRed), 20) << "the badge went during the save";
+    // One of the two notes written: the fill is half the bar.
+    const int fill = columnsIn(during, lowerHalf(during), isFillBlue);
+    const int bar
+        = columnsIn(during, lowerHalf(during), [](const QColor &c) { return isFillBlue(c) || isTrackGrey(c); });
+    EXPECT_GT(bar, during.width() / 2) << "no bar drawn over the icon";
+    EXPECT_NEAR(double(fill) / qMax(bar, 1), 0.5, 0.1) << fill << " of " << bar << " columns filled";
+    EXPECT_EQ(pixelsIn(after, topRightQuarter(after), isBadgeRed), 0) << "the badge stayed once all was saved";
+    EXPECT_EQ(pixelsIn(after, lowerHalf(after), isFillBlue), 0) << "the bar stayed once all was saved";
+    EXPECT_EQ(window->unsavedNoteCount(), 0);
+    QFile saved(path(QStringLiteral("todo.txt")));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll(), QByteArray("- call\n- one more thing\n"));
+
+    // The platform's recent list holds the URLs of the notes loaded here;
+    // cleared, it gives them back.
+    {
+        CocoaAutoReleasePool pool;
+        CocoaDocumentController::instance()->clearRecentDocuments();
+    }
     window.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

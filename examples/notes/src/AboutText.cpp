@@ -1,5 +1,7 @@
 #include "AboutText.h"
 
+#include <CocoaAutoReleasePool.h>
+#include <CocoaImage.h>
 #include <CocoaUtils.h>
 
 #include <QtCore/QCoreApplication>
@@ -22,4 +24,11 @@ QString aboutText()
 {
     return QCoreApplication::translate("About", "Voskar Notes %1\nOS version: %2\nLanguage: %3")
         .arg(QStringLiteral("1.0"), versionText(), CocoaUtils::systemLanguage());
+}
+
+QIcon aboutIcon(const QIcon &fallback)
+{
+    CocoaAutoReleasePool pool;
+    const QIcon icon = CocoaImage::applicationIcon();
+    return icon.isNull() ? fallback : icon;
 }

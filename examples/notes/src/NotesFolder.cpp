@@ -16,8 +16,8 @@ NotesFolder::NotesFolder(QSettings &settings) : m_settings(settings)
 {
     const QString path = m_settings.value(kPathKey).toString();
     const QString bookmark = m_settings.value(kBookmarkKey).toString();
-    if (!path.isEmpty() && !bookmark.isEmpty())
-        open(path, bookmark);
+    if (!path.isEmpty() && !bookmark.isEmpty() && !open(path, bookmark))
+        m_lostPath = path;
 }
 
 NotesFolder::~NotesFolder() { close(); }
@@ -29,18 +29,41 @@ bool NotesFolder::choose(const QString &path)
     if (bookmark.isEmpty())
         return false;
     close();
+    m_lostPath.clear();
     m_settings.setValue(kPathKey, path);
     m_settings.setValue(kBookmarkKey, bookmark);
     open(path, bookmark);
     return true;
 }
 
-void NotesFolder::open(const QString &path, const QString &bookmark)
+void NotesFolder::forget()
+{
+    // The kept path, registered even when access to it was refused.
+    const QString kept = m_settings.value(kPathKey).toString();
+    if (!kept.isEmpty()) {
+        CocoaAutoReleasePool pool;
+        CocoaDocumentController::instance()->forgetSecurityScopedResource(kept);
+    }
+    m_path.clear();
+    m_lostPath.clear();
+    m_settings.remove(kPathKey);
+    m_settings.remove(kBookmarkKey);
+}
+
+// False when the bookmark does not resolve; access may still be refused.
+bool NotesFolder::open(const QString &path, const QString &bookmark)
 {
     CocoaAutoReleasePool pool;
     CocoaDocumentController *documents = CocoaDocumentController::instance();
-    if (documents->resolveAppScopedBoookmark(path, bookmark) && documents->startAccessingSecurityScopedResource(path))
+    bool stale = false;
+    QString renewed;
+    if (!documents->resolveBookmarkWithRenewal(path, bookmark, &stale, &renewed))
+        return false;
+    if (stale && !renewed.isEmpty())
+        m_settings.setValue(kBookmarkKey, renewed);
+    if (documents->startAccessingSecurityScopedResource(path))
         m_path = path;
+    return true;
 }
 
 void NotesFolder::close()

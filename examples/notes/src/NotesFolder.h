@@ -1,5 +1,6 @@
 // The notes folder the user chose, kept across launches in QSettings as its
 // path and a security-scoped bookmark, and open for access while it is set.
+// A bookmark the platform finds stale is replaced by the renewed one it gives.
 #ifndef NOTESFOLDER_H
 #define NOTESFOLDER_H
 
@@ -22,16 +23,23 @@ public:
 
     // Empty when there is none.
     QString path() const { return m_path; }
+    // The folder an earlier launch kept whose bookmark no longer resolves,
+    // to be asked for again; empty otherwise.
+    QString lostPath() const { return m_lostPath; }
     // Keeps a new folder, for this launch and the next; false, keeping the
     // old one, when the platform makes no bookmark for it.
     bool choose(const QString &path);
+    // Ends the folder's access, as the platform no longer needs to keep it,
+    // and drops it from the settings.
+    void forget();
 
 private:
-    void open(const QString &path, const QString &bookmark);
+    bool open(const QString &path, const QString &bookmark);
     void close();
 
     QSettings &m_settings;
     QString m_path;
+    QString m_lostPath;
 };
 
 #endif // NOTESFOLDER_H

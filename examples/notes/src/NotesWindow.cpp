@@ -7,9 +7,12 @@
 #include "AboutText.h"
 #include "FullScreenTracker.h"
 #include "NotesFolder.h"
+#include "OpenNotes.h"
 
+#include <CocoaActivity.h>
 #include <CocoaAutoReleasePool.h>
 #include <CocoaDate.h>
+#include <CocoaDockTile.h>
 #include <CocoaDocumentController.h>
 #include <CocoaFileDialog.h>
 #include <CocoaFullScreen.h>
@@ -47,11 +50,20 @@ QString modifiedText(const QDateTime &modified)
 
 } // namespace
 
+const QSize NotesWindow::kAboutIconSize(64, 64);
+
+namespace {
+
+// How long the status bar tells how the save went.
+const int kSaveMessageMilliseconds = 5000;
+
+} // namespace
+
 const char *const NotesWindow::kNoteFilter = "Notes (*.txt *.md *.note)";
 
 NotesWindow::NotesWindow(QSettings &settings, QWidget *parent)
-    : QMainWindow(parent), m_folder(new NotesFolder(settings)), m_fullScreen(new FullScreenTracker(this)),
-      m_editor(new QPlainTextEdit(this)), m_status(new QLabel(this))
+    : QMainWindow(parent), m_folder(new NotesFolder(settings)), m_notes(new OpenNotes),
+      m_fullScreen(new FullScreenTracker(this)), m_editor(new QPlainTextEdit(this)), m_status(new QLabel(this))
 {
     setObjectName(QStringLiteral("notesWindow"));
     setWindowTitle(tr("Voskar Notes"));
@@ -61,15 +73,30 @@ NotesWindow::NotesWindow(QSettings &settings, QWidget *parent)
     statusBar()->addWidget(m_status);
     createMenus();
     connect(m_fullScreen, &FullScreenTracker::changed, this, &NotesWindow::fullScreenChanged);
+    connect(m_editor, &QPlainTextEdit::textChanged, this, &NotesWindow::editorTextChanged);
+    if (!m_folder->lostPath().isEmpty())
+        askForLostNotesFolder();
+    folderChanged();
 }
 
-NotesWindow::~NotesWindow() = default;
+// The window's unsaved notes go with it, and so does their count on the tile.
+NotesWindow::~NotesWindow()
+{
+    // The editor outlives the notes it edits, until the widget's children go.
+    disconnect(m_editor, nullptr, this, nullptr);
+    CocoaAutoReleasePool pool;
+    CocoaDockTile::setBadgeText(QString());
+}
+
+QString NotesWindow::notePath() const { return m_notes->currentPath(); }
 
 QString NotesWindow::noteText() const { return m_editor->toPlainText(); }
 
 QString NotesWindow::noteStatus() const { return m_status->text(); }
 
 QString NotesWindow::notesFolder() const { return m_folder->path(); }
+
+int NotesWindow::unsavedNoteCount() const { return m_notes->unsavedCount(); }
 
 void NotesWindow::createMenus()
 {
@@ -80,8 +107,17 @@ void NotesWindow::createMenus()
     m_recentMenu = file->addMenu(tr("Open &Recent"));
     m_recentMenu->setObjectName(QStringLiteral("recentMenu"));
     connect(m_recentMenu, &QMenu::aboutToShow, this, &NotesWindow::refreshRecentMenu);
+    QAction *saveAll = file->addAction(tr("Save &All"), this, &NotesWindow::saveAllNotes);
+    saveAll->setObjectName(QStringLiteral("saveAllAction"));
+    saveAll->setShortcut(QKeySequence::Save);
+    m_revealAction = file->addAction(tr("Reveal in &Finder"), this, &NotesWindow::revealCurrentNote);
+    m_revealAction->setObjectName(QStringLiteral("revealAction"));
+    m_revealAction->setEnabled(false);
+    file->addSeparator();
     QAction *folder = file->addAction(tr("Choose Notes &Folder..."), this, &NotesWindow::chooseNotesFolder);
     folder->setObjectName(QStringLiteral("chooseFolderAction"));
+    m_forgetFolderAction = file->addAction(tr("Forget Notes Folder"), this, &NotesWindow::forgetNotesFolder);
+    m_forgetFolderAction->setObjectName(QStringLiteral("forgetFolderAction"));
 
     QMenu *view = menuBar()->addMenu(tr("&View"));
     m_fullScreenAction = view->addAction(tr("Enter Full Screen"), this, &NotesWindow::toggleFullScreen);
@@ -115,17 +151,70 @@ bool NotesWindow::loadNote(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return false;
-    m_editor->setPlainText(QString::fromUtf8(file.readAll()));
-    m_notePath = QFileInfo(path).absoluteFilePath();
-    setWindowFilePath(m_notePath);
+    const QString notePath = QFileInfo(path).absoluteFilePath();
+    // An open note keeps its edits, and the editor shows them.
+    m_notes->open(notePath, QString::fromUtf8(file.readAll()));
+    m_editor->setPlainText(m_notes->currentText());
+    setWindowFilePath(notePath);
+    m_revealAction->setEnabled(true);
     m_status->setText(modifiedText(QFileInfo(path).lastModified()));
     {
         CocoaAutoReleasePool pool;
-        CocoaDocumentController::instance()->noteNewRecentDocument(m_notePath);
+        CocoaDocumentController::instance()->noteNewRecentDocument(notePath);
     }
     refreshRecentMenu();
-    emit noteLoaded(m_notePath);
+    emit noteLoaded(notePath);
     return true;
+}
+
+void NotesWindow::editorTextChanged()
+{
+    m_notes->setCurrentText(m_editor->toPlainText());
+    unsavedNotesChanged();
+}
+
+// The badge counts the unsaved notes; none clears it. An unchanged count
+// costs nothing, so every edit may set it.
+void NotesWindow::unsavedNotesChanged()
+{
+    const int unsaved = m_notes->unsavedCount();
+    CocoaAutoReleasePool pool;
+    CocoaDockTile::setBadgeText(unsaved > 0 ? QString::number(unsaved) : QString());
+}
+
+// The tile's bar shows how many of the notes are written; the activity keeps
+// the platform from throttling the application until the last one is.
+bool NotesWindow::saveAllNotes()
+{
+    const QStringList unsaved = m_notes->unsavedPaths();
+    if (unsaved.isEmpty())
+        return true;
+    CocoaAutoReleasePool pool;
+    CocoaActivity activity(CocoaActivity::UserInitiated, tr("Saving notes"));
+    CocoaDockTile::setProgress(0);
+    int done = 0;
+    int written = 0;
+    for (const QString &path : unsaved) {
+        written += m_notes->save(path) ? 1 : 0;
+        CocoaDockTile::setProgress(double(++done) / unsaved.size());
+        unsavedNotesChanged();
+        statusBar()->showMessage(tr("Saving notes: %1 of %2").arg(done).arg(unsaved.size()));
+        emit saveProgressed(done, unsaved.size());
+    }
+    CocoaDockTile::hideProgress();
+    const int failed = unsaved.size() - written;
+    const QString outcome
+        = failed == 0 ? tr("All notes saved") : tr("%1 of %2 notes not saved").arg(failed).arg(unsaved.size());
+    statusBar()->showMessage(outcome, kSaveMessageMilliseconds);
+    return failed == 0;
+}
+
+bool NotesWindow::revealCurrentNote()
+{
+    if (m_notes->currentPath().isEmpty())
+        return false;
+    CocoaAutoReleasePool pool;
+    return CocoaUtils::revealInFileViewer(QStringList{m_notes->currentPath()});
 }
 
 bool NotesWindow::chooseNotesFolder()
@@ -135,7 +224,34 @@ bool NotesWindow::chooseNotesFolder()
         CocoaAutoReleasePool pool;
         path = CocoaFileDialog::getExistingDirectory(this, tr("Choose Notes Folder"), m_folder->path());
     }
-    return !path.isEmpty() && m_folder->choose(path);
+    const bool chosen = !path.isEmpty() && m_folder->choose(path);
+    folderChanged();
+    return chosen;
+}
+
+void NotesWindow::forgetNotesFolder()
+{
+    m_folder->forget();
+    folderChanged();
+}
+
+void NotesWindow::folderChanged() { m_forgetFolderAction->setEnabled(!m_folder->path().isEmpty()); }
+
+// The bookmark an earlier launch kept no longer resolves: the folder is asked
+// for again, at the same place, and a new bookmark kept; a cancelled panel
+// gives it up.
+void NotesWindow::askForLostNotesFolder()
+{
+    const QString lost = m_folder->lostPath();
+    QString path;
+    {
+        CocoaAutoReleasePool pool;
+        path = CocoaFileDialog::requestDirectoryAccess(
+            this, lost,
+            tr("Voskar Notes can no longer open its notes folder. Choose it again to keep your notes there."));
+    }
+    if (path.isEmpty() || !m_folder->choose(path))
+        m_folder->forget();
 }
 
 void NotesWindow::refreshRecentMenu()
@@ -191,6 +307,8 @@ void NotesWindow::showAbout()
         text = aboutText();
     }
     auto *box = new QMessageBox(QMessageBox::Information, tr("About Voskar Notes"), text, QMessageBox::Ok, this);
+    box->setObjectName(QStringLiteral("aboutBox"));
+    box->setIconPixmap(aboutIcon(windowIcon()).pixmap(kAboutIconSize));
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
 }

@@ -1,13 +1,17 @@
-// The notes window: one note's text, opened through the native open panel,
-// the recent notes, the notes folder, full screen and the About box.
+// The notes window: the notes opened through the native open panel, one of
+// them shown for editing, saved all at once; the recent notes, the notes
+// folder, full screen and the About box. The dock tile's badge counts the
+// notes with unsaved changes, and a save shows its progress there.
 //
 // Objects a test (or an end-to-end driver) reads by name: the QPlainTextEdit
 // "noteText", the QLabel "noteStatus" (when the note was last modified), the
-// QMenu "recentMenu", the QActions "openAction", "chooseFolderAction",
+// QMenu "recentMenu", the QActions "openAction", "saveAllAction",
+// "revealAction", "chooseFolderAction", "forgetFolderAction",
 // "fullScreenAction" and "aboutAction".
 #ifndef NOTESWINDOW_H
 #define NOTESWINDOW_H
 
+#include <QtCore/QSize>
 #include <QtCore/QString>
 #include <QtWidgets/QMainWindow>
 
@@ -23,6 +27,7 @@ QT_END_NAMESPACE
 
 class FullScreenTracker;
 class NotesFolder;
+class OpenNotes;
 
 class NotesWindow : public QMainWindow
 {
@@ -31,14 +36,18 @@ class NotesWindow : public QMainWindow
 public:
     // The filter the open panel is given, in Qt's notation.
     static const char *const kNoteFilter;
+    // The size of the application's icon in the About box, the QMessageBox "aboutBox".
+    static const QSize kAboutIconSize;
 
     explicit NotesWindow(QSettings &settings, QWidget *parent = nullptr);
     ~NotesWindow() override;
 
-    QString notePath() const { return m_notePath; }
+    // The shown note's file; empty when no note is open.
+    QString notePath() const;
     QString noteText() const;
     QString noteStatus() const;
     QString notesFolder() const;
+    int unsavedNoteCount() const;
     bool isInFullScreen() const { return m_inFullScreen; }
     QMenu *recentMenu() const { return m_recentMenu; }
 
@@ -47,13 +56,22 @@ public slots:
     bool openNote();
     // Loads a note and notes it in the platform's recent documents.
     bool loadNote(const QString &path);
+    // Writes every note with unsaved changes, holding off the platform's
+    // throttling meanwhile; true when all were written.
+    bool saveAllNotes();
+    // Shows the current note's file selected in the file viewer.
+    bool revealCurrentNote();
     bool chooseNotesFolder();
+    // Gives up the notes folder: its access ends and no later launch reopens it.
+    void forgetNotesFolder();
     void toggleFullScreen();
     void showAbout();
     void refreshRecentMenu();
 
 signals:
     void noteLoaded(const QString &path);
+    // During a save, once each of the `total` notes is written, or failed to be.
+    void saveProgressed(int done, int total);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -61,14 +79,20 @@ protected:
 private:
     void createMenus();
     void fullScreenChanged(bool isFullScreen);
+    void editorTextChanged();
+    void unsavedNotesChanged();
+    void folderChanged();
+    void askForLostNotesFolder();
 
     std::unique_ptr<NotesFolder> m_folder;
+    std::unique_ptr<OpenNotes> m_notes;
     FullScreenTracker *m_fullScreen;
     QPlainTextEdit *m_editor;
     QLabel *m_status;
     QMenu *m_recentMenu = nullptr;
     QAction *m_fullScreenAction = nullptr;
-    QString m_notePath;
+    QAction *m_revealAction = nullptr;
+    QAction *m_forgetFolderAction = nullptr;
     bool m_inFullScreen = false;
     bool m_nativeWindowSetUp = false;
 };

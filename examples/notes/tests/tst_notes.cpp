@@ -6,19 +6,27 @@
 #include "AboutText.h"
 #include "NotesWindow.h"
 
+#include <CocoaDockTile.h>
 #include <CocoaDocumentController.h>
 
 #include <QAction>
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDateTime>
 #include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QSettings>
 #include <QtCore/QTemporaryDir>
+#include <QtGui/QColor>
+#include <QtGui/QIcon>
+#include <QtGui/QPixmap>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QMessageBox>
 #include <QtWidgets/QPlainTextEdit>
+#include <QtWidgets/QStatusBar>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 
@@ -29,6 +37,12 @@ namespace {
 QString sample(const QString &name) { return QDir(qEnvironmentVariable("NOTES_SAMPLE_DIR")).absoluteFilePath(name); }
 
 const std::vector<std::u16string> kNoteTypes{u"txt", u"md", u"note"};
+
+const std::string kBookmarkCreation
+    = "-[NSURL bookmarkDataWithOptions:includingResourceValuesForKeys:relativeToURL:error:]";
+
+// NSActivityUserInitiated, as Apple defines it.
+constexpr std::uint64_t kUserInitiated = 0x00FFFFFF;
 
 // Each case with settings of its own, as a first launch has them.
 class NotesTest : public PlatformTest
@@ -59,7 +73,36 @@ protected:
         return paths;
     }
 
+    // A note of the case's own, which a save may overwrite.
+    QString writeNote(const QString &name, const QByteArray &text)
+    {
+        const QString path = QDir(m_notesFolder.path()).absoluteFilePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+        file.write(text);
+        return path;
+    }
+
+    static QByteArray fileText(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    static void edit(NotesWindow &window, const QString &text)
+    {
+        window.findChild<QPlainTextEdit *>(QStringLiteral("noteText"))->setPlainText(text);
+    }
+
+    static QAction *action(NotesWindow &window, const char *name)
+    {
+        return window.findChild<QAction *>(QLatin1String(name));
+    }
+
+    QString storedBookmark() const { return m_settings->value(QStringLiteral("notesFolder/bookmark")).toString(); }
+
     QTemporaryDir m_settingsFolder;
+    QTemporaryDir m_notesFolder;
     std::unique_ptr<QSettings> m_settings;
 };
 
@@ -191,6 +234,7 @@ struct NextLaunch
     bool moved;
     bool refused;
     bool reopened;
+    bool renewed; // the stored bookmark replaced by the platform's renewed one
 };
 
 class NotesFolderAcrossLaunches : public NotesTest, public ::testing::WithParamInterface<NextLaunch>
@@ -218,22 +262,334 @@ TEST_P(NotesFolderAcrossLaunches, ReopensTheFolderTheBookmarkResolvesTo)
     setBookmarkStale(folder, launch.stale);
     if (launch.moved)
         moveBookmarkedItem(folder, movedTo);
-    setSecurityScopedAccessRefused(launch.moved ? movedTo : folder, launch.refused);
+    const QString itemPath = launch.moved ? movedTo : folder;
+    setSecurityScopedAccessRefused(itemPath, launch.refused);
+    setJournalEnabled(true);
     NotesWindow next(*m_settings);
 
     EXPECT_EQ(next.notesFolder(), launch.reopened ? folder : QString());
-    EXPECT_EQ(securityScopeCounts(launch.moved ? movedTo : folder).outstanding(), launch.reopened ? 1 : 0);
-    // Staleness is neither asked for nor acted on: the stored text stays.
-    EXPECT_EQ(m_settings->value(QStringLiteral("notesFolder/bookmark")).toString(), storedBookmark);
+    EXPECT_EQ(securityScopeCounts(itemPath).outstanding(), launch.reopened ? 1 : 0);
+    EXPECT_EQ(openPanelRuns().size(), 0u) << "a folder that resolves is not asked for";
+    // A stale bookmark is replaced by the one the platform made again for
+    // where the item is now; any other stays as it was stored.
+    const std::vector<std::string> calls = journalNames();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), kBookmarkCreation), launch.renewed ? 1 : 0);
+    setJournalEnabled(false);
+    const QString renewed = CocoaDocumentController::instance()->createAppScopedBoookmark(itemPath);
+    EXPECT_EQ(this->storedBookmark(), launch.renewed ? renewed : storedBookmark);
 }
 
 INSTANTIATE_TEST_SUITE_P(Launches, NotesFolderAcrossLaunches,
-                         ::testing::Values(NextLaunch{"Unchanged", false, false, false, true},
-                                           NextLaunch{"Stale", true, false, false, true},
-                                           NextLaunch{"Moved", false, true, false, true},
-                                           NextLaunch{"StaleAndMoved", true, true, false, true},
-                                           NextLaunch{"AccessRefused", false, false, true, false}),
+                         ::testing::Values(NextLaunch{"Unchanged", false, false, false, true, false},
+                                           NextLaunch{"Stale", true, false, false, true, true},
+                                           NextLaunch{"Moved", false, true, false, true, false},
+                                           NextLaunch{"StaleAndMoved", true, true, false, true, true},
+                                           NextLaunch{"AccessRefused", false, false, true, false, false},
+                                           // Renewal needs access: without it the old text stays.
+                                           NextLaunch{"StaleAndAccessRefused", true, false, true, false, false}),
                          [](const ::testing::TestParamInfo<NextLaunch> &info) { return info.param.name; });
+
+// The later launches of a renewed bookmark: the text the renewal stored
+// resolves, no longer stale, and is kept as it is.
+TEST_F(NotesTest, RenewedBookmarkServesTheLaunchesAfterIt)
+{
+    const QString folder = QDir(sample(QStringLiteral("."))).absolutePath();
+    {
+        confirmOpenPanel(QStringList{folder});
+        NotesWindow first(*m_settings);
+        ASSERT_TRUE(first.chooseNotesFolder());
+    }
+    const QString madeByFirst = storedBookmark();
+    const QString movedTo = QStringLiteral("/Users/me/Moved Notes");
+    reset();
+    setBookmarkStale(folder, true);
+    moveBookmarkedItem(folder, movedTo);
+    {
+        NotesWindow second(*m_settings);
+        EXPECT_EQ(second.notesFolder(), folder);
+    }
+    const QString renewed = storedBookmark();
+    ASSERT_NE(renewed, madeByFirst);
+
+    // The renewed bookmark names the new place itself, and is not stale
+    // where the old one still is.
+    reset();
+    setBookmarkStale(folder, true);
+    setJournalEnabled(true);
+    NotesWindow third(*m_settings);
+
+    EXPECT_EQ(third.notesFolder(), folder);
+    EXPECT_EQ(storedBookmark(), renewed);
+    EXPECT_EQ(securityScopeCounts(movedTo).outstanding(), 1);
+    const std::vector<std::string> calls = journalNames();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), kBookmarkCreation), 0) << "renewed again";
+}
+
+// A bookmark that no longer resolves: the folder is asked for again at the
+// place it was, with the reason, and the answer kept as a new bookmark; a
+// cancelled panel gives the folder up.
+struct LostFolderAnswer
+{
+    const char *name;
+    bool confirmed;
+};
+
+class LostNotesFolder : public NotesTest, public ::testing::WithParamInterface<LostFolderAnswer>
+{
+};
+
+TEST_P(LostNotesFolder, IsAskedForAgain)
+{
+    const QString folder = QDir(sample(QStringLiteral("."))).absolutePath();
+    const QString chosenAgain = m_notesFolder.path();
+    {
+        confirmOpenPanel(QStringList{folder});
+        NotesWindow first(*m_settings);
+        ASSERT_TRUE(first.chooseNotesFolder());
+    }
+    // Damaged since: the platform reads no bookmark from it.
+    m_settings->setValue(QStringLiteral("notesFolder/bookmark"), QByteArray("not a bookmark").toBase64());
+    reset();
+    if (GetParam().confirmed)
+        confirmOpenPanel(QStringList{chosenAgain});
+    else
+        cancelOpenPanel();
+
+    NotesWindow next(*m_settings);
+
+    const std::vector<OpenPanelRun> runs = openPanelRuns();
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs[0].settings.directory, toUnits(folder));
+    EXPECT_TRUE(runs[0].settings.canChooseDirectories);
+    EXPECT_EQ(toQString(runs[0].settings.message.value_or(u"")),
+              QStringLiteral("Voskar Notes can no longer open its notes folder. "
+                             "Choose it again to keep your notes there."));
+    const QString kept = GetParam().confirmed ? chosenAgain : QString();
+    EXPECT_EQ(next.notesFolder(), kept);
+    EXPECT_EQ(m_settings->value(QStringLiteral("notesFolder/path")).toString(), kept);
+    EXPECT_EQ(storedBookmark().isEmpty(), !GetParam().confirmed);
+    EXPECT_EQ(securityScopeCounts(chosenAgain).outstanding(), GetParam().confirmed ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, LostNotesFolder,
+                         ::testing::Values(LostFolderAnswer{"Chosen", true}, LostFolderAnswer{"Cancelled", false}),
+                         [](const ::testing::TestParamInfo<LostFolderAnswer> &info) { return info.param.name; });
+
+TEST_F(NotesTest, ForgettingTheFolderEndsItsAccessAndClearsTheSetting)
+{
+    const QString folder = QDir(sample(QStringLiteral("."))).absolutePath();
+    confirmOpenPanel(QStringList{folder});
+    {
+        NotesWindow window(*m_settings);
+        QAction *forget = action(window, "forgetFolderAction");
+        ASSERT_NE(forget, nullptr);
+        EXPECT_FALSE(forget->isEnabled());
+        ASSERT_TRUE(window.chooseNotesFolder());
+        ASSERT_TRUE(forget->isEnabled());
+
+        forget->trigger();
+
+        EXPECT_EQ(window.notesFolder(), QString());
+        EXPECT_FALSE(forget->isEnabled());
+        EXPECT_EQ(securityScopeCounts(folder).outstanding(), 0);
+        EXPECT_EQ(CocoaDocumentController::instance()->securityScopedPaths(), QStringList());
+        EXPECT_FALSE(CocoaDocumentController::instance()->startAccessingSecurityScopedResource(folder));
+    }
+    EXPECT_FALSE(m_settings->contains(QStringLiteral("notesFolder/path")));
+    EXPECT_FALSE(m_settings->contains(QStringLiteral("notesFolder/bookmark")));
+
+    reset();
+    NotesWindow next(*m_settings);
+    EXPECT_EQ(next.notesFolder(), QString());
+    EXPECT_EQ(openPanelRuns().size(), 0u);
+}
+
+// The badge counts the notes whose text differs from their file.
+TEST_F(NotesTest, BadgeCountsTheNotesWithUnsavedChanges)
+{
+    ASSERT_TRUE(m_notesFolder.isValid());
+    const QString first = writeNote(QStringLiteral("first.txt"), "first\n");
+    const QString second = writeNote(QStringLiteral("second.md"), "# second\n");
+    NotesWindow window(*m_settings);
+    ASSERT_TRUE(window.loadNote(first));
+    ASSERT_TRUE(window.loadNote(second));
+    EXPECT_EQ(toQString(dockTileBadgeLabel()), QString());
+
+    edit(window, QStringLiteral("# second, edited\n"));
+    EXPECT_EQ(toQString(dockTileBadgeLabel()), QStringLiteral("1"));
+    ASSERT_TRUE(window.loadNote(first));
+    edit(window, QStringLiteral("first, edited\n"));
+    EXPECT_EQ(toQString(dockTileBadgeLabel()), QStringLiteral("2"));
+    // Opened again, a note keeps its edits and is still counted.
+    ASSERT_TRUE(window.loadNote(second));
+    EXPECT_EQ(window.noteText(), QStringLiteral("# second, edited\n"));
+    EXPECT_EQ(toQString(dockTileBadgeLabel()), QStringLiteral("2"));
+    // Edited back to what the file holds, it is no longer unsaved.
+    edit(window, QStringLiteral("# second\n"));
+    EXPECT_EQ(window.unsavedNoteCount(), 1);
+    EXPECT_EQ(toQString(dockTileBadgeLabel()), QStringLiteral("1"));
+
+    ASSERT_TRUE(window.saveAllNotes());
+    EXPECT_EQ(toQString(dockTileBadgeLabel()), QString());
+    EXPECT_EQ(fileText(first), QByteArray("first, edited\n"));
+    EXPECT_EQ(fileText(second), QByteArray("# second\n"));
+}
+
+TEST_F(NotesTest, ClosingTheWindowClearsTheBadge)
+{
+    ASSERT_TRUE(m_notesFolder.isValid());
+    {
+        NotesWindow window(*m_settings);
+        ASSERT_TRUE(window.loadNote(writeNote(QStringLiteral("note.txt"), "text\n")));
+        edit(window, QStringLiteral("edited\n"));
+        ASSERT_EQ(toQString(dockTileBadgeLabel()), QStringLiteral("1"));
+    }
+    EXPECT_EQ(toQString(dockTileBadgeLabel()), QString());
+}
+
+// What the platform held each time a note was written, read from inside the save.
+struct SaveStep
+{
+    int done;
+    int total;
+    std::vector<ProcessActivity> activities;
+    double progress;
+    QString badge;
+};
+
+TEST_F(NotesTest, SaveAllHoldsAnActivityAndShowsItsProgressOnTheTile)
+{
+    ASSERT_TRUE(m_notesFolder.isValid());
+    NotesWindow window(*m_settings);
+    const QStringList names{QStringLiteral("a.txt"), QStringLiteral("b.txt"), QStringLiteral("c.txt"),
+                            QStringLiteral("d.txt")};
+    for (const QString &name : names) {
+        ASSERT_TRUE(window.loadNote(writeNote(name, "old\n")));
+        if (name != QStringLiteral("c.txt"))
+            edit(window, QStringLiteral("new ") + name);
+    }
+    std::vector<SaveStep> steps;
+    QObject::connect(&window, &NotesWindow::saveProgressed, [&](int done, int total) {
+        steps.push_back(
+            SaveStep{done, total, openActivities(), dockTileProgressDrawn(), toQString(dockTileBadgeLabel())});
+    });
+
+    ASSERT_TRUE(action(window, "saveAllAction") != nullptr);
+    action(window, "saveAllAction")->trigger();
+
+    ASSERT_EQ(steps.size(), 3u);
+    const std::vector<double> fractions{1.0 / 3, 2.0 / 3, 1.0};
+    for (int step = 0; step < 3; ++step) {
+        SCOPED_TRACE(step);
+        EXPECT_EQ(steps[step].done, step + 1);
+        EXPECT_EQ(steps[step].total, 3);
+        ASSERT_EQ(steps[step].activities.size(), 1u);
+        EXPECT_EQ(toQString(steps[step].activities[0].reason), QStringLiteral("Saving notes"));
+        EXPECT_EQ(steps[step].activities[0].options, kUserInitiated);
+        EXPECT_DOUBLE_EQ(steps[step].progress, fractions[step]);
+        EXPECT_EQ(steps[step].badge, step < 2 ? QString::number(2 - step) : QString());
+    }
+    EXPECT_EQ(openActivities().size(), 0u);
+    EXPECT_EQ(dockTileProgressDrawn(), -1.0);
+    EXPECT_EQ(CocoaDockTile::progress(), -1.0);
+    EXPECT_EQ(fileText(QDir(m_notesFolder.path()).filePath(QStringLiteral("d.txt"))), QByteArray("new d.txt"));
+    EXPECT_EQ(window.statusBar()->currentMessage(), QStringLiteral("All notes saved"));
+}
+
+// A note whose folder is gone stays unsaved; the save still ends its
+// activity and hides its bar.
+TEST_F(NotesTest, FailedSaveKeepsTheNoteCountedAndEndsTheActivity)
+{
+    ASSERT_TRUE(m_notesFolder.isValid());
+    QTemporaryDir doomed;
+    ASSERT_TRUE(doomed.isValid());
+    NotesWindow window(*m_settings);
+    ASSERT_TRUE(window.loadNote(writeNote(QStringLiteral("kept.txt"), "old\n")));
+    edit(window, QStringLiteral("new\n"));
+    const QString gone = QDir(doomed.path()).filePath(QStringLiteral("gone.txt"));
+    {
+        QFile file(gone);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    ASSERT_TRUE(window.loadNote(gone));
+    edit(window, QStringLiteral("lost\n"));
+    ASSERT_TRUE(doomed.remove());
+
+    EXPECT_FALSE(window.saveAllNotes());
+
+    EXPECT_EQ(window.unsavedNoteCount(), 1);
+    EXPECT_EQ(toQString(dockTileBadgeLabel()), QStringLiteral("1"));
+    EXPECT_EQ(openActivities().size(), 0u);
+    EXPECT_EQ(dockTileProgressDrawn(), -1.0);
+    EXPECT_EQ(window.statusBar()->currentMessage(), QStringLiteral("1 of 2 notes not saved"));
+}
+
+TEST_F(NotesTest, RevealSelectsTheCurrentNotesFileInTheFileViewer)
+{
+    ASSERT_TRUE(m_notesFolder.isValid());
+    NotesWindow window(*m_settings);
+    QAction *reveal = action(window, "revealAction");
+    ASSERT_NE(reveal, nullptr);
+    EXPECT_FALSE(reveal->isEnabled()) << "no note, no file to show";
+    EXPECT_FALSE(window.revealCurrentNote());
+    EXPECT_EQ(fileViewerSelections().size(), 0u);
+
+    const QString first = writeNote(QStringLiteral("first.txt"), "first\n");
+    ASSERT_TRUE(window.loadNote(first));
+    ASSERT_TRUE(window.loadNote(writeNote(QStringLiteral("second.txt"), "second\n")));
+    ASSERT_TRUE(window.loadNote(first));
+    ASSERT_TRUE(reveal->isEnabled());
+    reveal->trigger();
+
+    const std::vector<std::vector<FileViewerItem>> selections = fileViewerSelections();
+    ASSERT_EQ(selections.size(), 1u);
+    ASSERT_EQ(selections[0].size(), 1u);
+    EXPECT_EQ(toQString(selections[0][0].path), first);
+    EXPECT_FALSE(selections[0][0].isDirectory);
+}
+
+// The About box shows the icon the platform shows for the application, or
+// the window's own where the platform has none.
+struct AboutIconCase
+{
+    const char *name;
+    bool platformHasIcon;
+};
+
+class AboutIcon : public NotesTest, public ::testing::WithParamInterface<AboutIconCase>
+{
+};
+
+TEST_P(AboutIcon, ComesFromThePlatform)
+{
+    const QColor platformColour(200, 30, 40);
+    const QColor windowColour(10, 120, 220);
+    if (GetParam().platformHasIcon) {
+        BitmapRepresentation icon;
+        icon.pixelsWide = icon.pixelsHigh = 128;
+        for (int pixel = 0; pixel < 128 * 128; ++pixel)
+            icon.pixels.insert(icon.pixels.end(), {200, 30, 40, 255});
+        setApplicationIconImage(createImage(128, 128, {icon}));
+    }
+    QPixmap windowPixmap(64, 64);
+    windowPixmap.fill(windowColour);
+    NotesWindow window(*m_settings);
+    window.setWindowIcon(QIcon(windowPixmap));
+
+    action(window, "aboutAction")->trigger();
+
+    auto *box = window.findChild<QMessageBox *>(QStringLiteral("aboutBox"));
+    ASSERT_NE(box, nullptr);
+    const QImage shown = box->iconPixmap().toImage();
+    ASSERT_FALSE(shown.isNull());
+    EXPECT_EQ(shown.pixelColor(shown.width() / 2, shown.height() / 2),
+              GetParam().platformHasIcon ? platformColour : windowColour);
+    delete box;
+}
+
+INSTANTIATE_TEST_SUITE_P(Platforms, AboutIcon,
+                         ::testing::Values(AboutIconCase{"WithAnIcon", true}, AboutIconCase{"WithNone", false}),
+                         [](const ::testing::TestParamInfo<AboutIconCase> &info) { return info.param.name; });
 
 // A reset between cases while the application's controller, holding a
 // resolved bookmark and an open access, is still registered.

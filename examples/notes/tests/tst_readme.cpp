@@ -1,8 +1,24 @@
 // The framework's README as a host reads it: its short host test as it
-// stands there, and its open panel's lines in a case of their own.
-#include <CocoaFileDialog.h>
+// stands there, and its open panel's lines and those of the classes beyond
+// the original ones in cases of their own.
+// The native services (CFRelease) come before Qt's headers, as Qt 5 on
+// macOS asks.
+#include <CocoaRuntime.h>
 #include <CocoaSimulationTest.h>
+
+#include <CocoaActivity.h>
+#include <CocoaDockTile.h>
+#include <CocoaDocumentController.h>
+#include <CocoaFileDialog.h>
+#include <CocoaImage.h>
 #include <CocoaUtils.h>
+
+#include <QtCore/QSettings>
+#include <QtCore/QTemporaryDir>
+#include <QtGui/QPixmap>
+#include <QtWidgets/QMessageBox>
+
+#include <memory>
 
 using namespace CocoaSimulation;
 
@@ -60,3 +76,112 @@ TEST_F(ReadmeOpenPanel, StarPatternLiftsTheRestriction)
               "/Users/me/Pictures/notes.log");
     EXPECT_EQ(lastOpenPanel().allowedFileTypes, std::nullopt);
 }
+
+// The dock tile's and the activity's lines, as they stand there.
+class ReadmeBeyondTheOriginalClasses : public PlatformTest
+{
+protected:
+    std::vector<ProcessActivity> m_heldWhileSaving;
+
+    void saveEverything() { m_heldWhileSaving = openActivities(); }
+};
+
+TEST_F(ReadmeBeyondTheOriginalClasses, DockTileShowsTheCountAndTheProgress)
+{
+    const int unsaved = 3;
+    const int done = 1;
+    const int total = 4;
+
+    CocoaDockTile::setBadgeText(unsaved > 0 ? QString::number(unsaved) : QString()); // empty clears it
+    CocoaDockTile::setProgress(double(done) / total); // 0 to 1; negative, NaN or past 1 hides the bar
+    EXPECT_EQ(dockTileBadgeLabel(), u"3");
+    EXPECT_EQ(dockTileProgressDrawn(), 0.25);
+
+    CocoaDockTile::hideProgress();
+    CocoaDockTile::setBadgeText(QString());
+    EXPECT_EQ(dockTileProgressDrawn(), -1.0);
+    EXPECT_EQ(dockTileBadgeLabel(), u"");
+}
+
+TEST_F(ReadmeBeyondTheOriginalClasses, ActivityLastsForItsScope)
+{
+    {
+        CocoaActivity activity(CocoaActivity::UserInitiated, "Saving notes");
+        saveEverything();
+    } // the activity ends here
+
+    ASSERT_EQ(m_heldWhileSaving.size(), 1u);
+    EXPECT_EQ(m_heldWhileSaving[0].reason, u"Saving notes");
+    EXPECT_TRUE(openActivities().empty());
+}
+
+TEST_F(ReadmeBeyondTheOriginalClasses, ImagesCrossBothWays)
+{
+    QPixmap pixmap(32, 32);
+    pixmap.fill(Qt::red);
+    const QIcon icon(pixmap);
+    BitmapRepresentation platformIcon;
+    platformIcon.pixelsWide = platformIcon.pixelsHigh = 64;
+    platformIcon.pixels.assign(64 * 64 * 4, 255);
+    setApplicationIconImage(createImage(64, 64, {platformIcon}));
+    const auto aboutBox = std::make_unique<QMessageBox>();
+
+    NSImage *image = CocoaImage::toNSImage(icon); // the caller releases it
+    ASSERT_EQ(imageRepresentations(image).size(), 1u);
+    CFRelease(image);
+    aboutBox->setIconPixmap(CocoaImage::applicationIcon().pixmap(64, 64));
+
+    EXPECT_EQ(aboutBox->iconPixmap().size(), QSize(64, 64));
+}
+
+// The broker's lines, as they stand there: a stale bookmark renewed, one that
+// no longer resolves asked for again.
+class ReadmeBroker : public PlatformTest, public ::testing::WithParamInterface<bool>
+{
+protected:
+    void keepFolder(QSettings &settings, const QString &path, QWidget *window)
+    {
+        CocoaDocumentController *documents = CocoaDocumentController::instance();
+        bool stale = false;
+        QString renewed;
+        if (documents->resolveBookmarkWithRenewal(path, settings.value("bookmark").toString(), &stale, &renewed)) {
+            if (stale && !renewed.isEmpty())
+                settings.setValue("bookmark", renewed); // the next launch resolves it, no longer stale
+            documents->startAccessingSecurityScopedResource(path);
+        } else {
+            const QString again = CocoaFileDialog::requestDirectoryAccess(window, path, "Choose the folder again.");
+            if (!again.isNull())
+                settings.setValue("bookmark", documents->createAppScopedBoookmark(again));
+        }
+    }
+};
+
+TEST_P(ReadmeBroker, RenewsOrAsksAgain)
+{
+    const bool damaged = GetParam();
+    const QString path = QStringLiteral("/Users/me/Notes");
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QSettings settings(folder.filePath(QStringLiteral("host.ini")), QSettings::IniFormat);
+    settings.setValue("bookmark",
+                      damaged ? QString::fromLatin1(QByteArray("damaged").toBase64())
+                              : CocoaDocumentController::instance()->createAppScopedBoookmark(path));
+    reset(); // the later launch
+    setBookmarkStale(path, true);
+    moveBookmarkedItem(path, QStringLiteral("/Users/me/Moved"));
+    confirmOpenPanel(QStringList{path});
+
+    keepFolder(settings, path, nullptr);
+
+    ASSERT_EQ(openPanelRuns().size(), damaged ? 1u : 0u);
+    if (damaged)
+        EXPECT_EQ(openPanelRuns()[0].settings.message, std::optional<std::u16string>(u"Choose the folder again."));
+    else
+        EXPECT_EQ(securityScopeCounts(QStringLiteral("/Users/me/Moved")).outstanding(), 1);
+    reset();
+    EXPECT_TRUE(
+        CocoaDocumentController::instance()->resolveAppScopedBoookmark(path, settings.value("bookmark").toString()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Bookmarks, ReadmeBroker, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool> &info) { return info.param ? "Damaged" : "Stale"; });

@@ -143,8 +143,9 @@ VOSKARCOCOA_EXPORT int retainCount(const NSObject *object);
 #include "simulation/SimulationDocuments.h"
 #include "simulation/SimulationDates.h"
 #include "simulation/SimulationDialogs.h"
+#include "simulation/SimulationDock.h"
 #include "simulation/SimulationActivities.h"
 #include "simulation/SimulationFileViewer.h"
-#include "simulation/SimulationDock.h"
+#include "simulation/SimulationImages.h"
 
 #endif // COCOASIMULATION_H

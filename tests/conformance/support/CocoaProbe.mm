@@ -282,10 +282,8 @@ std::vector<ActivitySeen> openActivities()
 }
 
 std::vector<std::vector<FileViewerItemSeen>> fileViewerSelections() { return s_selections; }
-
+QImage applicationIconWindowImage() { return QImage(); }
 // Only the platform decides that a bookmark is stale.
 void setBookmarkStale(const QString &, bool) { }
-
-QImage applicationIconWindowImage() { return QImage(); }
 
 } // namespace probe

@@ -213,12 +213,6 @@ std::vector<std::vector<FileViewerItemSeen>> fileViewerSelections()
     return selections;
 }
 
-// The stand-in's control: GNUstep has no bookmarks of its own.
-void setBookmarkStale(const QString &path, bool stale)
-{
-    [NSURL setVoskarCocoaBookmarksStale:stale ? YES : NO forPath:toNative(path)];
-}
-
 namespace {
 
 // Each pixel's samples as the bitmap holds them, meshed, 8 bits each.
@@ -257,6 +251,12 @@ QImage applicationIconWindowImage()
     }
     [pool release];
     return image;
+}
+
+// The stand-in's control: GNUstep has no bookmarks of its own.
+void setBookmarkStale(const QString &path, bool stale)
+{
+    [NSURL setVoskarCocoaBookmarksStale:stale ? YES : NO forPath:toNative(path)];
 }
 
 } // namespace probe

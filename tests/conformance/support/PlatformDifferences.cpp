@@ -136,6 +136,25 @@ const Entry kDifferences[] = {
      "the Finder's selection cannot be read by a test program: the suite notes the call's URLs and stops it "
      "there, so that no Finder window opens",
      "the URLs of the call: each one's path, and its directory flag as the disk has it", false, false, true},
+    {Difference::DockTileDrawnInTheIconWindow,
+     "-[NSApplication dockTile] is the application's tile in the Dock, which draws its content view (or the "
+     "icon) and the badge",
+     "GNUstep has no Dock and no -dockTile: the backend makes one tile for the process and draws it into the "
+     "application's icon window, the content view over the icon and then the badge, a red rounded label at "
+     "the top right",
+     "the icon window's pixels: the badge's red at the top right, the bar's fill and track across the lower "
+     "part, and neither once cleared",
+     false, true, false},
+    {Difference::DockTileNotDrawn, "the tile's badge and content view show in the Dock",
+     "the simulated tile keeps what it is given and draws nothing",
+     "the badge text and the fraction as the tile reads them back", true, false, false},
+    {Difference::DockIsAnotherProcess, "the tile's badge and content view show in the Dock",
+     "the Dock is another process, whose pixels the suite does not read",
+     "the badge text and the fraction as the tile reads them back", false, false, true},
+    {Difference::NoApplicationIcon,
+     "-[NSApplication applicationIconImage] answers the icon the Dock shows, the generic one at the least",
+     "the simulated application has no icon until its kit sets one",
+     "the icon is null, as the reference says for a platform without one", true, false, false},
     {Difference::StalenessIsThePlatformsOwn,
      "+URLByResolvingBookmarkData:...bookmarkDataIsStale:error: flags a bookmark stale when the item has "
      "changed so that a new bookmark is due, and the bookmark made anew is not",
@@ -154,21 +173,6 @@ const Entry kDifferences[] = {
      "the message reaches the panel's -setMessage: before its run (the probe notes it there), and the panel "
      "opens at the folder and gives the chosen one",
      false, true, false},
-    {Difference::DockTileDrawnInTheIconWindow,
-     "-[NSApplication dockTile] is the application's tile in the Dock, which draws its content view (or the "
-     "icon) and the badge",
-     "GNUstep has no Dock and no -dockTile: the backend makes one tile for the process and draws it into the "
-     "application's icon window, the content view over the icon and then the badge, a red rounded label at "
-     "the top right",
-     "the icon window's pixels: the badge's red at the top right, the bar's fill and track across the lower "
-     "part, and neither once cleared",
-     false, true, false},
-    {Difference::DockTileNotDrawn, "the tile's badge and content view show in the Dock",
-     "the simulated tile keeps what it is given and draws nothing",
-     "the badge text and the fraction as the tile reads them back", true, false, false},
-    {Difference::DockIsAnotherProcess, "the tile's badge and content view show in the Dock",
-     "the Dock is another process, whose pixels the suite does not read",
-     "the badge text and the fraction as the tile reads them back", false, false, true},
 };
 
 const Entry &entryFor(Difference difference)

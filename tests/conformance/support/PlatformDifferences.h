@@ -29,12 +29,13 @@ enum class Difference {
     ActivitiesAreStandIns,
     FileViewerIsAStandIn,
     FileViewerSelectionNoted,
-    StalenessIsThePlatformsOwn,
-    StaleBookmarksAreStandIns,
-    PanelMessageIsNotKept,
     DockTileDrawnInTheIconWindow,
     DockTileNotDrawn,
     DockIsAnotherProcess,
+    NoApplicationIcon,
+    StalenessIsThePlatformsOwn,
+    StaleBookmarksAreStandIns,
+    PanelMessageIsNotKept,
 };
 
 // True when the backend under test differs from the platform here; it then

@@ -130,17 +130,15 @@ inline void PrintTo(const FileViewerItemSeen &item, std::ostream *os)
 // Each selection the file viewer was asked to show in this process, oldest
 // first; nothing is shown on screen.
 std::vector<std::vector<FileViewerItemSeen>> fileViewerSelections();
-
-// Bookmarks of the item at the path resolve as stale while set, where the
-// suite can make them so: not on macOS, where only the platform decides
-// (Difference::StalenessIsThePlatformsOwn).
-void setBookmarkStale(const QString &path, bool stale);
-
 // The application's icon window as it shows now, top row first: where the
 // backend draws the dock tile. A null image where there is no such window to
 // read (the platform's Dock is another process's; the simulation draws
 // nothing).
 QImage applicationIconWindowImage();
+// Bookmarks of the item at the path resolve as stale while set, where the
+// suite can make them so: not on macOS, where only the platform decides
+// (Difference::StalenessIsThePlatformsOwn).
+void setBookmarkStale(const QString &path, bool stale);
 
 } // namespace probe
 

@@ -164,10 +164,8 @@ std::vector<std::vector<FileViewerItemSeen>> fileViewerSelections()
     }
     return selections;
 }
-
-void setBookmarkStale(const QString &path, bool stale) { CocoaSimulation::setBookmarkStale(toU16(path), stale); }
-
 QImage applicationIconWindowImage() { return QImage(); }
+void setBookmarkStale(const QString &path, bool stale) { CocoaSimulation::setBookmarkStale(toU16(path), stale); }
 
 } // namespace probe
 

@@ -1,0 +1,114 @@
+#ifndef COCOAIMAGE_H
+#define COCOAIMAGE_H
+
+#include "CocoaTypes.h"
+#include "VoskarCocoaGlobal.h"
+
+#include <QtGui/QIcon>
+#include <QtGui/QImage>
+#include <QtGui/QPixmap>
+
+/// Images between the toolkit's QImage, QPixmap and QIcon and the platform's
+/// NSImage.
+///
+/// A QImage becomes an NSImage holding one bitmap representation
+/// (NSBitmapImageRep) with the image's pixels. The image's size in points is
+/// its size in pixels over its device pixel ratio: a 200 x 200 image of ratio
+/// 2 gives an NSImage of 100 x 100 points whose representation is 200 x 200
+/// pixels, and back a QImage of ratio 2. Rows are copied whole where the
+/// strides allow it; a QImage's padded rows are fine either way.
+///
+/// Formats the platform has a bitmap layout for cross as they are and come
+/// back as the same format with the same pixels; the others are converted
+/// first, as QImage::convertToFormat() converts them, and come back as the
+/// format they were converted to:
+///
+/// | QImage format | crosses as, and comes back as |
+/// |---|---|
+/// | RGBA8888, RGBA8888_Premultiplied, RGBX8888 | itself (8-bit RGB(A) samples, 32 bits a pixel) |
+/// | RGB888 | itself (8-bit RGB, 24 bits a pixel) |
+/// | Grayscale8, Grayscale16 | itself (one 8- or 16-bit white sample) |
+/// | RGBA64, RGBA64_Premultiplied, RGBX64 | itself (16-bit samples, 64 bits a pixel) |
+/// | ARGB32 | RGBA8888 |
+/// | ARGB32_Premultiplied | RGBA8888_Premultiplied |
+/// | RGB32 | RGBX8888 |
+/// | BGR888 | RGB888 |
+/// | Alpha8 and the premultiplied 8565, 6666, 8555 and 4444 formats | RGBA8888_Premultiplied |
+/// | RGB16, RGB666, RGB555, RGB444 (and Qt 6.8's CMYK8888) | RGBX8888 |
+/// | Mono, MonoLSB, Indexed8 | RGBA8888 when the colour table has alpha, else RGBX8888 |
+/// | BGR30, RGB30 and Qt 6's RGBX16FPx4, RGBX32FPx4 | RGBX64 |
+/// | A2BGR30_Premultiplied, A2RGB30_Premultiplied, Qt 6's RGBA16FPx4_Premultiplied, RGBA32FPx4_Premultiplied | RGBA64_Premultiplied |
+/// | Qt 6's RGBA16FPx4, RGBA32FPx4 | RGBA64 |
+///
+/// Premultiplied alpha stays premultiplied and straight alpha straight: the
+/// representation's NSBitmapFormatAlphaNonpremultiplied flag says which.
+///
+/// Back to the toolkit, the pixels are copied into a QImage that owns them:
+/// nothing refers to native memory afterwards, and the native image is
+/// neither retained nor released. Bitmap representations are read in the
+/// layouts above and as 8-bit RGBA with alpha first (NSBitmapFormatAlphaFirst,
+/// read as RGBA8888 or RGBA8888_Premultiplied). An image with no bitmap in
+/// those layouts (an icon family, one drawn from a PDF) is read as the bitmaps
+/// the platform draws it into for its TIFF data (-TIFFRepresentation): 8-bit
+/// RGBA, usually premultiplied. Only when that gives none either is the
+/// result null.
+///
+/// All operations are static, on the GUI thread only.
+///
+/// \code
+/// NSImage *image = CocoaImage::toNSImage(QImage(":/badge.png"));
+/// [button setImage:image];   // the button retains it
+/// CFRelease(image);          // the Create rule: ours to release
+///
+/// QIcon icon = CocoaImage::applicationIcon();   // what the Dock shows
+/// \endcode
+///
+/// \ingroup bridging
+class VOSKARCOCOA_EXPORT CocoaImage
+{
+public:
+    /// The image as a new NSImage with one bitmap representation.
+    ///
+    /// Null for a null or empty image, or when the platform cannot make the
+    /// image; nothing is left alive then. Ownership: the Create rule, the
+    /// caller releases the result (CFRelease or -release).
+    static NSImage *toNSImage(const QImage &image);
+
+    /// The pixmap's image as toNSImage(const QImage &) gives it.
+    static NSImage *toNSImage(const QPixmap &pixmap);
+
+    /// The icon as a new NSImage with one representation for each of its
+    /// sizes in pixels (QIcon::availableSizes()), at the device pixel ratio
+    /// of its pixmap: a 64 x 64 pixmap added at ratio 2 is a representation of
+    /// 32 x 32 points. Under Qt 5, which hands an icon's pixmaps out at the
+    /// screen's ratio rather than their own, that is the screen's ratio.
+    ///
+    /// The image's size in points is that of the largest representation.
+    /// Null for an icon with no size, or when any representation cannot be
+    /// made. Ownership: the caller releases the result.
+    static NSImage *toNSImage(const QIcon &icon);
+
+    /// The image's best representation, the one with the most pixels, as a
+    /// QImage with its device pixel ratio.
+    ///
+    /// Null for a null image or one with no representation that can be read
+    /// (see above). The image is neither retained nor released.
+    static QImage toQImage(NSImage *image);
+
+    /// toQImage() as a QPixmap; a QGuiApplication must exist, as for any
+    /// QPixmap.
+    static QPixmap toQPixmap(NSImage *image);
+
+    /// An icon with one pixmap for each representation that can be read.
+    ///
+    /// A null icon for a null image or one with no readable representation.
+    static QIcon toQIcon(NSImage *image);
+
+    /// The application's icon as the platform shows it (the Dock, the About
+    /// panel), through toQIcon().
+    ///
+    /// A null icon when the platform has none. A QGuiApplication must exist.
+    static QIcon applicationIcon();
+};
+
+#endif // COCOAIMAGE_H

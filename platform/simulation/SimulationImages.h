@@ -1,0 +1,67 @@
+/// \file
+/// Simulation controls: images and their bitmap representations, and the
+/// application's icon.
+///
+/// \ingroup testkit
+#ifndef SIMULATIONIMAGES_H
+#define SIMULATIONIMAGES_H
+
+#include "SimulationKit.h"
+#include "CocoaTypes.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace CocoaSimulation {
+
+/// One bitmap representation of a simulated image, as the platform describes
+/// it, with its pixels exactly as they are kept.
+struct BitmapRepresentation
+{
+    long pixelsWide = 0; ///< Width in pixels.
+    long pixelsHigh = 0; ///< Height in pixels.
+    long bitsPerSample = 8; ///< 1, 2, 4, 8, 16 or 32.
+    long samplesPerPixel = 4; ///< Colour samples, then alpha when it has one.
+    long bitsPerPixel = 32; ///< At least the samples' bits; more for padding.
+    bool hasAlpha = true; ///< The last sample (or, with alpha first, the first) is alpha.
+    bool isPlanar = false; ///< One plane a sample, which the framework does not read.
+    /// NSBitmapFormat's flags: 1 alpha first, 2 alpha not premultiplied, 4
+    /// floating-point samples.
+    unsigned long bitmapFormat = 0;
+    /// Bytes from one row to the next; 0 for rows with no padding.
+    long bytesPerRow = 0;
+    /// The representation's size in points, width then height; both 0 for
+    /// its size in pixels.
+    double pointWidth = 0;
+    double pointHeight = 0; ///< See pointWidth.
+    /// The rows, top first, bytesPerRow each; short data is padded with 0.
+    std::vector<std::uint8_t> pixels;
+    /// Not a bitmap: a representation the platform draws (a PDF, an icon
+    /// family), which answers its size and has no bitmap data. Its pixels,
+    /// 8-bit RGBA rows with straight alpha, are what it is drawn as: one page
+    /// of the image's -TIFFRepresentation, which
+    /// +[NSBitmapImageRep imageRepsWithData:] reads back with premultiplied
+    /// alpha, as libtiff reads it.
+    bool drawnOnly = false;
+};
+
+/// The representations of a simulated image, in the order they were added;
+/// none for null, or for an image not made with representations (a
+/// workspace icon). Read without a journal entry.
+VOSKARCOCOA_EXPORT std::vector<BitmapRepresentation> imageRepresentations(const NSImage *image);
+
+/// The image's size in points, width then height; 0, 0 for null.
+VOSKARCOCOA_EXPORT std::vector<double> imageSize(const NSImage *image);
+
+/// An image of that size in points holding these representations, owned by
+/// the platform and alive until reset, for a test to hand the framework.
+VOSKARCOCOA_EXPORT NSImage *createImage(double pointWidth, double pointHeight,
+                                        const std::vector<BitmapRepresentation> &representations);
+
+/// The application's icon, as -[NSApplication applicationIconImage] answers
+/// it: an image createImage() made, or null (as after reset) for none.
+VOSKARCOCOA_EXPORT void setApplicationIconImage(NSImage *image);
+
+} // namespace CocoaSimulation
+
+#endif // SIMULATIONIMAGES_H
