@@ -1,13 +1,16 @@
 // A bundled host, compiled with automatic reference counting: every public
 // header reads there, and the framework loads from the bundle's Frameworks
 // folder. It prints what it got back, for the workflow to compare.
+#include <CocoaActivity.h>
 #include <CocoaAutoReleasePool.h>
 #include <CocoaData.h>
 #include <CocoaDate.h>
+#include <CocoaDockTile.h>
 #include <CocoaDocumentController.h>
 #include <CocoaFileDialog.h>
 #include <CocoaFullScreen.h>
 #include <CocoaFullScreenDelegate.h>
+#include <CocoaImage.h>
 #include <CocoaString.h>
 #include <CocoaUtils.h>
 #include <VoskarCocoaGlobal.h>
