@@ -3,6 +3,7 @@
 #include "CocoaDockTile.h"
 
 #include "CocoaApplication.h"
+#include "CocoaAutoReleasePool.h"
 #include "CocoaDock.h"
 #include "CocoaRuntime.h"
 #include "CocoaString.h"
@@ -18,30 +19,18 @@ NSDockTile *applicationTile() { return objc::dockTile(objc::NSApplication_shared
 // NaN fails both comparisons: no bar.
 bool isShownFraction(double fraction) { return fraction >= 0 && fraction <= 1; }
 
-// The label is read back autoreleased, and drawing may autorelease: a pool
-// of the call's own keeps the calls free of the host's.
-class LocalPool
-{
-public:
-    LocalPool() : m_pool(objc::init(objc::NSAutoreleasePool_alloc())) { }
-    ~LocalPool() { objc::release(m_pool); }
-    LocalPool(const LocalPool &) = delete;
-    LocalPool &operator=(const LocalPool &) = delete;
-
-private:
-    NSAutoreleasePool *m_pool;
-};
-
 // The platform may autorelease while it draws, as AppKit does.
 void redraw(NSDockTile *tile)
 {
-    const LocalPool pool;
+    // A pool of the call's own keeps the call free of the host's.
+    const CocoaAutoReleasePool pool;
     objc::display(tile);
 }
 
 QString labelOf(NSDockTile *tile)
 {
-    const LocalPool pool;
+    // The label is read back autoreleased.
+    const CocoaAutoReleasePool pool;
     return CocoaString::toQString(objc::bridge(objc::badgeLabel(tile)));
 }
 

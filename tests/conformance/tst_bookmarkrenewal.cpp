@@ -97,8 +97,9 @@ TEST_F(BookmarkRenewalTest, ForgottenPathIsNoLongerRegistered)
         ASSERT_TRUE(controller()->resolveAppScopedBoookmark(path, controller()->createAppScopedBoookmark(path)));
     EXPECT_EQ(controller()->securityScopedPaths(), (QStringList{other, file}));
     const bool started = controller()->startAccessingSecurityScopedResource(file);
-    if (!platformDiffers(Difference::UnsandboxedBookmarkAccess))
+    if (!platformDiffers(Difference::UnsandboxedBookmarkAccess)) {
         EXPECT_TRUE(started);
+    }
 
     EXPECT_TRUE(controller()->forgetSecurityScopedResource(file));
     EXPECT_EQ(controller()->securityScopedPaths(), QStringList{other});

@@ -162,12 +162,15 @@ TEST_F(DockPixels, TheFillFollowsTheFraction)
         ASSERT_FALSE(image.isNull());
         // Just inside each end of the fill, and just past it.
         const double start = 0.1, end = 0.1 + 0.8 * fraction;
-        if (fraction > 0)
+        if (fraction > 0) {
             EXPECT_TRUE(near(barPixel(image, start + 0.03), 38, 115, 255)) << fraction;
-        if (fraction > 0.05)
+        }
+        if (fraction > 0.05) {
             EXPECT_TRUE(near(barPixel(image, end - 0.03), 38, 115, 255)) << fraction;
-        if (fraction < 1)
+        }
+        if (fraction < 1) {
             EXPECT_TRUE(near(barPixel(image, end + 0.03), 64, 64, 64)) << fraction;
+        }
     }
     CocoaDockTile::hideProgress();
 }
