@@ -23,6 +23,10 @@ void stopAccess(CocoaScopedBookmark *bookmark);
 // platform makes none. Needs an autorelease pool.
 QString bookmarkText(NSURL *url);
 
+// The URL a stored bookmark text resolves to (autoreleased), or null; the
+// platform sets `*stale` when a flag is passed. Needs an autorelease pool.
+NSURL *resolvedURL(const QString &bookmark, BOOL *stale);
+
 // Stops, releases and frees the record of a registered key, and removes it.
 void forget(QMap<QString, CocoaScopedBookmark *> &bookmarks, const QString &path);
 

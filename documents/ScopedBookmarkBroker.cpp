@@ -3,7 +3,6 @@
 // forgetting one of its paths before teardown.
 #include "CocoaDocumentController.h"
 
-#include "CocoaData.h"
 #include "CocoaDocuments.h"
 #include "CocoaRuntime.h"
 #include "CocoaScopedBookmark.h"
@@ -21,19 +20,6 @@ QString renewedText(NSURL *url)
     return text;
 }
 
-// The resolved URL (autoreleased), or nil; `*stale` as the platform set it.
-NSURL *resolveWithStaleFlag(const QString &bookmark, BOOL *stale)
-{
-    CFDataRef data = CocoaData::toCFDataRef(QByteArray::fromBase64(bookmark.toLatin1()));
-    if (!data)
-        return nullptr;
-    NSError *error = nullptr;
-    NSURL *url = objc::NSURL_URLByResolvingBookmarkData_options_relativeToURL_bookmarkDataIsStale_error(
-        objc::bridge(data), NSURLBookmarkResolutionWithSecurityScope, nullptr, stale, &error);
-    CFRelease(data);
-    return error ? nullptr : url;
-}
-
 } // namespace
 
 bool CocoaDocumentController::resolveBookmarkWithRenewal(const QString &path, const QString &bookmark, bool *stale,
@@ -46,7 +32,7 @@ bool CocoaDocumentController::resolveBookmarkWithRenewal(const QString &path, co
     if (m_bookmarks.contains(path))
         return true;
     BOOL isStale = NO;
-    NSURL *url = resolveWithStaleFlag(bookmark, &isStale);
+    NSURL *url = Documents::resolvedURL(bookmark, &isStale);
     if (!url)
         return false;
     m_bookmarks.insert(path, new CocoaScopedBookmark{objc::retain(url), 0});

@@ -32,18 +32,25 @@ QString Documents::bookmarkText(NSURL *url)
     return QString::fromLatin1(CocoaData::toQByteArray(objc::bridge(data)).toBase64());
 }
 
+NSURL *Documents::resolvedURL(const QString &bookmark, BOOL *stale)
+{
+    CFDataRef data = CocoaData::toCFDataRef(QByteArray::fromBase64(bookmark.toLatin1()));
+    if (!data)
+        return nullptr;
+    NSError *error = nullptr;
+    NSURL *url = objc::NSURL_URLByResolvingBookmarkData_options_relativeToURL_bookmarkDataIsStale_error(
+        objc::bridge(data), NSURLBookmarkResolutionWithSecurityScope, nullptr, stale, &error);
+    CFRelease(data);
+    return error ? nullptr : url;
+}
+
 bool CocoaDocumentController::resolveAppScopedBoookmark(const QString &path, const QString &bookmark)
 {
     if (m_bookmarks.contains(path))
         return true;
-    CFDataRef data = CocoaData::toCFDataRef(QByteArray::fromBase64(bookmark.toLatin1()));
-    if (!data)
-        return false;
-    NSError *error = nullptr;
-    NSURL *url = objc::NSURL_URLByResolvingBookmarkData_options_relativeToURL_bookmarkDataIsStale_error(
-        objc::bridge(data), NSURLBookmarkResolutionWithSecurityScope, nullptr, nullptr, &error);
-    CFRelease(data);
-    if (error || !url)
+    // No stale flag is asked for: staleness is resolveBookmarkWithRenewal()'s.
+    NSURL *url = Documents::resolvedURL(bookmark, nullptr);
+    if (!url)
         return false;
     m_bookmarks.insert(path, new CocoaScopedBookmark{objc::retain(url), 0});
     return true;
