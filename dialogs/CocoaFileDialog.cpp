@@ -14,16 +14,16 @@ namespace {
 
 const NSInteger kConfirmed = 1;
 
-// Hands the panel a title made from the caption, when there is one.
-void setCaption(NSOpenPanel *panel, const QString &caption)
+// Hands the panel a text through the setter, when there is one. A native
+// string the platform could not make is no text at all: the panel would
+// raise on nil, and nil must not be released.
+void setText(NSOpenPanel *panel, const QString &text, void (*setter)(NSSavePanel *, NSString *))
 {
-    if (caption.isEmpty())
+    if (text.isEmpty())
         return;
-    // A native string the platform could not make is no title at all: the
-    // panel would raise on nil, and nil must not be released.
-    if (CFStringRef title = CocoaString::toCFStringRef(caption)) {
-        objc::setTitle(panel, objc::bridge(title));
-        CFRelease(title);
+    if (CFStringRef native = CocoaString::toCFStringRef(text)) {
+        setter(panel, objc::bridge(native));
+        CFRelease(native);
     }
 }
 
@@ -44,20 +44,9 @@ NSOpenPanel *openPanel(const QString &caption, const QString &directory)
 {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     NSOpenPanel *panel = objc::NSOpenPanel_openPanel();
-    setCaption(panel, caption);
+    setText(panel, caption, objc::setTitle);
     setStartFolder(panel, directory);
     return panel;
-}
-
-// Shows the message in the panel, when there is one.
-void setMessage(NSOpenPanel *panel, const QString &message)
-{
-    if (message.isEmpty())
-        return;
-    if (CFStringRef text = CocoaString::toCFStringRef(message)) {
-        objc::setMessage(panel, objc::bridge(text));
-        CFRelease(text);
-    }
 }
 
 QString pathAt(NSArray *urls, NSUInteger index)
@@ -128,7 +117,7 @@ QString CocoaFileDialog::getExistingDirectory(QWidget *parent, const QString &ca
 QString CocoaFileDialog::requestDirectoryAccess(QWidget *, const QString &directory, const QString &message)
 {
     NSOpenPanel *panel = openPanel(QString(), directory);
-    setMessage(panel, message);
+    setText(panel, message, objc::setMessage);
     return chosenFolder(panel);
 }
 

@@ -11,11 +11,6 @@ using CocoaSimulation::BookmarkOutcome;
 
 namespace {
 
-const char kCreate[] = "-[NSURL bookmarkDataWithOptions:includingResourceValuesForKeys:relativeToURL:error:]";
-const char kResolve[] = "+[NSURL URLByResolvingBookmarkData:options:relativeToURL:bookmarkDataIsStale:error:]";
-const char kStart[] = "-[NSURL startAccessingSecurityScopedResource]";
-const char kStop[] = "-[NSURL stopAccessingSecurityScopedResource]";
-
 const QString kFolder = QStringLiteral("/Users/me/Notes");
 
 CocoaDocumentController *controller() { return CocoaDocumentController::instance(); }

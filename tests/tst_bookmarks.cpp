@@ -16,11 +16,6 @@ using CocoaSimulation::BookmarkOutcome;
 
 namespace {
 
-const char kCreate[] = "-[NSURL bookmarkDataWithOptions:includingResourceValuesForKeys:relativeToURL:error:]";
-const char kResolve[] = "+[NSURL URLByResolvingBookmarkData:options:relativeToURL:bookmarkDataIsStale:error:]";
-const char kStart[] = "-[NSURL startAccessingSecurityScopedResource]";
-const char kStop[] = "-[NSURL stopAccessingSecurityScopedResource]";
-
 CocoaDocumentController *controller() { return CocoaDocumentController::instance(); }
 
 std::string outcomeName(const ::testing::TestParamInfo<BookmarkOutcome> &info)

@@ -2,25 +2,12 @@
 // panel opened at the folder with the message shown, and what comes back.
 #include "CocoaFileDialog.h"
 
+#include "OpenPanelJournal.h"
 #include "SimulatedPlatformTest.h"
 
 #include <optional>
 
 namespace {
-
-// The panel's messages, by selector, in order.
-std::vector<std::string> panelMessages()
-{
-    const std::string instance = "-[NSOpenPanel ";
-    std::vector<std::string> selectors;
-    for (const std::string &name : CocoaSimulation::journalNames()) {
-        if (name == "+[NSOpenPanel openPanel]")
-            selectors.push_back("openPanel");
-        else if (name.compare(0, instance.size(), instance) == 0)
-            selectors.push_back(name.substr(instance.size(), name.size() - instance.size() - 1));
-    }
-    return selectors;
-}
 
 const std::vector<std::string> kFolderRun = {"setAllowsMultipleSelection:", "setCanChooseDirectories:",
                                              "setCanChooseFiles:", "setResolvesAliases:", "runModal", "URLs", "orderOut:"};

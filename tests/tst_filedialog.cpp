@@ -1,5 +1,6 @@
 #include "CocoaFileDialog.h"
 
+#include "OpenPanelJournal.h"
 #include "SimulatedPlatformTest.h"
 
 #include <QtCore/QCoreApplication>
@@ -47,20 +48,6 @@ QStringList run(Entry entry, const QString &caption = QString(), const QString &
     }
     }
     return QStringList();
-}
-
-// The messages the panel got, in order, by selector.
-std::vector<std::string> panelMessages()
-{
-    const std::string instance = "-[NSOpenPanel ";
-    std::vector<std::string> selectors;
-    for (const std::string &name : CocoaSimulation::journalNames()) {
-        if (name == "+[NSOpenPanel openPanel]")
-            selectors.push_back("openPanel");
-        else if (name.compare(0, instance.size(), instance) == 0)
-            selectors.push_back(name.substr(instance.size(), name.size() - instance.size() - 1));
-    }
-    return selectors;
 }
 
 // The two kinds of panel as the framework sets them up.

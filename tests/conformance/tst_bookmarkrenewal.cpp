@@ -4,13 +4,9 @@
 #include "CocoaDocumentController.h"
 
 #include "CocoaAutoReleasePool.h"
-#include "NativeObjectsTest.h"
+#include "GrantedFileTest.h"
 #include "PlatformDifferences.h"
 #include "PlatformProbe.h"
-
-#include <QtCore/QDir>
-#include <QtCore/QFile>
-#include <QtCore/QTemporaryDir>
 
 namespace {
 
@@ -18,27 +14,14 @@ CocoaDocumentController *controller() { return CocoaDocumentController::instance
 
 } // namespace
 
-class BookmarkRenewalTest : public NativeObjectsTest
+class BookmarkRenewalTest : public GrantedFileTest
 {
 protected:
-    void SetUp() override
-    {
-        NativeObjectsTest::SetUp();
-        ASSERT_TRUE(folder.isValid());
-        file = QDir(folder.path()).filePath(QStringLiteral("granted.txt"));
-        QFile granted(file);
-        ASSERT_TRUE(granted.open(QIODevice::WriteOnly));
-    }
-
     void TearDown() override
     {
         probe::setBookmarkStale(file, false);
-        CocoaDocumentController::registerInstance(nullptr);
-        NativeObjectsTest::TearDown();
+        GrantedFileTest::TearDown();
     }
-
-    QTemporaryDir folder;
-    QString file;
 };
 
 struct LaunchCase

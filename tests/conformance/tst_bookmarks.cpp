@@ -5,12 +5,8 @@
 
 #include "CocoaAutoReleasePool.h"
 #include "CocoaDocuments.h"
-#include "NativeObjectsTest.h"
+#include "GrantedFileTest.h"
 #include "PlatformDifferences.h"
-
-#include <QtCore/QDir>
-#include <QtCore/QFile>
-#include <QtCore/QTemporaryDir>
 
 namespace {
 
@@ -24,27 +20,8 @@ bool isBase64(const QString &text)
 
 } // namespace
 
-class BookmarksTest : public NativeObjectsTest
+class BookmarksTest : public GrantedFileTest
 {
-protected:
-    void SetUp() override
-    {
-        NativeObjectsTest::SetUp();
-        ASSERT_TRUE(folder.isValid());
-        file = QDir(folder.path()).filePath(QStringLiteral("granted.txt"));
-        QFile granted(file);
-        ASSERT_TRUE(granted.open(QIODevice::WriteOnly));
-    }
-
-    void TearDown() override
-    {
-        // The registered controller holds the URLs of its bookmarks.
-        CocoaDocumentController::registerInstance(nullptr);
-        NativeObjectsTest::TearDown();
-    }
-
-    QTemporaryDir folder;
-    QString file;
 };
 
 TEST_F(BookmarksTest, StoredTextReopensThePathInALaterLaunch)

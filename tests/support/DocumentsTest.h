@@ -7,6 +7,12 @@
 #include "CocoaDocumentController.h"
 #include "SimulatedPlatformTest.h"
 
+// The bookmark messages as the journal names them.
+inline constexpr char kCreate[] = "-[NSURL bookmarkDataWithOptions:includingResourceValuesForKeys:relativeToURL:error:]";
+inline constexpr char kResolve[] = "+[NSURL URLByResolvingBookmarkData:options:relativeToURL:bookmarkDataIsStale:error:]";
+inline constexpr char kStart[] = "-[NSURL startAccessingSecurityScopedResource]";
+inline constexpr char kStop[] = "-[NSURL stopAccessingSecurityScopedResource]";
+
 class DocumentsTest : public SimulatedPlatformTest
 {
 protected:
