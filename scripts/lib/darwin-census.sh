@@ -18,6 +18,8 @@
 
 census_omissions="tests/conformance/support/CocoaWarmUpOmissions.txt"
 census_warm_up="tests/conformance/support/CocoaAccounting.mm"
+# jq: the class a receiver's type names ("NSImage *" gives NSImage).
+census_receiver='def receiver: sub("^(const )?(__kindof )?"; "") | sub(" *\\*$"; "") | sub("<.*>$"; "");'
 
 # census_ast TARGET SOURCE FILTER: SOURCE's declarations whose names hold
 # FILTER, as JSON, compiled with TARGET's flags under Qt 5.
@@ -49,9 +51,8 @@ census_seam_messages()
 {
     local listing="$model/tests/seam/SeamHeaders.mm"
     census_ast "$(census_target "$listing")" "$listing" "objc::" >"$scratch/census-seam.json" || return 1
-    jq -nr --rawfile classes "$scratch/census-classes.txt" '
-        def receiver: sub("^(const )?(__kindof )?"; "") | sub(" *\\*$"; "") | sub("<.*>$"; "");
-        def classes: $classes | split("\n") | map(select(. != "") | split(" ") | {(.[0]): .[1]}) | add;
+    jq -nr "$census_receiver"'
+        def isClass: test("^[A-Z][A-Za-z0-9]*$");
         def selector($parts; $arguments):
             if $arguments == 0 and ($parts | length) == 1 then $parts[0]
             elif $arguments == ($parts | length) then ($parts | join(":")) + ":"
@@ -59,11 +60,10 @@ census_seam_messages()
         def message:
             (.name | split("_")) as $parts
             | [(.inner // [])[] | select(.kind == "ParmVarDecl") | .type.qualType] as $parameters
-            | if ($parts | length) > 1 and ($parts[0] | test("^[A-Z]")) and (classes[$parts[0]] != null)
+            | if ($parts | length) > 1 and ($parts[0] | isClass)
               then selector($parts[1:]; $parameters | length) as $selector
                    | if $selector then "+[\($parts[0]) \($selector)]" else null end
-              elif ($parameters | length) > 0 and ($parameters[0] | test("\\*$"))
-                   and (classes[$parameters[0] | receiver] != null)
+              elif ($parameters | length) > 0 and ($parameters[0] | test("\\*$")) and ($parameters[0] | receiver | isClass)
               then selector($parts; ($parameters | length) - 1) as $selector
                    | if $selector then "-[\($parameters[0] | receiver) \($selector)]" else null end
               else null end;
@@ -81,11 +81,11 @@ census_warm_up_messages()
 {
     local source="$root/$census_warm_up"
     census_ast "$(census_target "$source")" "$source" "meet" >"$scratch/census-warm-up.json" || return 1
-    jq -r 'select(.name // "" | test("^meet"))
+    jq -r "$census_receiver"'
+        select(.name // "" | test("^meet"))
         | .. | objects | select(.kind == "ObjCMessageExpr")
         | if .receiverKind == "class" then "+[\(.classType.qualType) \(.selector)]"
-          elif .receiverKind == "instance" then
-              "-[\(.inner[0].type.qualType | sub("^(const )?(__kindof )?"; "") | sub(" *\\*$"; "") | sub("<.*>$"; "")) \(.selector)]"
+          elif .receiverKind == "instance" then "-[\(.inner[0].type.qualType | receiver) \(.selector)]"
           else empty end' "$scratch/census-warm-up.json" | sort -u
 }
 
