@@ -3,6 +3,8 @@
 # include/ whole, so the folder must hold exactly these.
 set(VOSKARCOCOA_PUBLIC_HEADERS
     CocoaActivity.h
+    CocoaAppearance.h
+    CocoaAppearanceDelegate.h
     CocoaAutoReleasePool.h
     CocoaData.h
     CocoaDate.h
@@ -12,8 +14,10 @@ set(VOSKARCOCOA_PUBLIC_HEADERS
     CocoaFullScreen.h
     CocoaFullScreenDelegate.h
     CocoaImage.h
+    CocoaLoginItem.h
     CocoaString.h
     CocoaUtils.h
+    CocoaWindowTabbing.h
     VoskarCocoaGlobal.h
 )
 

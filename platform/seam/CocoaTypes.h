@@ -62,7 +62,14 @@
     X(NSSavePanel, NSObject) \
     X(NSOpenPanel, NSSavePanel) \
     X(NSDateFormatter, NSObject) \
-    X(NSProcessInfo, NSObject)
+    X(NSProcessInfo, NSObject) \
+    X(NSDictionary, NSObject) \
+    X(NSNumber, NSObject) \
+    X(NSBundle, NSObject) \
+    X(NSAppearance, NSObject) \
+    X(NSColor, NSObject) \
+    X(NSColorSpace, NSObject) \
+    X(SMAppService, NSObject)
 
 #if defined(VOSKARCOCOA_BACKEND_SIMULATION)
 

@@ -20,16 +20,6 @@ const std::string kMagic = "SIMBOOKMARK1";
 const NSInteger kNoSuchFileError = 4; // NSFileNoSuchFileError
 const NSInteger kCorruptFileError = 259; // NSFileReadCorruptFileError
 
-class Error final : public NSError
-{
-public:
-    explicit Error(NSInteger code) : code(code) { }
-
-    const NSInteger code; // in NSCocoaErrorDomain
-};
-
-
-
 std::uint32_t checksum(const std::string &bytes)
 {
     std::uint32_t hash = 2166136261u; // FNV-1a
@@ -70,14 +60,6 @@ std::optional<Bookmarked> decode(const std::string &bytes)
 }
 
 std::string slotText(NSError **slot) { return slot ? "&" + sim::describe(*slot) : "NULL"; }
-
-// Writes a new autoreleased error into the caller's slot, if it gave one.
-void setError(NSError **error, NSInteger code)
-{
-    if (!error)
-        return;
-    *error = sim::createAutoreleased<Error>("NSError", code);
-}
 
 bool succeeds(BookmarkOutcome outcome)
 {
@@ -138,7 +120,7 @@ NSURL *NSURL_URLByResolvingBookmarkData_options_relativeToURL_bookmarkDataIsStal
     }
     const std::optional<Bookmarked> bookmarked = decode(d->bytes);
     if (!bookmarked) {
-        setError(error, kCorruptFileError);
+        sim::setError(error, kCorruptFileError);
         return nullptr;
     }
     const BookmarkOutcome outcome = bookmarkState().resolution;

@@ -150,6 +150,36 @@ public:
     const std::vector<NSObject *> elements;
 };
 
+// A boolean number, the only kind the framework makes.
+class Number final : public NSNumber
+{
+public:
+    explicit Number(bool value) : value(value) { }
+
+    const bool value;
+};
+
+// One key and its object, holding a reference to the object and a copy of
+// the key, as the platform copies keys.
+class Dictionary final : public NSDictionary
+{
+public:
+    Dictionary(std::u16string key, NSObject *object);
+    ~Dictionary() override;
+
+    const std::u16string key;
+    NSObject *const object;
+};
+
+// An error with its code, whatever its domain.
+class Error final : public NSError
+{
+public:
+    explicit Error(NSInteger code) : code(code) { }
+
+    const NSInteger code;
+};
+
 class CharacterSet final : public NSCharacterSet
 {
 public:
@@ -196,6 +226,10 @@ inline const String *stringOf(const void *object)
 inline const URL *urlOf(const void *object) { return objectAs<const URL>(object); }
 inline const Data *dataOf(const void *object) { return objectAs<const Data>(object); }
 inline const Array *arrayOf(const void *object) { return objectAs<const Array>(object); }
+inline const Number *numberOf(const void *object) { return objectAs<const Number>(object); }
+
+// Writes a new autoreleased error into the caller's slot, if it gave one.
+void setError(NSError **error, NSInteger code);
 
 [[gnu::cold]] void nullArgumentFault(const char *operation);
 

@@ -147,5 +147,8 @@ VOSKARCOCOA_EXPORT int retainCount(const NSObject *object);
 #include "simulation/SimulationActivities.h"
 #include "simulation/SimulationFileViewer.h"
 #include "simulation/SimulationImages.h"
+#include "simulation/SimulationAppearance.h"
+#include "simulation/SimulationTabbing.h"
+#include "simulation/SimulationLoginItems.h"
 
 #endif // COCOASIMULATION_H

@@ -1,0 +1,35 @@
+// What the simulated login item shares with the kit's controls: its status,
+// how the platform answers a registration, and the main bundle's path.
+#ifndef SIMULATION_LOGINITEMS_MODEL_H
+#define SIMULATION_LOGINITEMS_MODEL_H
+
+#include "CocoaServiceManagement.h"
+#include "SimulationRuntimeModel.h"
+
+#include <string>
+
+namespace sim::loginitems {
+
+// SMAppServiceStatus.
+constexpr NSInteger kNotRegistered = 0;
+constexpr NSInteger kEnabled = 1;
+constexpr NSInteger kRequiresApproval = 2;
+
+struct LoginItemsState
+{
+    bool available = true;
+    std::u16string bundlePath = u"/Applications/Simulated.app";
+    NSInteger status = kNotRegistered;
+    bool switchedOffByUser = false;
+    NSInteger refusal = 0;
+    bool approvalRequired = false;
+    int settingsOpenings = 0;
+    SMAppService *service = nullptr;
+    NSBundle *bundle = nullptr;
+};
+
+inline LoginItemsState &loginItemsState() { return sim::serviceState<LoginItemsState>(); }
+
+} // namespace sim::loginitems
+
+#endif // SIMULATION_LOGINITEMS_MODEL_H

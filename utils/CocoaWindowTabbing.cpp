@@ -1,0 +1,104 @@
+// CocoaWindowTabbing: automatic tabbing for the application, each window's
+// tabbing mode and identifier, and the user defaults that keep AppKit's other
+// automatic menu items out.
+#include "CocoaWindowTabbing.h"
+
+#include "CocoaAutoReleasePool.h"
+#include "CocoaRuntime.h"
+#include "CocoaString.h"
+#include "CocoaSystem.h"
+#include "CocoaTabbing.h"
+#include "NativeWindows.h"
+
+namespace {
+
+// The user default that governs each item.
+CFStringRef keyOf(CocoaWindowTabbing::AutomaticMenuItem item)
+{
+    switch (item) {
+    case CocoaWindowTabbing::DictationItem: return CFSTR("NSDisabledDictationMenuItem");
+    case CocoaWindowTabbing::CharacterPaletteItem: return CFSTR("NSDisabledCharacterPaletteMenuItem");
+    default: return CFSTR("NSFullScreenMenuItemEverywhere");
+    }
+}
+
+// The value of the item's default that keeps the item out.
+bool hidingValueOf(CocoaWindowTabbing::AutomaticMenuItem item) { return item != CocoaWindowTabbing::FullScreenItem; }
+
+const CocoaWindowTabbing::AutomaticMenuItem kItems[]
+    = {CocoaWindowTabbing::DictationItem, CocoaWindowTabbing::CharacterPaletteItem, CocoaWindowTabbing::FullScreenItem};
+
+BOOL toBOOL(bool flag) { return flag ? YES : NO; }
+
+} // namespace
+
+void CocoaWindowTabbing::setAutomaticTabbingAllowed(bool allowed)
+{
+    objc::NSWindow_setAllowsAutomaticWindowTabbing(toBOOL(allowed));
+}
+
+bool CocoaWindowTabbing::isAutomaticTabbingAllowed() { return objc::NSWindow_allowsAutomaticWindowTabbing() != NO; }
+
+bool CocoaWindowTabbing::setTabbingMode(QWidget *window, TabbingMode mode)
+{
+    NSWindow *nativeWindow = NativeWindows::windowOf(window);
+    if (!nativeWindow)
+        return false;
+    objc::setTabbingMode(nativeWindow, NSInteger(mode));
+    return true;
+}
+
+CocoaWindowTabbing::TabbingMode CocoaWindowTabbing::tabbingMode(QWidget *window)
+{
+    switch (objc::tabbingMode(NativeWindows::windowOf(window))) {
+    case 1: return PreferredTabbing;
+    case 2: return DisallowedTabbing;
+    default: return AutomaticTabbing;
+    }
+}
+
+bool CocoaWindowTabbing::setTabbingIdentifier(QWidget *window, const QString &identifier)
+{
+    NSWindow *nativeWindow = NativeWindows::windowOf(window);
+    if (!nativeWindow || identifier.isEmpty())
+        return false;
+    CFStringRef nativeIdentifier = CocoaString::toCFStringRef(identifier);
+    if (!nativeIdentifier)
+        return false;
+    objc::setTabbingIdentifier(nativeWindow, objc::bridge(nativeIdentifier));
+    CFRelease(nativeIdentifier);
+    return true;
+}
+
+QString CocoaWindowTabbing::tabbingIdentifier(QWidget *window)
+{
+    const CocoaAutoReleasePool pool;
+    return CocoaString::toQString(objc::bridge(objc::tabbingIdentifier(NativeWindows::windowOf(window))));
+}
+
+void CocoaWindowTabbing::setAutomaticMenuItems(AutomaticMenuItems shown)
+{
+    const CocoaAutoReleasePool pool;
+    NSUserDefaults *defaults = objc::NSUserDefaults_standardUserDefaults();
+    for (AutomaticMenuItem item : kItems) {
+        const bool hidden = !shown.testFlag(item);
+        NSNumber *value = objc::NSNumber_numberWithBool(toBOOL(hidden == hidingValueOf(item)));
+        objc::registerDefaults(defaults,
+                               objc::NSDictionary_dictionaryWithObject_forKey(value, objc::bridge(keyOf(item))));
+    }
+}
+
+// A default with no value leaves its item in.
+CocoaWindowTabbing::AutomaticMenuItems CocoaWindowTabbing::automaticMenuItems()
+{
+    const CocoaAutoReleasePool pool;
+    NSUserDefaults *defaults = objc::NSUserDefaults_standardUserDefaults();
+    AutomaticMenuItems shown;
+    for (AutomaticMenuItem item : kItems) {
+        NSString *key = objc::bridge(keyOf(item));
+        const bool set = objc::objectForKey(defaults, key) != nullptr;
+        if (!set || (objc::boolForKey(defaults, key) != NO) != hidingValueOf(item))
+            shown |= item;
+    }
+    return shown;
+}
