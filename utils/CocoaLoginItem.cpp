@@ -7,6 +7,11 @@
 #include "CocoaServiceManagement.h"
 #include "CocoaString.h"
 
+static_assert(CocoaLoginItem::InvalidSignatureError == kSeamLoginItemInvalidSignature
+                  && CocoaLoginItem::LaunchDeniedByUserError == kSeamLoginItemLaunchDeniedByUser
+                  && CocoaLoginItem::AlreadyRegisteredError == kSeamLoginItemAlreadyRegistered,
+              "the public codes are the platform's");
+
 namespace {
 
 // Where the service is not (before macOS 13) or may not be used (outside an

@@ -39,8 +39,10 @@ void CocoaWindowTabbing::setAutomaticTabbingAllowed(bool allowed)
 
 bool CocoaWindowTabbing::isAutomaticTabbingAllowed() { return objc::NSWindow_allowsAutomaticWindowTabbing() != NO; }
 
+// Reaching a window may autorelease, as making a native window does.
 bool CocoaWindowTabbing::setTabbingMode(QWidget *window, TabbingMode mode)
 {
+    const CocoaAutoReleasePool pool;
     NSWindow *nativeWindow = NativeWindows::windowOf(window);
     if (!nativeWindow)
         return false;
@@ -50,6 +52,7 @@ bool CocoaWindowTabbing::setTabbingMode(QWidget *window, TabbingMode mode)
 
 CocoaWindowTabbing::TabbingMode CocoaWindowTabbing::tabbingMode(QWidget *window)
 {
+    const CocoaAutoReleasePool pool;
     switch (objc::tabbingMode(NativeWindows::windowOf(window))) {
     case 1: return PreferredTabbing;
     case 2: return DisallowedTabbing;
@@ -59,6 +62,7 @@ CocoaWindowTabbing::TabbingMode CocoaWindowTabbing::tabbingMode(QWidget *window)
 
 bool CocoaWindowTabbing::setTabbingIdentifier(QWidget *window, const QString &identifier)
 {
+    const CocoaAutoReleasePool pool;
     NSWindow *nativeWindow = NativeWindows::windowOf(window);
     if (!nativeWindow || identifier.isEmpty())
         return false;

@@ -11,6 +11,13 @@ VOSKARCOCOA_SIMULATION_NEEDS_NATIVE_CLASSES;
 @class SMAppService;
 #endif
 
+// The codes of ServiceManagement's SMErrors.h (kSMError...) the platform
+// refuses a change with.
+constexpr NSInteger kSeamLoginItemInvalidSignature = 3;
+constexpr NSInteger kSeamLoginItemJobNotFound = 6;
+constexpr NSInteger kSeamLoginItemLaunchDeniedByUser = 11;
+constexpr NSInteger kSeamLoginItemAlreadyRegistered = 12;
+
 namespace objc {
 
 // The platform's service for the application itself; nil before macOS 13,

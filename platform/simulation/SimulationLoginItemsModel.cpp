@@ -12,11 +12,6 @@ namespace sim::loginitems {
 
 namespace {
 
-// kSMError... values of ServiceManagement's SMErrors.h.
-constexpr NSInteger kJobNotFound = 6;
-constexpr NSInteger kLaunchDeniedByUser = 11;
-constexpr NSInteger kAlreadyRegistered = 12;
-
 class Service final : public SMAppService
 {
 };
@@ -39,8 +34,8 @@ NSInteger registrationRefusal()
     if (state.refusal != 0)
         return state.refusal;
     if (state.switchedOffByUser)
-        return kLaunchDeniedByUser;
-    return isRegistered() ? kAlreadyRegistered : 0;
+        return kSeamLoginItemLaunchDeniedByUser;
+    return isRegistered() ? kSeamLoginItemAlreadyRegistered : 0;
 }
 
 std::string slotText(NSError **slot) { return slot ? "&" + sim::describe(*slot) : "NULL"; }
@@ -98,7 +93,7 @@ BOOL unregisterAndReturnError(SMAppService *service, NSError **error)
     if (!serviceOf("unregisterAndReturnError:", service))
         return NO;
     if (!isRegistered()) {
-        sim::setError(error, kJobNotFound);
+        sim::setError(error, kSeamLoginItemJobNotFound);
         return NO;
     }
     loginItemsState().status = kNotRegistered;

@@ -36,6 +36,14 @@ enum class Difference {
     StalenessIsThePlatformsOwn,
     StaleBookmarksAreStandIns,
     PanelMessageIsNotKept,
+    AppearancesAreStandIns,
+    SystemAppearanceIsTheUsers,
+    AccentAndContrastAreStandIns,
+    TabbingIsAStandIn,
+    AutomaticMenuItemsNotAdded,
+    LoginItemIsAStandIn,
+    LoginItemIsSimulated,
+    TestProgramIsNoApplication,
 };
 
 // True when the backend under test differs from the platform here; it then
