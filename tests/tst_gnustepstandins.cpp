@@ -357,8 +357,8 @@ class AppearanceMatch : public NativeObjectsTest, public ::testing::WithParamInt
 // Autoreleased.
 NSArray *aquaAndDarkAqua()
 {
-    NSObject *const names[] = {objc::bridge(CFSTR("NSAppearanceNameAqua")),
-                               objc::bridge(CFSTR("NSAppearanceNameDarkAqua"))};
+    NSObject *const names[]
+        = {objc::bridge(CFSTR("NSAppearanceNameAqua")), objc::bridge(CFSTR("NSAppearanceNameDarkAqua"))};
     return objc::NSArray_arrayWithObjects_count(names, 2);
 }
 
