@@ -45,16 +45,17 @@ QString withFolder(const QString &name, const QString &folder)
     return name + QLatin1Char(' ') + QChar(0x2014) + QLatin1Char(' ') + folder;
 }
 
-// Titles that more than one item has; the folder then tells those apart.
-template<typename Folder>
-void tellApart(QVector<Documents::RecentMenuItem> &items, const QStringList &names, Folder folder)
+// Gives the items whose titles collide the title made for them, leaving the
+// others alone.
+template<typename Title>
+void tellApart(QVector<Documents::RecentMenuItem> &items, Title title)
 {
     QStringList titles;
     for (const Documents::RecentMenuItem &item : items)
         titles << item.title;
     for (int i = 0; i < items.size(); ++i) {
         if (titles.count(titles.at(i)) > 1)
-            items[i].title = withFolder(names.at(i), folder(items.at(i).path));
+            items[i].title = title(i);
     }
 }
 
@@ -71,7 +72,13 @@ QVector<Documents::RecentMenuItem> Documents::recentMenuItems(const QStringList 
         names << displayNameOf(path);
         items.push_back(RecentMenuItem{path, names.last(), iconOf(path)});
     }
-    tellApart(items, names, [](const QString &path) { return displayNameOf(folderOf(path)); });
-    tellApart(items, names, [](const QString &path) { return QDir::toNativeSeparators(folderOf(path)); });
+    // By the folder's name, then by its place; in one folder, two names the
+    // Finder shows alike (their extensions hidden) by the files' own names.
+    const auto folder = [&](int i) { return folderOf(items.at(i).path); };
+    tellApart(items, [&](int i) { return withFolder(names.at(i), displayNameOf(folder(i))); });
+    tellApart(items, [&](int i) { return withFolder(names.at(i), QDir::toNativeSeparators(folder(i))); });
+    tellApart(items, [&](int i) {
+        return withFolder(QFileInfo(items.at(i).path).fileName(), QDir::toNativeSeparators(folder(i)));
+    });
     return items;
 }

@@ -36,9 +36,11 @@ QT_END_NAMESPACE
 /// - its text is the file's display name as the Finder shows it
 ///   (-[NSFileManager displayNameAtPath:]: a localized name, an extension the
 ///   user hides left out); where two entries show the same name, each is told
-///   apart by its folder's display name, "notes.txt — Work", and where that
-///   is the same too, by its folder's path, "notes.txt — /Users/me/Work". An
-///   ampersand shows as itself, not as a shortcut's mark;
+///   apart by its folder's display name, "notes.txt — Work", where that is
+///   the same too by its folder's path, "notes.txt — /Users/me/Work", and
+///   where two files of one folder show alike (their extensions hidden) by
+///   the file's own name, "notes.md — /Users/me/Work". An ampersand shows as
+///   itself, not as a shortcut's mark;
 /// - its icon is the workspace's icon for the file (-[NSWorkspace
 ///   iconForFile:]), through CocoaImage::toQIcon();
 /// - its data (QAction::data()) and its tool tip are the file's path, as
