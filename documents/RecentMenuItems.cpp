@@ -1,12 +1,14 @@
 // The Open Recent menu's items, named and drawn as the Finder shows their
 // files. Only the names and the icon come from the platform; which entries
 // show and how collisions are told apart is decided here.
-#include "RecentMenuItems.h"
-
+// The native services before Qt's headers, as Qt 5 on macOS needs them.
 #include "CocoaApplication.h"
 #include "CocoaFileManager.h"
-#include "CocoaImage.h"
 #include "CocoaRuntime.h"
+
+#include "RecentMenuItems.h"
+
+#include "CocoaImage.h"
 #include "CocoaString.h"
 
 #include <QtCore/QDir>
