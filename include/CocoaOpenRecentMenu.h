@@ -52,7 +52,8 @@ QT_END_NAMESPACE
 /// platform's list, and shows again once the file is back. "Clear Menu"
 /// empties the platform's list (CocoaDocumentController::clearRecentDocuments())
 /// and the menu with it; with nothing to show it is the menu's only item,
-/// disabled, as the platform shows it.
+/// disabled, as the platform shows it. Its text goes through tr() (context
+/// CocoaOpenRecentMenu), for the host's translations.
 ///
 /// The list is read through CocoaDocumentController::instance(), which is made
 /// first if the host has not made it, so that its maximum stays the one the

@@ -32,8 +32,12 @@
 ///     NotesWindow window;
 ///     window.show();
 ///     const auto open = [&] {
-///         for (const QUrl &url : requests.takeRequests())
-///             url.isLocalFile() ? window.loadNote(url.toLocalFile()) : window.openLink(url);
+///         for (const QUrl &url : requests.takeRequests()) {
+///             if (url.isLocalFile())
+///                 window.loadNote(url.toLocalFile());
+///             else
+///                 window.openLink(url);
+///         }
 ///     };
 ///     QObject::connect(&requests, &CocoaOpenRequests::requestArrived, &window, open);
 ///     open(); // what came before the window
