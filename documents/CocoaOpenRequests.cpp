@@ -62,10 +62,7 @@ bool CocoaOpenRequests::eventFilter(QObject *watched, QEvent *event)
     return true;
 }
 
-void CocoaOpenRequests::keepUrl(const QUrl &url)
-{
-    keep(url.isLocalFile() ? fileRequest(url) : url);
-}
+void CocoaOpenRequests::keepUrl(const QUrl &url) { keep(url.isLocalFile() ? fileRequest(url) : url); }
 
 void CocoaOpenRequests::keep(const QUrl &request)
 {

@@ -61,11 +61,14 @@
 /// | several files opened at once | one request per file, in the platform's order |
 /// | a file or URL asked for again while it waits | nothing more: it keeps its place |
 /// | the same again after takeRequests() | kept anew, and told |
-/// | requests before the first takeRequests() | all of them, oldest first, each told by requestArrived() (heard by whoever is connected yet) |
+/// | requests before the first takeRequests() | all of them, oldest first, each told to whoever listens yet |
 /// | requests after it | kept until the next takeRequests(), each told |
-/// | a request while a modal dialog runs | kept, and told at once, inside the dialog's event loop; a host that cannot open a document then takes it once QApplication::activeModalWidget() is null |
-/// | the object made after exec() started | what arrived before it was made is lost, as without it; only later requests are kept |
+/// | a request while a modal dialog runs | kept, and told at once, inside the dialog's event loop |
+/// | the object made after exec() started | only later requests: what came before is lost, as without it |
 /// | the object made before the QApplication | nothing: it has no application to filter |
+///
+/// A host that cannot open a document while a modal dialog runs takes the
+/// request once QApplication::activeModalWidget() is null again.
 ///
 /// A file given on the command line at launch is in the application's
 /// arguments and not a request: Qt's platform plugin leaves out of the

@@ -117,24 +117,27 @@ TEST_P(OpenRecentMenuTitles, AreTheFinderNamesToldApartByFolder)
     EXPECT_EQ(textsOf(menu), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, OpenRecentMenuTitles,
-    ::testing::Values(
-        TitleCase{"names as the Finder shows them", {"shopping.txt", "Ideen.md"}, {{"shopping.txt", "shopping"}},
-                  {"shopping", "Ideen.md"}},
-        TitleCase{"one name in two folders, by the folders' names",
-                  {"Documents/notes.txt", "Desktop/notes.txt", "Desktop/todo.txt"},
-                  {{"Documents", "Dokumente"}, {"Desktop", "Schreibtisch"}},
-                  {"notes.txt — Dokumente", "notes.txt — Schreibtisch", "todo.txt"}},
-        TitleCase{"one name in two folders of one name, by the folders' paths",
-                  {"A/Shared/plan.txt", "B/Shared/plan.txt"},
-                  {},
-                  {"plan.txt — {}", "plan.txt — {}"}},
-        TitleCase{"two files of one folder shown alike, by the files' own names",
-                  {"report.txt", "report.md", "other.txt"},
-                  {{"report.txt", "report"}, {"report.md", "report"}},
-                  {"report.txt — {}", "report.md — {}", "other.txt"}},
-        TitleCase{"a shown name with an ampersand", {"tom.txt"}, {{"tom.txt", "Tom & Jerry"}}, {"Tom && Jerry"}}));
+INSTANTIATE_TEST_SUITE_P(Table, OpenRecentMenuTitles,
+                         ::testing::Values(TitleCase{"names as the Finder shows them",
+                                                     {"shopping.txt", "Ideen.md"},
+                                                     {{"shopping.txt", "shopping"}},
+                                                     {"shopping", "Ideen.md"}},
+                                           TitleCase{"one name in two folders, by the folders' names",
+                                                     {"Documents/notes.txt", "Desktop/notes.txt", "Desktop/todo.txt"},
+                                                     {{"Documents", "Dokumente"}, {"Desktop", "Schreibtisch"}},
+                                                     {"notes.txt — Dokumente", "notes.txt — Schreibtisch", "todo.txt"}},
+                                           TitleCase{"one name in two folders of one name, by the folders' paths",
+                                                     {"A/Shared/plan.txt", "B/Shared/plan.txt"},
+                                                     {},
+                                                     {"plan.txt — {}", "plan.txt — {}"}},
+                                           TitleCase{"two files of one folder shown alike, by the files' own names",
+                                                     {"report.txt", "report.md", "other.txt"},
+                                                     {{"report.txt", "report"}, {"report.md", "report"}},
+                                                     {"report.txt — {}", "report.md — {}", "other.txt"}},
+                                           TitleCase{"a shown name with an ampersand",
+                                                     {"tom.txt"},
+                                                     {{"tom.txt", "Tom & Jerry"}},
+                                                     {"Tom && Jerry"}}));
 
 TEST_F(OpenRecentMenuTest, EachItemShowsTheWorkspacesIconOfItsFile)
 {
@@ -211,8 +214,9 @@ TEST_F(OpenRecentMenuTest, ClearMenuAsksThePlatformOnceAndTheMenuFollows)
         if (name.find("ecentDocument") != std::string::npos)
             calls.push_back(name);
     }
-    EXPECT_EQ(calls, (std::vector<std::string>{"-[OSXDocumentController clearRecentDocuments:]",
-                                               "-[OSXDocumentController recentDocumentURLs]"}));
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"-[OSXDocumentController clearRecentDocuments:]",
+                                        "-[OSXDocumentController recentDocumentURLs]"}));
     EXPECT_EQ(CocoaSimulation::recentDocumentPaths(), QStringList());
     ASSERT_EQ(menu.actions().size(), 1);
     EXPECT_FALSE(menu.actions().first()->isEnabled());

@@ -50,7 +50,8 @@ NSString *displayNameAtPath(NSFileManager *manager, NSString *path)
         return nullptr;
     }
     const auto set = fileManagerState().displayNames.find(p->units);
-    return sim::autoreleasedString(set != fileManagerState().displayNames.end() ? set->second : lastComponent(p->units));
+    return sim::autoreleasedString(set != fileManagerState().displayNames.end() ? set->second
+                                                                                : lastComponent(p->units));
 }
 
 } // namespace objc

@@ -34,10 +34,7 @@ const auto *const s_firstController = ::testing::AddGlobalTestEnvironment(new Fi
 
 const QString kClear = QStringLiteral("Clear Menu");
 
-QString withFolder(const QString &name, const QString &folder)
-{
-    return name + QStringLiteral(" \u2014 ") + folder;
-}
+QString withFolder(const QString &name, const QString &folder) { return name + QStringLiteral(" \u2014 ") + folder; }
 
 // What the menu tells as it opens, before it is drawn.
 void show(QMenu &menu) { emit menu.aboutToShow(); }

@@ -129,64 +129,64 @@ TEST_P(OpenRequestCases, KeepsThemInOrderUntilTaken)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, OpenRequestCases,
-    ::testing::Values(
-        RequestCase{"several files of one request, one event each",
-                    [](OpenRequestsTest &t) {
-                        sendOpen(t.path("b.txt"));
-                        sendOpen(t.path("a.txt"));
-                        sendOpen(t.path("c.txt"));
-                        t.take();
-                    },
-                    {{"b.txt", "a.txt", "c.txt"}},
-                    3},
-        RequestCase{"one file twice while it waits",
-                    [](OpenRequestsTest &t) {
-                        sendOpen(t.path("a.txt"));
-                        sendOpen(t.path("b.txt"));
-                        sendOpen(t.path("a.txt"));
-                        t.take();
-                    },
-                    {{"a.txt", "b.txt"}},
-                    2},
-        RequestCase{"one file by its path, its URL and a path through another folder",
-                    [](OpenRequestsTest &t) {
-                        sendOpen(t.path("a.txt"));
-                        sendOpen(t.file("a.txt"));
-                        sendOpen(t.path("sub/../a.txt"));
-                        t.take();
-                    },
-                    {{"a.txt"}},
-                    1},
-        RequestCase{"the same file again after a take",
-                    [](OpenRequestsTest &t) {
-                        sendOpen(t.path("a.txt"));
-                        t.take();
-                        sendOpen(t.path("a.txt"));
-                        t.take();
-                    },
-                    {{"a.txt"}, {"a.txt"}},
-                    2},
-        RequestCase{"requests before and after the first take",
-                    [](OpenRequestsTest &t) {
-                        sendOpen(t.path("a.txt"));
-                        sendOpen(t.path("b.txt"));
-                        t.take();
-                        t.take();
-                        sendOpen(t.path("c.txt"));
-                        t.take();
-                    },
-                    {{"a.txt", "b.txt"}, {}, {"c.txt"}},
-                    3},
-        RequestCase{"a URL of a named scheme, as an event and to its handler, among files",
-                    [](OpenRequestsTest &t) {
-                        sendOpen(t.path("a.txt"));
-                        sendOpen(QUrl(QStringLiteral("voskarnotes://note/1")));
-                        EXPECT_TRUE(QDesktopServices::openUrl(QUrl(QStringLiteral("VOSKARNOTES://note/2"))));
-                        sendOpen(QUrl(QStringLiteral("voskarnotes://note/1")));
-                        t.take();
-                    },
-                    {{"a.txt", "voskarnotes://note/1", "voskarnotes://note/2"}},
-                    3}));
+    ::testing::Values(RequestCase{"several files of one request, one event each",
+                                  [](OpenRequestsTest &t) {
+                                      sendOpen(t.path("b.txt"));
+                                      sendOpen(t.path("a.txt"));
+                                      sendOpen(t.path("c.txt"));
+                                      t.take();
+                                  },
+                                  {{"b.txt", "a.txt", "c.txt"}},
+                                  3},
+                      RequestCase{"one file twice while it waits",
+                                  [](OpenRequestsTest &t) {
+                                      sendOpen(t.path("a.txt"));
+                                      sendOpen(t.path("b.txt"));
+                                      sendOpen(t.path("a.txt"));
+                                      t.take();
+                                  },
+                                  {{"a.txt", "b.txt"}},
+                                  2},
+                      RequestCase{"one file by its path, its URL and a path through another folder",
+                                  [](OpenRequestsTest &t) {
+                                      sendOpen(t.path("a.txt"));
+                                      sendOpen(t.file("a.txt"));
+                                      sendOpen(t.path("sub/../a.txt"));
+                                      t.take();
+                                  },
+                                  {{"a.txt"}},
+                                  1},
+                      RequestCase{"the same file again after a take",
+                                  [](OpenRequestsTest &t) {
+                                      sendOpen(t.path("a.txt"));
+                                      t.take();
+                                      sendOpen(t.path("a.txt"));
+                                      t.take();
+                                  },
+                                  {{"a.txt"}, {"a.txt"}},
+                                  2},
+                      RequestCase{"requests before and after the first take",
+                                  [](OpenRequestsTest &t) {
+                                      sendOpen(t.path("a.txt"));
+                                      sendOpen(t.path("b.txt"));
+                                      t.take();
+                                      t.take();
+                                      sendOpen(t.path("c.txt"));
+                                      t.take();
+                                  },
+                                  {{"a.txt", "b.txt"}, {}, {"c.txt"}},
+                                  3},
+                      RequestCase{"a URL of a named scheme, as an event and to its handler, among files",
+                                  [](OpenRequestsTest &t) {
+                                      sendOpen(t.path("a.txt"));
+                                      sendOpen(QUrl(QStringLiteral("voskarnotes://note/1")));
+                                      EXPECT_TRUE(
+                                          QDesktopServices::openUrl(QUrl(QStringLiteral("VOSKARNOTES://note/2"))));
+                                      sendOpen(QUrl(QStringLiteral("voskarnotes://note/1")));
+                                      t.take();
+                                  },
+                                  {{"a.txt", "voskarnotes://note/1", "voskarnotes://note/2"}},
+                                  3}));
 
 TEST_F(OpenRequestsTest, AURLOfAnotherSchemeGoesOnToTheApplication)
 {

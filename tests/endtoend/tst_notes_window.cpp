@@ -239,8 +239,8 @@ TEST_F(NotesWindowTest, OpenRecentOpensANoteInTheWindow)
     ASSERT_NO_FATAL_FAILURE(showWindow());
     QMenu *recent = window->recentMenu();
     recent->popup(window->mapToGlobal(QPoint(40, 40)));
-    ASSERT_TRUE(processEventsUntil([&] { return recent->windowHandle() && recent->windowHandle()->isExposed(); },
-                                   10000))
+    ASSERT_TRUE(
+        processEventsUntil([&] { return recent->windowHandle() && recent->windowHandle()->isExposed(); }, 10000))
         << "the menu was never shown";
     processEventsFor(200); // painted
     saveScreenshot("notes-open-recent.png");
@@ -254,8 +254,9 @@ TEST_F(NotesWindowTest, OpenRecentOpensANoteInTheWindow)
         if (!action->data().toString().isEmpty())
             EXPECT_FALSE(action->icon().isNull()) << action->text().toStdString();
     }
-    EXPECT_EQ(texts, (QStringList{QStringLiteral("shopping.txt"), QStringLiteral("ideas.md"), QString(),
-                                  QStringLiteral("Clear Menu")}));
+    EXPECT_EQ(texts,
+              (QStringList{QStringLiteral("shopping.txt"), QStringLiteral("ideas.md"), QString(),
+                           QStringLiteral("Clear Menu")}));
     ASSERT_NE(ideasItem, nullptr);
     // Clicked where the item is drawn, as a person clicks it.
     const QPoint centre = recent->actionGeometry(ideasItem).center();
