@@ -97,6 +97,7 @@ packages=(
     qt5-image-formats-plugins # the TIFF reader QPixmap uses for application icons
     libicu-dev                # Unicode behaviour of the simulated platform
     libtiff-dev               # TIFF data of the simulated platform's icons
+    yq                        # the workflows' runner labels, read as JSON (jq comes with it)
     libgtest-dev              # the test suite
     "$@"
 )
