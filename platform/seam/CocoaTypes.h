@@ -62,7 +62,8 @@
     X(NSSavePanel, NSObject) \
     X(NSOpenPanel, NSSavePanel) \
     X(NSDateFormatter, NSObject) \
-    X(NSProcessInfo, NSObject)
+    X(NSProcessInfo, NSObject) \
+    X(NSFileManager, NSObject)
 
 #if defined(VOSKARCOCOA_BACKEND_SIMULATION)
 

@@ -147,5 +147,6 @@ VOSKARCOCOA_EXPORT int retainCount(const NSObject *object);
 #include "simulation/SimulationActivities.h"
 #include "simulation/SimulationFileViewer.h"
 #include "simulation/SimulationImages.h"
+#include "simulation/SimulationFileManager.h"
 
 #endif // COCOASIMULATION_H

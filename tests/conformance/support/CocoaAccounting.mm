@@ -327,6 +327,10 @@ void meetTheWorkspace()
     [[workspace iconForFileType:NSFileTypeForHFSTypeCode('APPL')] TIFFRepresentation];
 #pragma clang diagnostic pop
     [[workspace iconForFile:@"/System/Applications/TextEdit.app"] TIFFRepresentation];
+    // A document's name and icon, as the Open Recent menu shows them.
+    NSString *document = @"/System/Library/CoreServices/SystemVersion.plist";
+    [[NSFileManager defaultManager] displayNameAtPath:document];
+    [[workspace iconForFile:document] TIFFRepresentation];
 }
 
 void meetTheText()

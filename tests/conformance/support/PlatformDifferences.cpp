@@ -117,6 +117,10 @@ const Entry kDifferences[] = {
      "the platform writes the recent-documents list as it changes and lists it again in a later launch",
      "the simulated platform lives inside one process, and its list ends with it",
      "a later process lists nothing; within a process the list is checked by the other cases", true, false, false},
+    {Difference::RecentDocumentsReversedByTheBackend,
+     "-[NSDocumentController recentDocumentURLs] lists the newest document first",
+     "GNUstep lists the same documents oldest first: the backend hands them out reversed",
+     "the order the backend hands out, newest first, as the menu's items show it", false, true, false},
     {Difference::ActivitiesAreStandIns,
      "-[NSProcessInfo beginActivityWithOptions:reason:] answers a token, and until -endActivity: the system "
      "neither throttles the application (App Nap) nor, as the options ask, sleeps",

@@ -13,6 +13,8 @@
 #include <CocoaFullScreen.h>
 #include <CocoaFullScreenDelegate.h>
 #include <CocoaImage.h>
+#include <CocoaOpenRecentMenu.h>
+#include <CocoaOpenRequests.h>
 #include <CocoaString.h>
 #include <CocoaUtils.h>
 #include <VoskarCocoaGlobal.h>
