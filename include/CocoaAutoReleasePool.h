@@ -10,7 +10,9 @@
 /// loop, it opens a pool; its destruction ends the pool, and the native objects
 /// autoreleased inside the block on this thread are released there. Scopes
 /// nest and end in the reverse order of their making, on the thread that made
-/// them.
+/// them. A scope may be made on any thread; on one other than the main thread
+/// it opens its pool without preparing the application environment, which
+/// the platform allows on the main thread only.
 ///
 /// The calls that need a pool say so. Inside the toolkit's event loop on
 /// macOS one is open for every event; outside it (in main() before
@@ -36,7 +38,7 @@ class VOSKARCOCOA_EXPORT CocoaAutoReleasePool
 {
 public:
     /// Prepares the platform's application environment, at every
-    /// construction, then opens the pool.
+    /// construction on the main thread, then opens the pool.
     CocoaAutoReleasePool();
     /// Ends the pool, releasing what was autoreleased into it.
     ~CocoaAutoReleasePool();

@@ -1,6 +1,6 @@
 // What the GNUstep backend supplies in place of the platform's own: the
-// CoreFoundation functions, sysctlbyname, the full-screen notification names,
-// bookmarks and the view behind a toolkit window id.
+// CoreFoundation functions, sysctlbyname, pthread_main_np, the full-screen
+// notification names, bookmarks and the view behind a toolkit window id.
 #include "CocoaAutoReleasePool.h"
 #include "CocoaTime.h"
 #include "CocoaDocuments.h"
@@ -24,6 +24,7 @@
 
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -335,5 +336,14 @@ TEST_F(Bookmarks, AMissingItemOrForeignDataFailsWithAnError)
 }
 
 TEST_F(StandIns, ApplicationLoadGivesTheSharedApplication) { EXPECT_EQ(NSApplicationLoad(), YES); }
+
+TEST(MainThread, IsTheProcessFirstThreadAlone)
+{
+    EXPECT_EQ(pthread_main_np(), 1);
+    int onAWorker = -1;
+    std::thread worker([&onAWorker] { onAWorker = pthread_main_np(); });
+    worker.join();
+    EXPECT_EQ(onAWorker, 0);
+}
 
 } // namespace
