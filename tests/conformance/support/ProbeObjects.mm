@@ -2,7 +2,10 @@
 // serve alike: values whose content must be copied, and the main menu.
 #include "ProbeObjects.h"
 
+#include "CocoaFullScreenObserver.h"
 #include "CocoaRuntime.h"
+
+#include <objc/runtime.h>
 
 #include <cstring>
 
@@ -115,6 +118,19 @@ probe::MenuState stateOf(NSMenu *menu)
     return state;
 }
 
+// The framework's observer as it is made, noted by its initialiser, which the
+// probe wraps on first use.
+IMP s_initWithDelegate = nullptr;
+id s_observerMade = nil; // not retained
+
+id notedInitWithDelegate(id self, SEL selector, CocoaFullScreenDelegate *delegate)
+{
+    id observer
+        = reinterpret_cast<id (*)(id, SEL, CocoaFullScreenDelegate *)>(s_initWithDelegate)(self, selector, delegate);
+    s_observerMade = observer;
+    return observer;
+}
+
 } // namespace
 
 namespace probe {
@@ -148,7 +164,7 @@ OpenPanelSeen seenIn(NSOpenPanel *panel)
         seen.message = fromNative(message);
     if ([panel directoryURL])
         seen.directory = fromNative([[panel directoryURL] path]);
-    // What the framework set, read the way it was set (deprecated from macOS 12).
+        // What the framework set, read the way it was set (deprecated from macOS 12).
 #pragma clang diagnostic push
 #pragma clang diagnostic ignored "-Wdeprecated-declarations"
     if ([panel allowedFileTypes]) {
@@ -210,6 +226,17 @@ void removeMainMenu()
 }
 
 MenuState applicationMenu() { return stateOf(s_applicationMenu); }
+
+NSObject *retainFullScreenObserverMadeBy(const std::function<void()> &make)
+{
+    if (!s_initWithDelegate) {
+        Method method = class_getInstanceMethod([CocoaFullScreenObserver class], @selector(initWithDelegate:));
+        s_initWithDelegate = method_setImplementation(method, reinterpret_cast<IMP>(notedInitWithDelegate));
+    }
+    s_observerMade = nil;
+    make();
+    return [s_observerMade retain];
+}
 
 MenuState applicationSubmenu() { return stateOf(s_submenu); }
 
