@@ -14,7 +14,9 @@
 /// it opens its pool without preparing the application environment, which
 /// the platform allows on the main thread only.
 ///
-/// The calls that need a pool say so. Inside the toolkit's event loop on
+/// The calls that get autoreleased objects from the platform say so; the
+/// others rely on the caller's pool for what the platform autoreleases inside
+/// them, unless they say they need none. Inside the toolkit's event loop on
 /// macOS one is open for every event; outside it (in main() before
 /// QApplication::exec(), in tests, under an event loop that opens no native
 /// pool) make a scope around the calls:

@@ -53,7 +53,9 @@
 /// RGBA, usually premultiplied. Only when that gives none either is the
 /// result null.
 ///
-/// All operations are static, on the GUI thread only.
+/// All operations are static, on the GUI thread only. None needs an
+/// autorelease pool: each opens one of its own before it reaches the
+/// platform.
 ///
 /// \code
 /// NSImage *image = CocoaImage::toNSImage(QImage(":/badge.png"));

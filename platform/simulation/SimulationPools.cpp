@@ -25,6 +25,9 @@ thread_local std::vector<SimAutoreleasePool *> t_pools;
 thread_local std::vector<NSObject *> t_eventLoopPool;
 // Set from the event loop's thread while pools end on any.
 std::atomic<void (*)(NSAutoreleasePool *pool)> s_poolEndObserver{nullptr};
+// Taken away, every thread's event-loop pool is missing, as before the
+// platform's event loop runs.
+std::atomic<bool> s_eventLoopPoolPresent{true};
 
 void drain(std::vector<NSObject *> &objects)
 {
@@ -68,18 +71,23 @@ void setPoolEndObserver(void (*observer)(NSAutoreleasePool *pool)) { s_poolEndOb
 
 void addToInnermostPool(NSObject *object)
 {
-    if (t_pools.empty())
+    if (!t_pools.empty())
+        t_pools.back()->objects.push_back(object);
+    else if (s_eventLoopPoolPresent)
         t_eventLoopPool.push_back(object);
     else
-        t_pools.back()->objects.push_back(object);
+        fault(describe(object) + " autoreleased with no pool in place"); // left alive: it leaks
 }
 
 void drainEventLoopPool() { drain(t_eventLoopPool); }
+
+void setEventLoopPoolPresent(bool present) { s_eventLoopPoolPresent = present; }
 
 void forgetPools()
 {
     t_pools.clear();
     t_eventLoopPool.clear();
+    s_eventLoopPoolPresent = true;
 }
 
 } // namespace sim
