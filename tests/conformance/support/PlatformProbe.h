@@ -142,6 +142,17 @@ std::vector<std::vector<FileViewerItemSeen>> fileViewerSelections();
 // read (the platform's Dock is another process's; the simulation draws
 // nothing).
 QImage applicationIconWindowImage();
+// The dock tile's content view drawn alone into an image of its bounds, as
+// the platform's Dock draws it in place of the whole tile, and the
+// application's icon drawn alone into one of the same size, top row first.
+// Null images while the tile has no content view, or where the backend draws
+// nothing (the simulation).
+struct DockTileContentSeen
+{
+    QImage content;
+    QImage icon;
+};
+DockTileContentSeen dockTileContent();
 // Bookmarks of the item at the path resolve as stale while set, where the
 // suite can make them so: not on macOS, where only the platform decides
 // (Difference::StalenessIsThePlatformsOwn).

@@ -152,6 +152,39 @@ QString fromNative(NSString *string)
 
 NSApplication *application() { return [NSApplication sharedApplication]; }
 
+QImage imageOfBitmap(NSBitmapImageRep *bitmap)
+{
+    const int width = int([bitmap pixelsWide]);
+    const int height = int([bitmap pixelsHigh]);
+    const int samples = int([bitmap samplesPerPixel]);
+    const unsigned char *data = [bitmap bitmapData];
+    if (!data || [bitmap isPlanar] || [bitmap bitsPerSample] != 8 || samples < 3)
+        return QImage();
+    QImage image(width, height, QImage::Format_ARGB32);
+    for (int y = 0; y < height; ++y) {
+        const unsigned char *row = data + y * [bitmap bytesPerRow];
+        for (int x = 0; x < width; ++x) {
+            const unsigned char *pixel = row + x * samples;
+            image.setPixel(x, y, qRgba(pixel[0], pixel[1], pixel[2], samples > 3 ? pixel[3] : 255));
+        }
+    }
+    return image;
+}
+
+DockTileContentSeen dockTileContent()
+{
+    NSAutoreleasePool *pool = [[NSAutoreleasePool alloc] init];
+    DockTileContentSeen seen;
+    NSView *content = [[application() dockTile] contentView];
+    if (content) {
+        const NSRect bounds = [content bounds];
+        seen.content = drawnAlone(bounds.size, [content, bounds] { [content drawRect:bounds]; });
+        seen.icon = drawnAlone(bounds.size, [bounds] { [[application() applicationIconImage] drawInRect:bounds]; });
+    }
+    [pool release];
+    return seen;
+}
+
 OpenPanelSeen seenIn(NSOpenPanel *panel)
 {
     OpenPanelSeen seen;

@@ -179,6 +179,9 @@ std::vector<std::vector<FileViewerItemSeen>> fileViewerSelections()
     return selections;
 }
 QImage applicationIconWindowImage() { return QImage(); }
+
+// The simulated tile draws nothing.
+DockTileContentSeen dockTileContent() { return DockTileContentSeen(); }
 void setBookmarkStale(const QString &path, bool stale) { CocoaSimulation::setBookmarkStale(toU16(path), stale); }
 
 } // namespace probe
