@@ -90,10 +90,6 @@ static const NSEventMask NSEventMaskAny = NSUIntegerMax;
 // Cocoa made ready for a process whose loop is not AppKit's (NSApplication.h).
 extern "C" BOOL NSApplicationLoad(void);
 
-// Whether the calling thread is the process's main one (pthread.h, Darwin's
-// extension; glibc has none).
-extern "C" int pthread_main_np(void);
-
 // Full screen (NSWindow.h).
 @interface NSWindow (VoskarCocoaAppleDeclarations)
 - (void)toggleFullScreen:(id)sender;
