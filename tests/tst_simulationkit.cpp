@@ -1,8 +1,8 @@
 // The test kit a host's tests use: queued open-panel answers, native views for
 // top-level windows, stale bookmarks, a preset recent list, the names and
 // icons of files, a reset with a controller still registered, each service
-// put back by reset, the Qt text conveniences and the runner of cases in a
-// fresh process.
+// put back by reset, the event loop's pool taken away, the Qt text
+// conveniences and the runner of cases in a fresh process.
 #include "CocoaAutoReleasePool.h"
 #include "CocoaData.h"
 #include "CocoaDocumentController.h"
@@ -19,6 +19,8 @@
 #include "CocoaWindows.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QEventLoop>
+#include <QtCore/QTimer>
 #include <QtWidgets/QMainWindow>
 
 #include <chrono>
@@ -212,6 +214,41 @@ TEST_F(SimulationKitTest, ResetEndsTheRegisteredControllerCleanly)
     EXPECT_NE(CocoaDocumentController::instance(), nullptr);
     CocoaDocumentController::registerInstance(nullptr);
     EXPECT_EQ(destroyed, 1);
+}
+
+// Without the event loop's pool, as in main() before the loop runs, an
+// autorelease outside every pool is a fault and the object leaks, until
+// reset() gives the pool back; a host's scope still takes what is
+// autoreleased inside it, and so does the pool around each event of a
+// running Qt loop.
+TEST_F(SimulationKitTest, WithoutTheEventLoopsPoolAnAutoreleaseOutsideEveryPoolIsAFault)
+{
+    const auto autoreleasedString = [](const char *text) {
+        return objc::NSString_stringWithCString_encoding(text, 4); // UTF-8
+    };
+    setEventLoopPoolPresent(false);
+    NSString *leaked = autoreleasedString("outside");
+    EXPECT_EQ(retainCount(leaked), 1) << "left alive, as the platform leaks it";
+    ASSERT_EQ(liveObjects().size(), 1u);
+    EXPECT_EQ(faults(), std::vector<std::string>{liveObjects()[0] + " autoreleased with no pool in place"});
+
+    reset();
+    autoreleasedString("after reset");
+    EXPECT_EQ(liveObjectCount(), 1) << "in the event loop's pool again";
+    drainEventLoopPool();
+
+    setEventLoopPoolPresent(false);
+    {
+        CocoaAutoReleasePool scope;
+        autoreleasedString("in the host's scope");
+    }
+    QEventLoop loop;
+    QTimer::singleShot(0, &loop, [&] {
+        autoreleasedString("in an event");
+        QTimer::singleShot(0, &loop, [&loop] { loop.quit(); }); // an event that autoreleases nothing
+    });
+    loop.exec();
+    EXPECT_EQ(liveObjectCount(), 0);
 }
 
 // A service a test reaches only through its controls goes back to its

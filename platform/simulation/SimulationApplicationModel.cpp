@@ -118,7 +118,11 @@ NSImage *applicationIconImage(NSApplication *application)
     journal("-[NSApplication applicationIconImage]", [=] { return Arguments{sim::describe(application)}; });
     if (!sim::receiverAs<Application>("-[NSApplication applicationIconImage]", application))
         return nullptr;
-    return sim::images::imagesState().applicationIcon;
+    // Handed out retained and autoreleased, as a classic getter does.
+    NSImage *icon = sim::images::imagesState().applicationIcon;
+    if (icon)
+        sim::addReference(icon);
+    return icon ? sim::autoreleased(icon) : nullptr;
 }
 
 NSMenu *mainMenu(NSApplication *application)

@@ -34,7 +34,8 @@
 //
 // There is no event loop: a base pool of the accounting's own stands for its
 // pool, below every scope of the host, and is drained before counting while
-// no NSAutoreleasePool of the host is open above it.
+// no NSAutoreleasePool of the host is open above it, until a program that
+// checks what needs no pool ends it (nativeEndBasePool).
 #import <AppKit/AppKit.h>
 #import <Foundation/Foundation.h>
 
@@ -553,7 +554,7 @@ void startOnce()
 // unless a scope of the host is open above it.
 void drainBasePool()
 {
-    if (!s_hostPools->empty())
+    if (!s_basePool || !s_hostPools->empty())
         return;
     objc_autoreleasePoolPop(s_basePool);
     s_basePool = objc_autoreleasePoolPush();
@@ -600,6 +601,14 @@ std::vector<std::string> nativeFaults()
 {
     startOnce();
     return *s_faults;
+}
+
+void nativeEndBasePool()
+{
+    startOnce();
+    drainBasePool();
+    objc_autoreleasePoolPop(s_basePool);
+    s_basePool = nullptr; // for good
 }
 
 void nativeResetAccounting()

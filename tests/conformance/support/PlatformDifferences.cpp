@@ -146,8 +146,8 @@ const Entry kDifferences[] = {
      "GNUstep has no Dock and no -dockTile: the backend makes one tile for the process and draws it into the "
      "application's icon window, the content view over the icon and then the badge, a red rounded label at "
      "the top right",
-     "the icon window's pixels: the badge's red at the top right, the bar's fill and track across the lower "
-     "part, and neither once cleared",
+     "the icon window's pixels: the badge's red at the top right, a one-character badge a disc where the "
+     "drawing's geometry puts it, the bar's fill and track across the lower part, and neither once cleared",
      false, true, false},
     {Difference::DockTileNotDrawn, "the tile's badge and content view show in the Dock",
      "the simulated tile keeps what it is given and draws nothing",
