@@ -163,7 +163,12 @@ struct LayoutCase
     long bitsPerPixel;
     bool hasAlpha;
     unsigned long bitmapFormat;
+    CocoaSimulation::ColorSpace colorSpace;
 };
+
+// Qt's 16-bit samples are in the machine's order, which the flag says.
+constexpr unsigned long kHostOrder16 = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? kSeamBitmapSixteenBitLittleEndian
+                                                                       : kSeamBitmapSixteenBitBigEndian;
 
 class ImageLayoutTest : public SimulatedPlatformTest, public ::testing::WithParamInterface<LayoutCase>
 {
@@ -184,6 +189,7 @@ TEST_P(ImageLayoutTest, RepresentationHasTheFormatsLayoutAndItsPixels)
     EXPECT_EQ(r.hasAlpha, GetParam().hasAlpha);
     EXPECT_FALSE(r.isPlanar);
     EXPECT_EQ(r.bitmapFormat, GetParam().bitmapFormat);
+    EXPECT_EQ(r.colorSpace, GetParam().colorSpace) << "Qt's pixels are sRGB; gray has no sRGB of its own";
     const long rowBytes = 7 * GetParam().bitsPerPixel / 8;
     ASSERT_EQ(r.bytesPerRow, rowBytes);
     for (int y = 0; y < 2; ++y)
@@ -191,17 +197,21 @@ TEST_P(ImageLayoutTest, RepresentationHasTheFormatsLayoutAndItsPixels)
     CFRelease(native);
 }
 
+using CocoaSimulation::ColorSpace;
+
 INSTANTIATE_TEST_SUITE_P(
     ExactFormats, ImageLayoutTest,
-    ::testing::Values(LayoutCase{QImage::Format_RGBA8888, 8, 4, 32, true, kSeamBitmapAlphaNonpremultiplied},
-                      LayoutCase{QImage::Format_RGBA8888_Premultiplied, 8, 4, 32, true, 0},
-                      LayoutCase{QImage::Format_RGBX8888, 8, 3, 32, false, 0},
-                      LayoutCase{QImage::Format_RGB888, 8, 3, 24, false, 0},
-                      LayoutCase{QImage::Format_Grayscale8, 8, 1, 8, false, 0},
-                      LayoutCase{QImage::Format_Grayscale16, 16, 1, 16, false, 0},
-                      LayoutCase{QImage::Format_RGBA64, 16, 4, 64, true, kSeamBitmapAlphaNonpremultiplied},
-                      LayoutCase{QImage::Format_RGBA64_Premultiplied, 16, 4, 64, true, 0},
-                      LayoutCase{QImage::Format_RGBX64, 16, 3, 64, false, 0}));
+    ::testing::Values(
+        LayoutCase{QImage::Format_RGBA8888, 8, 4, 32, true, kSeamBitmapAlphaNonpremultiplied, ColorSpace::SRGB},
+        LayoutCase{QImage::Format_RGBA8888_Premultiplied, 8, 4, 32, true, 0, ColorSpace::SRGB},
+        LayoutCase{QImage::Format_RGBX8888, 8, 3, 32, false, 0, ColorSpace::SRGB},
+        LayoutCase{QImage::Format_RGB888, 8, 3, 24, false, 0, ColorSpace::SRGB},
+        LayoutCase{QImage::Format_Grayscale8, 8, 1, 8, false, 0, ColorSpace::Device},
+        LayoutCase{QImage::Format_Grayscale16, 16, 1, 16, false, kHostOrder16, ColorSpace::Device},
+        LayoutCase{QImage::Format_RGBA64, 16, 4, 64, true, kSeamBitmapAlphaNonpremultiplied | kHostOrder16,
+                   ColorSpace::SRGB},
+        LayoutCase{QImage::Format_RGBA64_Premultiplied, 16, 4, 64, true, kHostOrder16, ColorSpace::SRGB},
+        LayoutCase{QImage::Format_RGBX64, 16, 3, 64, false, kHostOrder16, ColorSpace::SRGB}));
 
 // Device pixel ratio: pixels over the ratio are the size in points, of the
 // image and of its representation; back, the ratio is the image's again.
@@ -300,50 +310,194 @@ TEST_F(SimulatedPlatformTest, AlphaFirstIsReadAsRGBA)
     }
 }
 
-struct UnreadableCase
+// A representation in a layout the platform hands out, with its rows.
+BitmapRepresentation layoutOf(long width, long height, long bitsPerSample, long samplesPerPixel, long bitsPerPixel,
+                              bool hasAlpha, unsigned long bitmapFormat, std::vector<std::uint8_t> pixels)
 {
-    const char *what;
     BitmapRepresentation representation;
-};
-
-BitmapRepresentation changed(void (*change)(BitmapRepresentation &))
-{
-    BitmapRepresentation representation = rgbaRepresentation(2, 2);
-    change(representation);
+    representation.pixelsWide = width;
+    representation.pixelsHigh = height;
+    representation.bitsPerSample = bitsPerSample;
+    representation.samplesPerPixel = samplesPerPixel;
+    representation.bitsPerPixel = bitsPerPixel;
+    representation.hasAlpha = hasAlpha;
+    representation.bitmapFormat = bitmapFormat;
+    representation.pixels = std::move(pixels);
     return representation;
 }
 
-const UnreadableCase kUnreadable[] = {
-    {"planar", changed([](BitmapRepresentation &r) { r.isPlanar = true; })},
-    {"floating point", changed([](BitmapRepresentation &r) { r.bitmapFormat |= kSeamBitmapFloatingPointSamples; })},
-    {"16-bit alpha first", changed([](BitmapRepresentation &r) {
-         r.bitsPerSample = 16;
-         r.bitsPerPixel = 64;
-         r.bitmapFormat |= kSeamBitmapAlphaFirst;
-     })},
-    {"16-bit RGB in 48 bits", changed([](BitmapRepresentation &r) {
-         r.bitsPerSample = 16;
-         r.samplesPerPixel = 3;
-         r.hasAlpha = false;
-         r.bitsPerPixel = 48;
-     })},
-    {"gray with alpha", changed([](BitmapRepresentation &r) {
-         r.samplesPerPixel = 2;
-         r.bitsPerPixel = 16;
-     })},
+std::vector<std::uint8_t> bytesOf(const QImage &image)
+{
+    std::vector<std::uint8_t> bytes;
+    for (int y = 0; y < image.height(); ++y) {
+        const int rowBytes = (image.width() * image.depth() + 7) / 8;
+        bytes.insert(bytes.end(), image.constScanLine(y), image.constScanLine(y) + rowBytes);
+    }
+    return bytes;
+}
+
+// 16-bit samples as the host holds them, and in either byte order.
+std::vector<std::uint8_t> samples16(std::initializer_list<std::uint16_t> values, bool bigEndian)
+{
+    std::vector<std::uint8_t> bytes;
+    for (std::uint16_t value : values) {
+        const std::uint8_t high = std::uint8_t(value >> 8), low = std::uint8_t(value);
+        bytes.insert(bytes.end(), {bigEndian ? high : low, bigEndian ? low : high});
+    }
+    return bytes;
+}
+
+std::vector<std::uint8_t> hostSamples16(std::initializer_list<std::uint16_t> values)
+{
+    return samples16(values, Q_BYTE_ORDER == Q_BIG_ENDIAN);
+}
+
+// A layout the platform hands out, and what it reads back as.
+struct ReadCase
+{
+    const char *what;
+    BitmapRepresentation representation;
+    QImage::Format format;
+    std::vector<std::uint8_t> bytes;
 };
 
-TEST_F(SimulatedPlatformTest, RepresentationsTheToolkitHasNoFormatForGiveNull)
+void PrintTo(const ReadCase &c, std::ostream *os) { *os << c.what; }
+
+class ImageReadTest : public SimulatedPlatformTest, public ::testing::WithParamInterface<ReadCase>
 {
-    for (const UnreadableCase &c : kUnreadable) {
-        NSImage *native = CocoaSimulation::createImage(2, 2, {c.representation});
-        EXPECT_TRUE(CocoaImage::toQImage(native).isNull()) << c.what;
-        EXPECT_TRUE(CocoaImage::toQIcon(native).isNull()) << c.what;
-        // A readable one beside it is the one read.
-        native = CocoaSimulation::createImage(2, 2, {c.representation, rgbaRepresentation(1, 1)});
-        EXPECT_EQ(CocoaImage::toQImage(native).size(), QSize(1, 1)) << c.what;
+};
+
+TEST_P(ImageReadTest, ReadsAsThePixelsItHolds)
+{
+    NSImage *native = CocoaSimulation::createImage(2, 1, {GetParam().representation});
+    const QImage back = CocoaImage::toQImage(native);
+    ASSERT_EQ(back.format(), GetParam().format);
+    ASSERT_EQ(back.size(), QSize(int(GetParam().representation.pixelsWide), int(GetParam().representation.pixelsHigh)));
+    EXPECT_EQ(bytesOf(back), GetParam().bytes);
+}
+
+const unsigned long kStraight = kSeamBitmapAlphaNonpremultiplied;
+
+// Layouts the toolkit has a format for, in the byte orders the platform
+// gives them: copied, then put in order.
+INSTANTIATE_TEST_SUITE_P(
+    ByteOrders, ImageReadTest,
+    ::testing::Values(
+        ReadCase{"alpha first in 32-bit little-endian words, as a CGImage gives it: B, G, R, A",
+                 layoutOf(2, 1, 8, 4, 32, true, kSeamBitmapAlphaFirst | kSeamBitmapThirtyTwoBitLittleEndian | kStraight,
+                          {0x00, 0x00, 0xff, 0xff, 0x30, 0x20, 0x10, 0x80}),
+                 QImage::Format_RGBA8888, {0xff, 0x00, 0x00, 0xff, 0x10, 0x20, 0x30, 0x80}},
+        ReadCase{"alpha last in 32-bit little-endian words: A, B, G, R",
+                 layoutOf(2, 1, 8, 4, 32, true, kSeamBitmapThirtyTwoBitLittleEndian,
+                          {0xff, 0x00, 0x00, 0xff, 0x80, 0x30, 0x20, 0x10}),
+                 QImage::Format_RGBA8888_Premultiplied, {0xff, 0x00, 0x00, 0xff, 0x10, 0x20, 0x30, 0x80}},
+        ReadCase{"RGB padded to 32-bit little-endian words",
+                 layoutOf(2, 1, 8, 3, 32, false, kSeamBitmapThirtyTwoBitLittleEndian,
+                          {0xff, 0x03, 0x02, 0x01, 0xff, 0x06, 0x05, 0x04}),
+                 QImage::Format_RGBX8888, {0x01, 0x02, 0x03, 0xff, 0x04, 0x05, 0x06, 0xff}},
+        ReadCase{"32-bit big-endian words: the order the samples are listed in",
+                 layoutOf(2, 1, 8, 4, 32, true, kSeamBitmapThirtyTwoBitBigEndian | kStraight,
+                          {0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08}),
+                 QImage::Format_RGBA8888, {0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08}},
+        ReadCase{"16-bit big-endian samples",
+                 layoutOf(2, 1, 16, 4, 64, true, kSeamBitmapSixteenBitBigEndian | kStraight,
+                          samples16({0x1234, 0, 0, 0xffff, 0, 0x5678, 0, 0x8000}, true)),
+                 QImage::Format_RGBA64, hostSamples16({0x1234, 0, 0, 0xffff, 0, 0x5678, 0, 0x8000})},
+        ReadCase{"16-bit little-endian samples",
+                 layoutOf(2, 1, 16, 1, 16, false, kSeamBitmapSixteenBitLittleEndian, samples16({0x1234, 0xfedc}, false)),
+                 QImage::Format_Grayscale16, hostSamples16({0x1234, 0xfedc})},
+        ReadCase{"16-bit samples, alpha first, big-endian",
+                 layoutOf(2, 1, 16, 4, 64, true,
+                          kSeamBitmapAlphaFirst | kSeamBitmapSixteenBitBigEndian | kStraight,
+                          samples16({0xffff, 0x1234, 0, 0, 0x8000, 0, 0x5678, 0}, true)),
+                 QImage::Format_RGBA64, hostSamples16({0x1234, 0, 0, 0xffff, 0, 0x5678, 0, 0x8000})},
+        ReadCase{"16-bit samples in the host's order, flagged so",
+                 layoutOf(2, 1, 16, 3, 64, false, kHostOrder16, hostSamples16({1, 2, 3, 0xffff, 4, 5, 6, 0xffff})),
+                 QImage::Format_RGBX64, hostSamples16({1, 2, 3, 0xffff, 4, 5, 6, 0xffff})}));
+
+// Layouts the toolkit has no format for, drawn by the platform into 8-bit
+// RGBA: premultiplied, in sRGB.
+INSTANTIATE_TEST_SUITE_P(
+    Drawn, ImageReadTest,
+    ::testing::Values(
+        ReadCase{"gray with alpha, straight",
+                 layoutOf(2, 2, 8, 2, 16, true, kStraight, {255, 255, 0, 255, 128, 128, 64, 0}),
+                 QImage::Format_RGBA8888_Premultiplied,
+                 {255, 255, 255, 255, 0, 0, 0, 255, 64, 64, 64, 128, 0, 0, 0, 0}},
+        ReadCase{"CMYK", layoutOf(2, 2, 8, 4, 32, false, 0, {255, 0, 0, 0, 0, 255, 0, 0, 0, 0, 255, 0, 0, 0, 0, 128}),
+                 QImage::Format_RGBA8888_Premultiplied,
+                 {0, 255, 255, 255, 255, 0, 255, 255, 255, 255, 0, 255, 127, 127, 127, 255}},
+        ReadCase{"1-bit white", layoutOf(2, 2, 1, 1, 1, false, 0, {0x80, 0x40}), QImage::Format_RGBA8888_Premultiplied,
+                 {255, 255, 255, 255, 0, 0, 0, 255, 0, 0, 0, 255, 255, 255, 255, 255}},
+        ReadCase{"4-bit white", layoutOf(2, 1, 4, 1, 4, false, 0, {0xf5}), QImage::Format_RGBA8888_Premultiplied,
+                 {255, 255, 255, 255, 85, 85, 85, 255}},
+        ReadCase{"planar RGB",
+                 [] {
+                     BitmapRepresentation planar = layoutOf(2, 1, 8, 3, 8, false, 0, {200, 10, 100, 20, 0, 30});
+                     planar.isPlanar = true;
+                     return planar;
+                 }(),
+                 QImage::Format_RGBA8888_Premultiplied, {200, 100, 0, 255, 10, 20, 30, 255}},
+        ReadCase{"16-bit RGB in 48 bits", layoutOf(2, 1, 16, 3, 48, false, 0, hostSamples16({0xffff, 0, 0x8080, 0, 0xffff, 0})),
+                 QImage::Format_RGBA8888_Premultiplied, {255, 0, 128, 255, 0, 255, 0, 255}},
+        ReadCase{"32-bit floating-point samples",
+                 [] {
+                     const float values[] = {1.0f, 0.5f, 0.0f, 1.0f, 0.25f, 0.0f, 2.0f, 0.5f};
+                     std::vector<std::uint8_t> bytes(sizeof values);
+                     std::memcpy(bytes.data(), values, sizeof values);
+                     return layoutOf(2, 1, 32, 4, 128, true, kSeamBitmapFloatingPointSamples | kStraight, bytes);
+                 }(),
+                 QImage::Format_RGBA8888_Premultiplied, {255, 128, 0, 255, 32, 0, 128, 128}},
+        ReadCase{"RGB with its padding first",
+                 layoutOf(2, 1, 8, 3, 32, false, kSeamBitmapAlphaFirst, {0, 1, 2, 3, 0, 4, 5, 6}),
+                 QImage::Format_RGBA8888_Premultiplied, {1, 2, 3, 255, 4, 5, 6, 255}},
+        ReadCase{"a 16-bit order over 8-bit samples of 24-bit pixels, which orders no part of them",
+                 layoutOf(2, 1, 8, 3, 24, false, kSeamBitmapSixteenBitLittleEndian, {1, 2, 3, 4, 5, 6}),
+                 QImage::Format_RGBA8888_Premultiplied, {1, 2, 3, 255, 4, 5, 6, 255}}));
+
+// The drawing: into a bitmap of the representation's size tagged sRGB,
+// through a context made current for it alone.
+TEST_F(SimulatedPlatformTest, ALayoutIsDrawnWholeIntoAnSRGBBitmapInAContextOfItsOwn)
+{
+    const BitmapRepresentation grayAlpha = layoutOf(3, 2, 8, 2, 16, true, kStraight, std::vector<std::uint8_t>(12, 0x80));
+    EXPECT_EQ(CocoaImage::toQImage(CocoaSimulation::createImage(3, 2, {grayAlpha})).size(), QSize(3, 2));
+    std::vector<std::string> drawing;
+    for (const CocoaSimulation::Call &call : CocoaSimulation::journal()) {
+        if (call.name.rfind("+[NSGraphicsContext", 0) == 0 || call.name == "-[NSImageRep drawInRect:]"
+            || call.name == "-[NSBitmapImageRep bitmapImageRepByRetaggingWithColorSpace:]")
+            drawing.push_back(call.name + (call.name == "-[NSImageRep drawInRect:]" ? " " + call.arguments[1] : ""));
     }
-    EXPECT_EQ(callsNamed("-[NSBitmapImageRep bitmapData]"), int(std::size(kUnreadable))) << "only the readable ones are read";
+    EXPECT_EQ(drawing, (std::vector<std::string>{
+                           "-[NSBitmapImageRep bitmapImageRepByRetaggingWithColorSpace:]",
+                           "+[NSGraphicsContext graphicsContextWithBitmapImageRep:]",
+                           "+[NSGraphicsContext saveGraphicsState]",
+                           "+[NSGraphicsContext setCurrentContext:]",
+                           "-[NSImageRep drawInRect:] 0.000000,0.000000 3.000000x2.000000",
+                           "+[NSGraphicsContext restoreGraphicsState]",
+                       }));
+}
+
+// What the platform cannot draw gives nothing, and the next best is read.
+TEST_F(SimulatedPlatformTest, RepresentationThePlatformCannotDrawGivesNullAndTheNextBestIsRead)
+{
+    BitmapRepresentation threeBits = rgbaRepresentation(4, 4);
+    threeBits.bitsPerSample = 3;
+    threeBits.bitsPerPixel = 12;
+    NSImage *native = CocoaSimulation::createImage(4, 4, {threeBits});
+    EXPECT_TRUE(CocoaImage::toQImage(native).isNull());
+    EXPECT_TRUE(CocoaImage::toQIcon(native).isNull());
+    native = CocoaSimulation::createImage(4, 4, {threeBits, rgbaRepresentation(2, 2, 0x40)});
+    EXPECT_EQ(CocoaImage::toQImage(native).pixel(1, 1), qRgba(0x40, 0x40, 0x40, 0x40));
+    EXPECT_EQ(CocoaImage::toQIcon(native).availableSizes(), (QList<QSize>{QSize(2, 2)}));
+}
+
+TEST_F(SimulatedPlatformTest, LayoutThePlatformMakesNoBitmapToDrawInForGivesNullAndLeavesNothingAlive)
+{
+    const BitmapRepresentation grayAlpha = layoutOf(2, 2, 8, 2, 16, true, kStraight, std::vector<std::uint8_t>(8, 0x80));
+    NSImage *native = CocoaSimulation::createImage(2, 2, {grayAlpha});
+    CocoaSimulation::failNextCreations(1);
+    EXPECT_TRUE(CocoaImage::toQImage(native).isNull());
+    EXPECT_EQ(callsNamed("+[NSGraphicsContext graphicsContextWithBitmapImageRep:]"), 0);
 }
 
 // An image of no bitmap is read as the platform draws it for its TIFF data.
