@@ -4,6 +4,8 @@
 #ifndef COCOAIMAGELAYOUTS_H
 #define COCOAIMAGELAYOUTS_H
 
+#include "VoskarCocoaGlobal.h"
+
 #include <QtGui/QImage>
 
 namespace ImageLayouts {

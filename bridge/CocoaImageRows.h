@@ -5,6 +5,8 @@
 #ifndef COCOAIMAGEROWS_H
 #define COCOAIMAGEROWS_H
 
+#include "VoskarCocoaGlobal.h"
+
 #include <QtCore/qglobal.h>
 
 namespace ImageRows {

@@ -4,11 +4,13 @@
 #include "CocoaImage.h"
 
 #include "CocoaApplication.h"
+#include "CocoaAutoReleasePool.h"
 #include "CocoaImages.h"
 #include "CocoaRuntime.h"
 #include "CocoaString.h"
 #include "SimulatedPlatformTest.h"
 
+#include <cmath>
 #include <cstring>
 
 using CocoaSimulation::BitmapRepresentation;
@@ -613,32 +615,220 @@ TEST_F(SimulatedPlatformTest, ApplicationIconIsThePlatformsThroughTheConversion)
     EXPECT_EQ(callsNamed("-[NSApplication applicationIconImage]"), 2);
 }
 
+struct InitLayout
+{
+    const char *what;
+    NSInteger width, bitsPerSample, samplesPerPixel, bytesPerRow, bitsPerPixel;
+    BOOL hasAlpha, isPlanar;
+    const char *colorSpace;
+    NSUInteger bitmapFormat;
+};
+
+NSBitmapImageRep *newBitmapOf(const InitLayout &l)
+{
+    const CFStringRef colorSpace = CocoaString::toCFStringRef(QString::fromLatin1(l.colorSpace));
+    NSBitmapImageRep *representation = objc::
+        initWithBitmapDataPlanes_pixelsWide_pixelsHigh_bitsPerSample_samplesPerPixel_hasAlpha_isPlanar_colorSpaceName_bitmapFormat_bytesPerRow_bitsPerPixel(
+            objc::NSBitmapImageRep_alloc(), nullptr, l.width, 2, l.bitsPerSample, l.samplesPerPixel, l.hasAlpha,
+            l.isPlanar, objc::bridge(colorSpace), l.bitmapFormat, l.bytesPerRow, l.bitsPerPixel);
+    CFRelease(colorSpace);
+    return representation;
+}
+
 // The simulated platform is strict about the layouts it is given, as a
 // host's own calls may get them wrong.
 TEST_F(SimulatedPlatformTest, RepresentationWithALayoutThatDoesNotAddUpIsAFault)
 {
-    struct Layout
-    {
-        const char *what;
-        NSInteger bitsPerSample, samplesPerPixel, bytesPerRow, bitsPerPixel;
-        BOOL hasAlpha;
-        const char *colorSpace;
+    const InitLayout kLayouts[] = {
+        {"short rows", 2, 8, 4, 7, 32, YES, NO, "NSDeviceRGBColorSpace", 0},
+        {"too few bits a pixel", 2, 8, 4, 0, 24, YES, NO, "NSDeviceRGBColorSpace", 0},
+        {"3 bits a sample", 2, 3, 4, 0, 32, YES, NO, "NSDeviceRGBColorSpace", 0},
+        {"grey samples for RGB", 2, 8, 1, 0, 8, NO, NO, "NSDeviceRGBColorSpace", 0},
+        {"RGB samples for white", 2, 8, 3, 0, 24, NO, NO, "NSDeviceWhiteColorSpace", 0},
+        {"no colour space", 2, 8, 4, 0, 32, YES, NO, "NSPatternColorSpace", 0},
+        {"two byte orders", 2, 16, 4, 0, 64, YES, NO, "NSDeviceRGBColorSpace",
+         kSeamBitmapSixteenBitLittleEndian | kSeamBitmapSixteenBitBigEndian},
+        {"8-bit floating point", 2, 8, 4, 0, 32, YES, NO, "NSDeviceRGBColorSpace", kSeamBitmapFloatingPointSamples},
+        {"a side longer than the platform takes", 1048577, 8, 4, 0, 32, YES, NO, "NSDeviceRGBColorSpace", 0},
     };
-    const Layout kLayouts[] = {
-        {"short rows", 8, 4, 7, 32, YES, "NSDeviceRGBColorSpace"},
-        {"too few bits a pixel", 8, 4, 0, 24, YES, "NSDeviceRGBColorSpace"},
-        {"3 bits a sample", 3, 4, 0, 32, YES, "NSDeviceRGBColorSpace"},
-        {"grey samples for RGB", 8, 1, 0, 8, NO, "NSDeviceRGBColorSpace"},
-        {"no colour space", 8, 4, 0, 32, YES, "NSPatternColorSpace"},
-    };
-    for (const Layout &l : kLayouts) {
-        NSBitmapImageRep *representation = objc::
-            initWithBitmapDataPlanes_pixelsWide_pixelsHigh_bitsPerSample_samplesPerPixel_hasAlpha_isPlanar_colorSpaceName_bitmapFormat_bytesPerRow_bitsPerPixel(
-                objc::NSBitmapImageRep_alloc(), nullptr, 2, 2, l.bitsPerSample, l.samplesPerPixel, l.hasAlpha, NO,
-                objc::bridge(CocoaString::toCFStringRef(QString::fromLatin1(l.colorSpace))), 0, l.bytesPerRow,
-                l.bitsPerPixel);
-        EXPECT_EQ(representation, nullptr) << l.what;
+    for (const InitLayout &l : kLayouts) {
+        EXPECT_EQ(newBitmapOf(l), nullptr) << l.what;
         EXPECT_EQ(CocoaSimulation::faults().size(), 1u) << l.what;
         resetPlatform();
     }
+}
+
+// And it makes what the platform makes, with zeroed pixels for every plane.
+TEST_F(SimulatedPlatformTest, RepresentationsOfLayoutsThePlatformHoldsAreMade)
+{
+    const InitLayout kLayouts[] = {
+        {"CMYK", 2, 8, 4, 0, 32, NO, NO, "NSDeviceCMYKColorSpace", 0},
+        {"planar RGB", 2, 8, 3, 0, 8, NO, YES, "NSDeviceRGBColorSpace", 0},
+        {"1-bit white", 9, 1, 1, 0, 1, NO, NO, "NSCalibratedWhiteColorSpace", 0},
+        {"32-bit floating point", 2, 32, 4, 0, 128, YES, NO, "NSCalibratedRGBColorSpace",
+         kSeamBitmapFloatingPointSamples},
+        {"16-bit little-endian", 2, 16, 2, 0, 32, YES, NO, "NSDeviceWhiteColorSpace",
+         kSeamBitmapSixteenBitLittleEndian},
+        {"alpha first in 32-bit little-endian words", 2, 8, 4, 0, 32, YES, NO, "NSDeviceRGBColorSpace",
+         kSeamBitmapAlphaFirst | kSeamBitmapThirtyTwoBitLittleEndian},
+        {"the longest side the platform takes", 1048576, 8, 1, 0, 8, NO, NO, "NSDeviceWhiteColorSpace", 0},
+    };
+    const std::size_t kPixelBytes[] = {16, 12, 4, 64, 16, 16, 2 * 1048576};
+    for (std::size_t i = 0; i < std::size(kLayouts); ++i) {
+        NSBitmapImageRep *representation = newBitmapOf(kLayouts[i]);
+        ASSERT_NE(representation, nullptr) << kLayouts[i].what;
+        NSImage *image = objc::initWithSize(objc::NSImage_alloc(), {1, 1});
+        objc::addRepresentation(image, representation);
+        const BitmapRepresentation kept = CocoaSimulation::imageRepresentations(image).at(0);
+        EXPECT_EQ(kept.pixels, std::vector<std::uint8_t>(kPixelBytes[i], 0)) << kLayouts[i].what;
+        objc::release(representation);
+        objc::release(image);
+        EXPECT_TRUE(CocoaSimulation::faults().empty()) << kLayouts[i].what;
+    }
+}
+
+// Colour: a bitmap in another calibrated RGB space is converted to sRGB
+// before it is read; sRGB's, the device's and gray are read as they are.
+TEST_F(SimulatedPlatformTest, ABitmapInAnotherCalibratedRGBSpaceIsReadConvertedToSRGB)
+{
+    for (ColorSpace space : {ColorSpace::DisplayP3, ColorSpace::GenericRGB}) {
+        BitmapRepresentation wide = layoutOf(1, 1, 8, 4, 32, true, kStraight, {200, 100, 50, 255});
+        wide.colorSpace = space;
+        const QImage back = CocoaImage::toQImage(CocoaSimulation::createImage(1, 1, {wide}));
+        ASSERT_EQ(back.format(), QImage::Format_RGBA8888);
+        EXPECT_NE(back.pixel(0, 0), qRgba(200, 100, 50, 255)) << int(space);
+        EXPECT_EQ(qAlpha(back.pixel(0, 0)), 255);
+        const std::vector<std::vector<std::string>> conversions
+            = argumentsOf("-[NSBitmapImageRep bitmapImageRepByConvertingToColorSpace:renderingIntent:]");
+        ASSERT_EQ(conversions.size(), 1u);
+        EXPECT_EQ(conversions[0][2], "0") << "the default intent";
+        resetPlatform();
+    }
+    BitmapRepresentation p3 = layoutOf(1, 1, 8, 4, 32, true, kStraight, {200, 100, 50, 255});
+    p3.colorSpace = ColorSpace::DisplayP3;
+    const QRgb pixel = CocoaImage::toQImage(CocoaSimulation::createImage(1, 1, {p3})).pixel(0, 0);
+    EXPECT_GT(qRed(pixel), 200) << "sRGB needs more of the stronger sample for a wider gamut's colour";
+    EXPECT_LT(qGreen(pixel), 100);
+}
+
+TEST_F(SimulatedPlatformTest, BitmapsInSRGBTheDevicesSpaceOrGrayAreReadAsTheyAre)
+{
+    struct Case
+    {
+        ColorSpace space;
+        BitmapRepresentation representation;
+    };
+    const Case kCases[] = {
+        {ColorSpace::SRGB, layoutOf(1, 1, 8, 4, 32, true, kStraight, {200, 100, 50, 255})},
+        {ColorSpace::Device, layoutOf(1, 1, 8, 4, 32, true, kStraight, {200, 100, 50, 255})},
+        {ColorSpace::GenericGray, layoutOf(1, 1, 8, 1, 8, false, 0, {77})},
+    };
+    for (Case c : kCases) {
+        c.representation.colorSpace = c.space;
+        const QImage back = CocoaImage::toQImage(CocoaSimulation::createImage(1, 1, {c.representation}));
+        EXPECT_EQ(bytesOf(back), c.representation.pixels) << int(c.space);
+        EXPECT_EQ(callsNamed("-[NSBitmapImageRep bitmapImageRepByConvertingToColorSpace:renderingIntent:]"), 0);
+        resetPlatform();
+    }
+}
+
+// Limits: what the platform cannot take is refused before it is asked.
+TEST_F(SimulatedPlatformTest, ASideLongerThanThePlatformTakesGivesNullBeforeThePlatformIsAsked)
+{
+    EXPECT_EQ(CocoaImage::toNSImage(QImage(1048577, 1, QImage::Format_RGBA8888)), nullptr);
+    EXPECT_EQ(CocoaImage::toNSImage(QImage(1, 2000000, QImage::Format_ARGB32)), nullptr);
+    EXPECT_EQ(CocoaImage::toNSImage(QImage(1048577, 1, QImage::Format_Grayscale8)), nullptr);
+    QIcon icon;
+    icon.addPixmap(QPixmap::fromImage(patternImage(QImage::Format_ARGB32, 16, 16)));
+    icon.addPixmap(QPixmap::fromImage(QImage(1, 1048577, QImage::Format_ARGB32)));
+    EXPECT_EQ(CocoaImage::toNSImage(icon), nullptr);
+    EXPECT_EQ(callsNamed("+[NSImage alloc]"), 0);
+    EXPECT_EQ(callsNamed("+[NSBitmapImageRep alloc]"), 1) << "the icon's other size, let go";
+    NSImage *longest = CocoaImage::toNSImage(QImage(1048576, 1, QImage::Format_Grayscale8));
+    EXPECT_NE(longest, nullptr);
+    CFRelease(longest);
+}
+
+// A representation the platform holds whose drawing would be longer than it
+// takes is not drawn.
+TEST_F(SimulatedPlatformTest, ARepresentationTooLongToDrawGivesNull)
+{
+    const BitmapRepresentation grayAlpha
+        = layoutOf(1048577, 1, 8, 2, 16, true, kStraight, std::vector<std::uint8_t>(2 * 1048577, 0xff));
+    EXPECT_TRUE(CocoaImage::toQImage(CocoaSimulation::createImage(1, 1, {grayAlpha})).isNull());
+    EXPECT_EQ(callsNamed("+[NSBitmapImageRep alloc]"), 0);
+}
+
+// A ratio that is no size in points is taken as 1, both ways.
+TEST_F(SimulatedPlatformTest, ARatioNotFiniteAndPositiveIsTakenAsOne)
+{
+    for (double ratio : {0.0, -2.0, std::nan(""), HUGE_VAL}) {
+        QImage image = patternImage(QImage::Format_RGBA8888, 8, 4);
+        image.setDevicePixelRatio(ratio);
+        NSImage *native = CocoaImage::toNSImage(image);
+        EXPECT_EQ(CocoaSimulation::imageSize(native), (std::vector<double>{8, 4})) << ratio;
+        const BitmapRepresentation kept = CocoaSimulation::imageRepresentations(native).at(0);
+        EXPECT_EQ((std::vector<double>{kept.pointWidth, kept.pointHeight}), (std::vector<double>{8, 4})) << ratio;
+        EXPECT_EQ(CocoaImage::toQImage(native).devicePixelRatio(), 1.0) << ratio;
+        CFRelease(native);
+    }
+    for (double points : {0.0, -4.0, HUGE_VAL, std::nan("")}) {
+        BitmapRepresentation representation = rgbaRepresentation(4, 4);
+        representation.pointWidth = points;
+        representation.pointHeight = 4;
+        EXPECT_EQ(CocoaImage::toQImage(CocoaSimulation::createImage(4, 4, {representation})).devicePixelRatio(), 1.0)
+            << points;
+    }
+}
+
+// Rows whose bytes are fewer than their stride are copied row by row, even
+// where both strides are the same.
+TEST_F(SimulatedPlatformTest, RowsShorterThanEqualStridesKeepTheLastRow)
+{
+    BitmapRepresentation rgb = layoutOf(3, 2, 8, 3, 24, false, 0,
+                                        {1, 2, 3, 4, 5, 6, 7, 8, 9, 0, 0, 0, 11, 12, 13, 14, 15, 16, 17, 18, 19, 0, 0, 0});
+    rgb.bytesPerRow = 12; // QImage's padded line for 3 RGB888 pixels
+    const QImage back = CocoaImage::toQImage(CocoaSimulation::createImage(3, 2, {rgb}));
+    ASSERT_EQ(back.format(), QImage::Format_RGB888);
+    ASSERT_EQ(back.bytesPerLine(), 12);
+    EXPECT_EQ(back.pixel(2, 1), qRgb(17, 18, 19));
+    EXPECT_EQ(back.pixel(0, 1), qRgb(11, 12, 13));
+}
+
+// The kit's default point size is the pixels', width and height each.
+TEST_F(SimulatedPlatformTest, AKitBitmapWithNoPointSizeIsOfRatioOne)
+{
+    const QImage back = CocoaImage::toQImage(CocoaSimulation::createImage(4, 2, {rgbaRepresentation(4, 2)}));
+    EXPECT_EQ(back.size(), QSize(4, 2));
+    EXPECT_EQ(back.devicePixelRatio(), 1.0);
+}
+
+// An image's TIFF data: its straight alpha written as such, so that reading
+// premultiplies it once, and its rows top first.
+TEST_F(SimulatedPlatformTest, TIFFDataPremultipliesStraightAlphaOnceAndKeepsTheTopRowFirst)
+{
+    BitmapRepresentation drawn = rgbaRepresentation(1, 2);
+    drawn.drawnOnly = true;
+    drawn.pixels = {200, 100, 50, 128, 0, 0, 255, 255};
+    const QImage back = CocoaImage::toQImage(CocoaSimulation::createImage(1, 2, {drawn}));
+    ASSERT_EQ(back.format(), QImage::Format_RGBA8888_Premultiplied);
+    EXPECT_EQ(bytesOf(back), (std::vector<std::uint8_t>{100, 50, 25, 128, 0, 0, 255, 255}));
+}
+
+// Every representation is a page of the TIFF data, a bitmap as the
+// simulation draws it.
+TEST_F(SimulatedPlatformTest, ABitmapIsAPageOfItsImagesTIFFData)
+{
+    BitmapRepresentation drawn = rgbaRepresentation(1, 1);
+    drawn.drawnOnly = true;
+    const BitmapRepresentation grayAlpha = layoutOf(2, 1, 8, 2, 16, true, kStraight, {255, 255, 64, 0});
+    CocoaAutoReleasePool pool;
+    NSArray *pages = objc::NSBitmapImageRep_imageRepsWithData(
+        objc::TIFFRepresentation(CocoaSimulation::createImage(2, 1, {drawn, grayAlpha})));
+    ASSERT_EQ(objc::count(pages), 2u);
+    NSImage *second = objc::initWithSize(objc::NSImage_alloc(), {2, 1});
+    objc::addRepresentation(second, static_cast<NSImageRep *>(objc::objectAtIndex(pages, 1)));
+    EXPECT_EQ(CocoaSimulation::imageRepresentations(second).at(0).pixels,
+              (std::vector<std::uint8_t>{255, 255, 255, 255, 0, 0, 0, 0}));
+    objc::release(second);
 }
