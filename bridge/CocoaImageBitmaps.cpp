@@ -98,13 +98,14 @@ bool copyInto(QImage &image, NSBitmapImageRep *representation, const ReadPlan &p
     if (!pixels || stride < rowBytes)
         return false;
     ImageRows::copyRows(image.bits(), image.bytesPerLine(), pixels, stride, rowBytes, image.height());
-    for (int y = 0; y < image.height() && (plan.swapBytes || plan.alphaFirst); ++y) {
+    const int sampleBytes = int(objc::bitsPerSample(representation)) / 8;
+    for (int y = 0; y < image.height() && (plan.swapBytes || plan.alphaFirst || plan.opaquePadding); ++y) {
         if (plan.swapBytes)
             ImageRows::swapBytes(image.scanLine(y), rowBytes, plan.swapBytes);
-        if (plan.alphaFirst) {
-            const int sampleBytes = int(objc::bitsPerSample(representation)) / 8;
+        if (plan.alphaFirst)
             ImageRows::moveAlphaLast(image.scanLine(y), image.width(), bitsPerPixel / 8 / sampleBytes, sampleBytes);
-        }
+        if (plan.opaquePadding)
+            ImageRows::makeFourthOpaque(image.scanLine(y), image.width(), sampleBytes);
     }
     return true;
 }
@@ -150,7 +151,7 @@ QImage drawnImage(NSBitmapImageRep *representation, int width, int height)
     // the platform draws.
     QImage image(width, height, QImage::Format_RGBA8888_Premultiplied);
     NSBitmapImageRep *drawing = image.isNull() ? nullptr : newDrawingOf(representation, width, height);
-    const ReadPlan plan = drawing ? readPlanOf(drawing) : ReadPlan{QImage::Format_Invalid, 0, false};
+    const ReadPlan plan = drawing ? readPlanOf(drawing) : ReadPlan{QImage::Format_Invalid, 0, false, false};
     const bool copied = plan.format == image.format() && copyInto(image, drawing, plan);
     objc::release(drawing);
     return copied ? image : QImage();

@@ -154,7 +154,7 @@ QImage::Format formatOf(const BitmapLayout &layout)
 
 ReadPlan readPlanOf(const BitmapLayout &layout, bool planar, quint64 bitmapFormat)
 {
-    const ReadPlan none = {QImage::Format_Invalid, 0, false};
+    const ReadPlan none = {QImage::Format_Invalid, 0, false, false};
     const bool alphaFirst = bitmapFormat & kSeamBitmapAlphaFirst;
     if (planar || (bitmapFormat & kSeamBitmapFloatingPointSamples) || (alphaFirst && !layout.hasAlpha))
         return none;
@@ -162,7 +162,8 @@ ReadPlan readPlanOf(const BitmapLayout &layout, bool planar, quint64 bitmapForma
     const QImage::Format format = formatOf(layout);
     if (swapBytes < 0 || format == QImage::Format_Invalid)
         return none;
-    return {format, swapBytes, alphaFirst};
+    const bool padded = format == QImage::Format_RGBX8888 || format == QImage::Format_RGBX64;
+    return {format, swapBytes, alphaFirst, padded};
 }
 
 } // namespace ImageLayouts

@@ -47,13 +47,15 @@ QImage::Format formatOf(const BitmapLayout &layout);
 
 // How the rows of a representation read as a QImage's: copied as they are
 // into `format`, then their bytes reversed in words of `swapBytes` bytes
-// (none for 0), then alpha moved from first to last. Format_Invalid for rows
+// (none for 0), then alpha moved from first to last, and a padding sample,
+// which the toolkit's format holds opaque, made so. Format_Invalid for rows
 // the toolkit has no format for, which the platform draws instead.
 struct ReadPlan
 {
     QImage::Format format;
     int swapBytes;
     bool alphaFirst;
+    bool opaquePadding;
 };
 
 // The plan for a representation of that layout, planar or not, with the

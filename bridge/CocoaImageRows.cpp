@@ -84,4 +84,10 @@ void moveAlphaLast(uchar *row, int width, int samples, int sampleBytes)
         std::rotate(row, row + sampleBytes, row + pixelBytes);
 }
 
+void makeFourthOpaque(uchar *row, int width, int sampleBytes)
+{
+    for (int x = 0; x < width; ++x, row += 4 * sampleBytes)
+        std::memset(row + 3 * sampleBytes, 0xff, size_t(sampleBytes));
+}
+
 } // namespace ImageRows

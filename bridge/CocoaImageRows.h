@@ -32,6 +32,10 @@ void swapBytes(uchar *row, qint64 rowBytes, int wordBytes);
 // alpha last.
 void moveAlphaLast(uchar *row, int width, int samples, int sampleBytes);
 
+// The fourth of each pixel's four samples of `sampleBytes` bytes made
+// opaque: every bit set.
+void makeFourthOpaque(uchar *row, int width, int sampleBytes);
+
 } // namespace ImageRows
 
 #endif // COCOAIMAGEROWS_H

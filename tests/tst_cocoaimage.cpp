@@ -397,6 +397,12 @@ INSTANTIATE_TEST_SUITE_P(
                  layoutOf(2, 1, 8, 3, 32, false, kSeamBitmapThirtyTwoBitLittleEndian,
                           {0xff, 0x03, 0x02, 0x01, 0xff, 0x06, 0x05, 0x04}),
                  QImage::Format_RGBX8888, {0x01, 0x02, 0x03, 0xff, 0x04, 0x05, 0x06, 0xff}},
+        ReadCase{"RGB whose padding the platform left 0: opaque, as the toolkit's format holds it",
+                 layoutOf(2, 1, 8, 3, 32, false, 0, {1, 2, 3, 0, 4, 5, 6, 0x80}), QImage::Format_RGBX8888,
+                 {1, 2, 3, 0xff, 4, 5, 6, 0xff}},
+        ReadCase{"16-bit RGB whose padding the platform left 0",
+                 layoutOf(2, 1, 16, 3, 64, false, 0, hostSamples16({1, 2, 3, 0, 4, 5, 6, 0x1234})),
+                 QImage::Format_RGBX64, hostSamples16({1, 2, 3, 0xffff, 4, 5, 6, 0xffff})},
         ReadCase{"32-bit big-endian words: the order the samples are listed in",
                  layoutOf(2, 1, 8, 4, 32, true, kSeamBitmapThirtyTwoBitBigEndian | kStraight,
                           {0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08}),
@@ -831,4 +837,73 @@ TEST_F(SimulatedPlatformTest, ABitmapIsAPageOfItsImagesTIFFData)
     EXPECT_EQ(CocoaSimulation::imageRepresentations(second).at(0).pixels,
               (std::vector<std::uint8_t>{255, 255, 255, 255, 0, 0, 0, 0}));
     objc::release(second);
+}
+
+// The simulated drawing is as strict as the platform: what would raise
+// there, or draw nowhere, is a fault.
+TEST_F(SimulatedPlatformTest, DrawingWithNoContextOrRestoringNoSavedStateIsAFault)
+{
+    NSImage *image = CocoaSimulation::createImage(1, 1, {rgbaRepresentation(1, 1)});
+    {
+        CocoaAutoReleasePool pool;
+        NSImageRep *representation = static_cast<NSImageRep *>(objc::objectAtIndex(objc::representations(image), 0));
+        EXPECT_EQ(objc::drawInRect(representation, {0, 0, 1, 1}), NO);
+    }
+    ASSERT_EQ(CocoaSimulation::faults().size(), 1u);
+    EXPECT_NE(CocoaSimulation::faults()[0].find("no current context"), std::string::npos);
+    resetPlatform();
+    objc::NSGraphicsContext_restoreGraphicsState();
+    ASSERT_EQ(CocoaSimulation::faults().size(), 1u);
+    EXPECT_NE(CocoaSimulation::faults()[0].find("no state saved"), std::string::npos);
+    resetPlatform();
+}
+
+// A context draws only into 8-bit RGBA with premultiplied alpha; it holds
+// its bitmap, and the current context is held until it is replaced.
+TEST_F(SimulatedPlatformTest, AContextIsMadeForPremultipliedRGBAAloneAndHoldsItsBitmap)
+{
+    const InitLayout kRefused[] = {
+        {"straight alpha", 2, 8, 4, 0, 32, YES, NO, "NSDeviceRGBColorSpace", kSeamBitmapAlphaNonpremultiplied},
+        {"alpha first", 2, 8, 4, 0, 32, YES, NO, "NSDeviceRGBColorSpace", kSeamBitmapAlphaFirst},
+        {"gray", 2, 8, 1, 0, 8, NO, NO, "NSDeviceWhiteColorSpace", 0},
+        {"16-bit", 2, 16, 4, 0, 64, YES, NO, "NSDeviceRGBColorSpace", 0},
+    };
+    for (const InitLayout &l : kRefused) {
+        NSBitmapImageRep *bitmap = newBitmapOf(l);
+        EXPECT_EQ(objc::NSGraphicsContext_graphicsContextWithBitmapImageRep(bitmap), nullptr) << l.what;
+        objc::release(bitmap);
+    }
+    EXPECT_TRUE(CocoaSimulation::faults().empty());
+    NSBitmapImageRep *bitmap = newBitmapOf({"RGBA", 2, 8, 4, 0, 32, YES, NO, "NSDeviceRGBColorSpace", 0});
+    {
+        CocoaAutoReleasePool pool;
+        NSGraphicsContext *context = objc::NSGraphicsContext_graphicsContextWithBitmapImageRep(bitmap);
+        ASSERT_NE(context, nullptr);
+        objc::release(bitmap);
+        objc::NSGraphicsContext_saveGraphicsState();
+        objc::NSGraphicsContext_setCurrentContext(context);
+    }
+    EXPECT_EQ(CocoaSimulation::liveObjectCount(), 2) << "the current context and its bitmap";
+    objc::NSGraphicsContext_restoreGraphicsState();
+    EXPECT_EQ(CocoaSimulation::liveObjectCount(), 0);
+}
+
+// Retagging keeps the samples and takes only a space of their model.
+TEST_F(SimulatedPlatformTest, RetaggingKeepsTheSamplesAndTakesASpaceOfTheirModelOnly)
+{
+    NSBitmapImageRep *gray = newBitmapOf({"gray", 2, 8, 1, 0, 8, NO, NO, "NSDeviceWhiteColorSpace", 0});
+    NSBitmapImageRep *rgb = newBitmapOf({"RGB", 2, 8, 3, 0, 24, NO, NO, "NSDeviceRGBColorSpace", 0});
+    objc::bitmapData(rgb)[0] = 42;
+    {
+        CocoaAutoReleasePool pool;
+        EXPECT_EQ(objc::bitmapImageRepByRetaggingWithColorSpace(gray, objc::NSColorSpace_sRGBColorSpace()), nullptr);
+        NSBitmapImageRep *tagged = objc::bitmapImageRepByRetaggingWithColorSpace(rgb, objc::NSColorSpace_sRGBColorSpace());
+        ASSERT_NE(tagged, nullptr);
+        EXPECT_EQ(objc::bitmapData(tagged)[0], 42);
+        EXPECT_TRUE(objc::isEqual(objc::colorSpace(tagged), objc::NSColorSpace_sRGBColorSpace()));
+        EXPECT_FALSE(objc::isEqual(objc::colorSpace(rgb), objc::NSColorSpace_sRGBColorSpace()));
+        EXPECT_TRUE(objc::isEqual(objc::colorSpaceName(tagged), objc::bridge(CFSTR("NSCalibratedRGBColorSpace"))));
+    }
+    objc::release(gray);
+    objc::release(rgb);
 }

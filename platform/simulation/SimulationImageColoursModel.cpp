@@ -73,13 +73,15 @@ double wideSample(const std::uint8_t *bytes, long bits, bool littleEndian, bool 
 }
 
 // A sample of fewer than 16 bits at a bit offset, most significant bits
-// first.
+// first; it may span two bytes.
 double narrowSample(const std::uint8_t *bytes, long bitOffset, long bits)
 {
-    if (bits == 8)
+    if (bits == 8 && bitOffset % 8 == 0)
         return bytes[bitOffset / 8] / 255.0;
-    const int shift = int(8 - bits - bitOffset % 8);
-    return ((bytes[bitOffset / 8] >> shift) & ((1 << bits) - 1)) / double((1 << bits) - 1);
+    unsigned value = 0;
+    for (long bit = bitOffset; bit < bitOffset + bits; ++bit)
+        value = (value << 1) | ((bytes[bit / 8] >> (7 - bit % 8)) & 1);
+    return value / double((1u << bits) - 1);
 }
 
 // The first `count` samples of the pixel at x, y, in the order they are
