@@ -1,10 +1,17 @@
 // The row copies and swizzles of CocoaImage. The writers work on whole
-// 32-bit words so that the compiler turns their loops into vector code: the
-// swizzle then costs no more than the copy it rides on.
+// 32-bit words so that the compiler turns their loops into vector code, and
+// where the machine has AVX2 a version of its wider vectors is chosen at load:
+// the swizzle then costs no more than the copy it rides on.
 #include "CocoaImageRows.h"
 
 #include <algorithm>
 #include <cstring>
+
+#if defined(__x86_64__) && defined(__ELF__)
+#    define VOSKARCOCOA_WIDE_VECTORS __attribute__((target_clones("avx2", "default")))
+#else
+#    define VOSKARCOCOA_WIDE_VECTORS
+#endif
 
 namespace ImageRows {
 namespace {
@@ -29,7 +36,7 @@ constexpr quint32 kOpaqueByte = 0xffu;
 
 // Both rows hold 32-bit words: QImage aligns its rows to 4 bytes, and the
 // platform's rows of 32-bit pixels are whole words from an aligned block.
-void argbToRgba(uchar *to, const uchar *from, int width)
+VOSKARCOCOA_WIDE_VECTORS void argbToRgba(uchar *to, const uchar *from, int width)
 {
     quint32 *out = reinterpret_cast<quint32 *>(to);
     const quint32 *in = reinterpret_cast<const quint32 *>(from);
@@ -37,7 +44,7 @@ void argbToRgba(uchar *to, const uchar *from, int width)
         out[x] = rgbaWordOf(in[x]);
 }
 
-void rgbToRgbx(uchar *to, const uchar *from, int width)
+VOSKARCOCOA_WIDE_VECTORS void rgbToRgbx(uchar *to, const uchar *from, int width)
 {
     quint32 *out = reinterpret_cast<quint32 *>(to);
     const quint32 *in = reinterpret_cast<const quint32 *>(from);
