@@ -24,8 +24,8 @@ struct Colour
 // colour space and flags); empty when it would.
 std::string layoutError(const CocoaSimulation::BitmapRepresentation &layout);
 
-// The colour samples a colour space takes: 1, 3 or 4 (the device spaces take
-// any of them), or 0 for a count it does not take.
+// Whether a colour space takes that many colour samples: gray 1, RGB 3, the
+// device's spaces 1, 3 or 4 (CMYK).
 bool takesColourSamples(CocoaSimulation::ColorSpace space, long colours);
 
 // The pixel at x, y (from the top left) of pixels in that layout, which

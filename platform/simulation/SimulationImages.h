@@ -2,6 +2,23 @@
 /// Simulation controls: images and their bitmap representations, and the
 /// application's icon.
 ///
+/// The simulated platform is as strict about bitmaps as the platform: a
+/// layout that does not add up, more than one byte order, or a side longer
+/// than 1,048,576 pixels makes -initWithBitmapDataPlanes:... answer nil with
+/// a fault. It draws a representation into a bitmap as the platform does,
+/// through +[NSGraphicsContext graphicsContextWithBitmapImageRep:], which it
+/// makes only for 8-bit RGBA with premultiplied alpha (nil for any other
+/// layout, with no fault); -[NSImageRep drawInRect:] composites the
+/// representation's colours over the bitmap, scaled to the rect by the
+/// nearest pixel, and draws nothing (answering NO) for a layout the platform
+/// would not hold. Drawing with no current context, and
+/// +restoreGraphicsState with no state saved, are faults. Retagging
+/// (-bitmapImageRepByRetaggingWithColorSpace:) shares the samples and answers
+/// nil for a colour space of another model; conversion
+/// (-bitmapImageRepByConvertingToColorSpace:renderingIntent:) writes 8- and
+/// 16-bit meshed RGB samples anew, unpadded, alpha last, in the host's order,
+/// and answers nil for any other layout.
+///
 /// \ingroup testkit
 #ifndef SIMULATIONIMAGES_H
 #define SIMULATIONIMAGES_H
@@ -85,6 +102,10 @@ VOSKARCOCOA_EXPORT std::vector<double> imageSize(const NSImage *image);
 
 /// An image of that size in points holding these representations, owned by
 /// the platform and alive until reset, for a test to hand the framework.
+///
+/// Each representation is a page of the image's -TIFFRepresentation, 8-bit
+/// RGBA with straight alpha: a drawn one as it is drawn, a bitmap as the
+/// simulation draws it (none for a layout the platform would not hold).
 VOSKARCOCOA_EXPORT NSImage *createImage(double pointWidth, double pointHeight,
                                         const std::vector<BitmapRepresentation> &representations);
 
