@@ -159,6 +159,35 @@ const Entry kDifferences[] = {
      "-[NSApplication applicationIconImage] answers the icon the Dock shows, the generic one at the least",
      "the simulated application has no icon until its kit sets one",
      "the icon is null, as the reference says for a platform without one", true, false, false},
+    {Difference::ApplicationIconIsTheKits,
+     "Qt on macOS gives the application its window icon (QGuiApplication::setWindowIcon): "
+     "-[NSApplication applicationIconImage] answers it, a representation for each of its sizes, and the Dock shows it",
+     "the simulated application's icon is only what its kit sets, and Qt's offscreen platform sets none",
+     "the icon stays the kit's, none, while the window icon is set and once it is cleared", true, false, false},
+    {Difference::ApplicationIconFollowedByTheBackend,
+     "Qt on macOS gives the application its window icon (QGuiApplication::setWindowIcon): "
+     "-[NSApplication applicationIconImage] answers it, a representation for each of its sizes, and the Dock shows it",
+     "Qt's xcb platform gives GNUstep nothing: the backend's stand-in gives the shared application the window icon, "
+     "a representation for each of its sizes, when the icon is next asked for or drawn, or changes with windows open",
+     "the application's icon has the window icon's sizes and pixels, and GNUstep's own comes back once the window icon "
+     "is cleared; GNUstep leaks an empty array of its own at each icon it is given (and a cache window each time its "
+     "icon window draws a new one), which is not counted",
+     false, true, false},
+    {Difference::ColoursAreNotManaged,
+     "bitmaps of RGB samples written for the toolkit are tagged +[NSColorSpace sRGBColorSpace], Qt's colour space, "
+     "and a bitmap in another calibrated RGB colour space (Display P3) is read converted to sRGB",
+     "GNUstep 0.29 has no sRGB or Display P3 colour space and retags or converts nothing: its stand-ins answer nil, "
+     "so what is written stays in the device's RGB and what is read is taken as it is",
+     "written bitmaps are not tagged sRGB, and no Display P3 bitmap can be made", false, true, false},
+    {Difference::BitmapDrawingIsAStandIn,
+     "a bitmap graphics context (+[NSGraphicsContext graphicsContextWithBitmapImageRep:]) draws into its bitmap: a "
+     "representation of a layout the toolkit has no format for is drawn into 8-bit RGBA",
+     "GNUstep's cairo back end makes no surface for a bitmap's context, which draws nothing: the stand-in draws what "
+     "is drawn into one on an image's focus and copies the pixels into the bitmap; GNUstep's drawing takes 16-bit "
+     "samples as big-endian whatever the flags say, and draws floating-point samples as nothing",
+     "layouts of 8 bits a sample or fewer read as drawn; 16-bit samples whose two bytes are equal, which read alike "
+     "in either order",
+     false, true, false},
     {Difference::StalenessIsThePlatformsOwn,
      "+URLByResolvingBookmarkData:...bookmarkDataIsStale:error: flags a bookmark stale when the item has "
      "changed so that a new bookmark is due, and the bookmark made anew is not",
