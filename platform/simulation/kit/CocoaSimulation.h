@@ -113,12 +113,32 @@ VOSKARCOCOA_EXPORT std::vector<std::string> liveObjects();
 /// CFRelease of null, an index past an array's end.
 VOSKARCOCOA_EXPORT std::vector<std::string> faults();
 
-/// The next `count` Create calls fail and return null.
+/// The next `count` Create calls fail.
 ///
-/// The superclass's init of the framework's full-screen observer
-/// (-[NSObject init]) counts among them and answers nil; the document
-/// controller's fails through setDocumentControllerInitFails().
+/// These are the Create calls, and no other call counts:
+/// - CFStringCreateWithCharacters() and CFDataCreate();
+/// - CFDateCreate(), CFTimeZoneCreateWithTimeIntervalFromGMT(),
+///   CFDateFormatterCreate(), CFDateFormatterCreateStringWithDate() and
+///   CFDateFormatterCreateDateFromString();
+/// - +[NSOpenPanel openPanel];
+/// - -[NSBitmapImageRep initWithBitmapDataPlanes:pixelsWide:pixelsHigh:bitsPerSample:samplesPerPixel:hasAlpha:isPlanar:colorSpaceName:bitmapFormat:bytesPerRow:bitsPerPixel:]
+///   and -[NSImage initWithSize:];
+/// - -[NSView initWithFrame:] of the dock tile's progress view;
+/// - -[NSObject init], the superclass's init of the framework's full-screen
+///   observer.
+///
+/// A failing function or class message answers null; a failing init gives
+/// its object back and answers nil, as the platform's do. The document
+/// controller's init fails through setDocumentControllerInitFails() instead.
+/// A count given before is replaced; reset() clears it.
 VOSKARCOCOA_EXPORT void failNextCreations(int count);
+/// Only the Create call at this position from now fails: 1 is the next one,
+/// 2 the one after it; the others succeed.
+///
+/// The Create calls are those of failNextCreations(), and each of them
+/// counts for both controls. A position below 1 asks for none; a position
+/// given before is replaced; reset() clears it.
+VOSKARCOCOA_EXPORT void failNthCreation(int position);
 
 /// Releases what was autoreleased with no pool of the host's open.
 ///
