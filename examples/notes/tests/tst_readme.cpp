@@ -134,11 +134,14 @@ TEST_F(ReadmeBeyondTheOriginalClasses, ImagesCrossBothWays)
     EXPECT_EQ(aboutBox->iconPixmap().size(), QSize(64, 64));
 }
 
-// The broker's lines, as they stand there: a stale bookmark renewed, one that
-// no longer resolves asked for again.
+// The broker's lines, as they stand there: a stale bookmark of a moved folder
+// renewed and the folder followed, one that no longer resolves asked for
+// again.
 class ReadmeBroker : public PlatformTest, public ::testing::WithParamInterface<bool>
 {
 protected:
+    QString notesFolder;
+
     void keepFolder(QSettings &settings, const QString &path, QWidget *window)
     {
         CocoaDocumentController *documents = CocoaDocumentController::instance();
@@ -147,7 +150,8 @@ protected:
         if (documents->resolveBookmarkWithRenewal(path, settings.value("bookmark").toString(), &stale, &renewed)) {
             if (stale && !renewed.isEmpty())
                 settings.setValue("bookmark", renewed); // the next launch resolves it, no longer stale
-            documents->startAccessingSecurityScopedResource(path);
+            if (documents->startAccessingSecurityScopedResource(path)) // the path it was resolved with
+                notesFolder = documents->resolvedSecurityScopedPath(path); // where the folder is now
         } else {
             const QString again = CocoaFileDialog::requestDirectoryAccess(window, path, "Choose the folder again.");
             if (!again.isNull())
@@ -174,6 +178,7 @@ TEST_P(ReadmeBroker, RenewsOrAsksAgain)
     keepFolder(settings, path, nullptr);
 
     ASSERT_EQ(openPanelRuns().size(), damaged ? 1u : 0u);
+    EXPECT_EQ(notesFolder, damaged ? QString() : QStringLiteral("/Users/me/Moved"));
     if (damaged)
         EXPECT_EQ(openPanelRuns()[0].settings.message, std::optional<std::u16string>(u"Choose the folder again."));
     else

@@ -285,5 +285,8 @@ std::vector<std::vector<FileViewerItemSeen>> fileViewerSelections() { return s_s
 QImage applicationIconWindowImage() { return QImage(); }
 // Only the platform decides that a bookmark is stale.
 void setBookmarkStale(const QString &, bool) { }
+// The platform finds the item on disk itself.
+void bookmarkedItemMoved(const QString &, const QString &) { }
+void bookmarkedItemDeleted(const QString &) { }
 
 } // namespace probe

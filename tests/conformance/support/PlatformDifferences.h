@@ -35,6 +35,7 @@ enum class Difference {
     NoApplicationIcon,
     StalenessIsThePlatformsOwn,
     StaleBookmarksAreStandIns,
+    BookmarkedItemsToldByTheSuite,
     PanelMessageIsNotKept,
 };
 
