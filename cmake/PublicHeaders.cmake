@@ -12,6 +12,7 @@ set(VOSKARCOCOA_PUBLIC_HEADERS
     CocoaFullScreen.h
     CocoaFullScreenDelegate.h
     CocoaImage.h
+    CocoaRelease.h
     CocoaString.h
     CocoaUtils.h
     VoskarCocoaGlobal.h

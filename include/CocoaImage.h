@@ -56,6 +56,8 @@
 /// All operations are static, on the GUI thread only.
 ///
 /// \code
+/// #include <CocoaRelease.h> // CFRelease() on every backend
+///
 /// NSImage *image = CocoaImage::toNSImage(QImage(":/badge.png"));
 /// [button setImage:image];   // the button retains it
 /// CFRelease(image);          // the Create rule: ours to release

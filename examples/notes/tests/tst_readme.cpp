@@ -1,9 +1,8 @@
 // The framework's README as a host reads it: its short host test as it
 // stands there, and its open panel's lines and those of the classes beyond
 // the original ones in cases of their own.
-// The native services (CFRelease) come before Qt's headers, as Qt 5 on
-// macOS asks.
-#include <CocoaRuntime.h>
+// The kit comes before Qt's headers, as Qt 5 on macOS asks; the release
+// after them, as it may.
 #include <CocoaSimulationTest.h>
 
 #include <CocoaActivity.h>
@@ -11,6 +10,7 @@
 #include <CocoaDocumentController.h>
 #include <CocoaFileDialog.h>
 #include <CocoaImage.h>
+#include <CocoaRelease.h>
 #include <CocoaUtils.h>
 
 #include <QtCore/QSettings>

@@ -11,6 +11,7 @@
 #include <CocoaFullScreen.h>
 #include <CocoaFullScreenDelegate.h>
 #include <CocoaImage.h>
+#include <CocoaRelease.h>
 #include <CocoaString.h>
 #include <CocoaUtils.h>
 #include <VoskarCocoaGlobal.h>
