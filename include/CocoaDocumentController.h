@@ -142,15 +142,18 @@ public:
     ///
     /// The text is the platform's application-scoped bookmark in Base64
     /// (QByteArray::toBase64()), one line of ASCII. It can be made at any time
-    /// and registers nothing. Needs an autorelease pool.
+    /// and registers nothing. A bookmark the platform gives together with an
+    /// error is no bookmark: the text is null then too. Needs an autorelease
+    /// pool.
     QString createAppScopedBoookmark(const QString &path) const;
     /// Registers the bookmark of a stored text under the path, exactly as
     /// given.
     ///
     /// True at once for a path registered before, whatever the text: the
     /// registration keeps its URL and its count of starts. False, registering
-    /// nothing, when the platform cannot resolve the text; the text carries no
-    /// check of its own, so damaged text shows only so. The path is the key
+    /// nothing, when the platform cannot resolve the text, a URL it gives
+    /// together with an error included; the text carries no check of its
+    /// own, so damaged text shows only so. The path is the key
     /// as given (a trailing slash or another letter case is another key), even
     /// when the bookmark now resolves to another place. Resolving starts no
     /// access. Needs an autorelease pool.
