@@ -565,6 +565,8 @@ TEST_P(NextLaunchRunner, ReportsTheNextLaunchsResult)
     presetRecentDocumentList(QStringList{QStringLiteral("/Users/me/kept.txt")});
     setenv(kSubjectVariable, c.part, 1);
     const FreshProcessResult result = runNextLaunch(c.testName, c.timeoutSeconds);
+    EXPECT_EQ(liveObjects(), std::vector<std::string>());
+    EXPECT_EQ(faults(), std::vector<std::string>());
     reset();
     EXPECT_EQ(result.started, c.started);
     EXPECT_EQ(result.exitCode, c.exitCode);
