@@ -93,6 +93,8 @@
 ///
 /// \code
 /// // Manual reference counting, or a .cpp file
+/// #include <CocoaRelease.h> // CFRelease() on every backend
+///
 /// NSImage *image = CocoaImage::toNSImage(QImage(":/badge.png"));
 /// [button setImage:image];   // the button retains it
 /// [image release];           // ours to release; CFRelease(image) in C++

@@ -328,5 +328,8 @@ NSImage *createDisplayP3Image(int width, int height, const std::vector<std::uint
 }
 // Only the platform decides that a bookmark is stale.
 void setBookmarkStale(const QString &, bool) { }
+// The platform finds the item on disk itself.
+void bookmarkedItemMoved(const QString &, const QString &) { }
+void bookmarkedItemDeleted(const QString &) { }
 
 } // namespace probe

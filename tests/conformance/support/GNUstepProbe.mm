@@ -252,6 +252,10 @@ void setBookmarkStale(const QString &path, bool stale)
     [NSURL setVoskarCocoaBookmarksStale:stale ? YES : NO forPath:toNative(path)];
 }
 
+// The stand-in finds the item on disk itself.
+void bookmarkedItemMoved(const QString &, const QString &) { }
+void bookmarkedItemDeleted(const QString &) { }
+
 } // namespace probe
 
 // GNUstep's NSURL has no -hasDirectoryPath.

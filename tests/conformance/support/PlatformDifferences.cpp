@@ -78,11 +78,14 @@ const Entry kDifferences[] = {
     {Difference::BookmarksAreStandIns,
      "a security-scoped bookmark finds its item again in a later launch, after a move too, and starting access "
      "opens the sandbox's grant, which may be refused",
-     "GNUstep has neither bookmarks nor a sandbox: the stand-in's bookmark is a tag and the URL, a moved item "
-     "is not followed, and starting access to a file URL always succeeds",
-     "the framework's side: the stored text is Base64, resolves in a fresh controller to the same path, "
-     "access is counted per path and stopped when the registration is replaced, and text that is no "
-     "bookmark registers nothing; the stand-in itself is checked by tst_gnustepstandins",
+     "GNUstep has neither bookmarks nor a sandbox: the stand-in's bookmark is a tag, the item's device and "
+     "inode, when it was made and the URL; an item no longer at its path is looked for by device and inode "
+     "below the nearest folder of that path that still exists, two levels deep, and starting access to a "
+     "file URL always succeeds",
+     "the framework's side: the stored text is Base64, resolves in a fresh controller to the same path, or "
+     "to where a moved or renamed item is now, access is counted per path and stopped when the registration "
+     "is replaced, and text that is no bookmark, or of a deleted item, registers nothing; the stand-in itself "
+     "is checked by tst_gnustepstandins",
      false, true, false},
     {Difference::PlatformMadeStringsAreCopied,
      "strings the platform makes itself may keep UTF-16 units and hand them out directly",
@@ -133,8 +136,7 @@ const Entry kDifferences[] = {
      "-[NSWorkspace activateFileViewerSelectingURLs:] brings the Finder forward with the items selected",
      "GNUstep lacks the call, and its -selectFile:inFileViewerRootedAtPath: answers NO with no file viewer "
      "installed: the stand-in keeps the selection as the viewer would have received it, and shows nothing",
-     "the stand-in's selection: each URL's path, and its directory flag as the disk has it", false, true,
-     false},
+     "the stand-in's selection: each URL's path, and its directory flag as the disk has it", false, true, false},
     {Difference::FileViewerSelectionNoted,
      "-[NSWorkspace activateFileViewerSelectingURLs:] brings the Finder forward with the items selected",
      "the Finder's selection cannot be read by a test program: the suite notes the call's URLs and stops it "
@@ -201,6 +203,12 @@ const Entry kDifferences[] = {
      "GNUstep has no bookmarks: the stand-in flags the bookmarks of a path stale while the suite marks it so, "
      "the renewed one too",
      "the renewed text resolves without staleness once the mark is taken away", false, true, false},
+    {Difference::BookmarkedItemsToldByTheSuite,
+     "a security-scoped bookmark finds its item again after a move or a rename, and no longer resolves once "
+     "the item is deleted",
+     "the simulated platform has no disk: the suite tells it where the item went (moveBookmarkedItem) or that "
+     "it is gone (removeBookmarkedItem), as it changes the disk",
+     "the resolved path is where the suite moved the item, and a deleted item registers nothing", true, false, false},
     {Difference::PanelMessageIsNotKept, "-[NSSavePanel setMessage:] shows the text in the panel, and -message gives it",
      "GNUstep's panel takes the message and forgets it: nothing is shown and -message answers nil",
      "the message reaches the panel's -setMessage: before its run (the probe notes it there), and the panel "

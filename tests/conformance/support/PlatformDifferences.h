@@ -40,6 +40,7 @@ enum class Difference {
     BitmapDrawingIsAStandIn,
     StalenessIsThePlatformsOwn,
     StaleBookmarksAreStandIns,
+    BookmarkedItemsToldByTheSuite,
     PanelMessageIsNotKept,
 };
 

@@ -189,6 +189,11 @@ BitmapSeen firstBitmapOf(NSImage *image);
 // suite can make them so: not on macOS, where only the platform decides
 // (Difference::StalenessIsThePlatformsOwn).
 void setBookmarkStale(const QString &path, bool stale);
+// The suite has moved (or renamed) the bookmarked item at `from` to `to` on
+// disk, or deleted the one at `path`: the platform sees that for itself,
+// except where it has no disk (Difference::BookmarkedItemsToldByTheSuite).
+void bookmarkedItemMoved(const QString &from, const QString &to);
+void bookmarkedItemDeleted(const QString &path);
 
 } // namespace probe
 

@@ -244,6 +244,11 @@ BitmapSeen firstBitmapOf(NSImage *image)
     return seen;
 }
 void setBookmarkStale(const QString &path, bool stale) { CocoaSimulation::setBookmarkStale(toU16(path), stale); }
+void bookmarkedItemMoved(const QString &from, const QString &to)
+{
+    CocoaSimulation::moveBookmarkedItem(toU16(from), toU16(to));
+}
+void bookmarkedItemDeleted(const QString &path) { CocoaSimulation::removeBookmarkedItem(toU16(path)); }
 
 } // namespace probe
 

@@ -15,6 +15,7 @@
 #include <CocoaImage.h>
 #include <CocoaOpenRecentMenu.h>
 #include <CocoaOpenRequests.h>
+#include <CocoaRelease.h>
 #include <CocoaString.h>
 #include <CocoaUtils.h>
 #include <VoskarCocoaGlobal.h>
