@@ -15,6 +15,9 @@ set(VOSKARCOCOA_PUBLIC_HEADERS
     CocoaFullScreenDelegate.h
     CocoaImage.h
     CocoaLoginItem.h
+    CocoaOpenRecentMenu.h
+    CocoaOpenRequests.h
+    CocoaRelease.h
     CocoaString.h
     CocoaUtils.h
     CocoaWindowTabbing.h

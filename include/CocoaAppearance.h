@@ -98,7 +98,8 @@ public:
 
     /// The user's accent colour (-[NSColor controlAccentColor]) in sRGB,
     /// alpha included; an invalid colour before 10.14, or when the platform
-    /// cannot give it in sRGB.
+    /// cannot give it in sRGB. Where the platform manages no colour (GNUstep
+    /// has no sRGB space), the colour as it is.
     static QColor accentColor();
 
     /// Whether the user asked the display for more contrast

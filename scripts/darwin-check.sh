@@ -24,7 +24,9 @@
 # (darwin-objcxx.sh, Qt 5 and Qt 6), the suite's census warm-up checked
 # against every message of the seam (darwin-census.sh), each executable's
 # native services found in what it links (darwin-link-parity.sh), and the
-# seam check on Mach-O objects (darwin-macho.sh).
+# seam check on Mach-O objects (darwin-macho.sh). Last, configures that choose
+# no architectures, with lipo's answers stood in for, must build those every
+# binary they link has (darwin-architectures.sh).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 source "$root/scripts/lib/build.sh"
@@ -49,6 +51,7 @@ source "$root/scripts/lib/darwin-objcxx.sh"
 source "$root/scripts/lib/darwin-link-parity.sh"
 source "$root/scripts/lib/darwin-macho.sh"
 source "$root/scripts/lib/darwin-census.sh"
+source "$root/scripts/lib/darwin-architectures.sh"
 
 # The generated headers of a cocoa configuration.
 project_version=$(sed -n 's/^project(VoskarCocoa VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
@@ -270,11 +273,13 @@ if [[ " ${versions[*]} " == *" 5 "* ]]; then
     darwin_toolchain
     apple_configure
     model_checks
+    architectures_check
 fi
 
 if [ -z "$(ls -A "$scratch/failures")" ]; then
     echo "darwin-check: every file compiles as on Darwin; the Apple configure generates what macOS needs;"
-    echo "the census warm-up meets the seam; every executable links; the seam check reads Mach-O"
+    echo "the census warm-up meets the seam; every executable links; the seam check reads Mach-O;"
+    echo "each build is for what all it links has"
     exit 0
 fi
 cat "$scratch/failures"/*

@@ -7,6 +7,7 @@
 #include "CocoaAppearanceServices.h"
 #include "CocoaApplication.h"
 #include "CocoaAutoReleasePool.h"
+#include "CocoaImages.h"
 #include "CocoaRuntime.h"
 #include "CocoaString.h"
 #include "NativeWindows.h"
@@ -82,11 +83,15 @@ bool CocoaAppearance::setWindowAppearance(QWidget *window, Appearance appearance
     return true;
 }
 
+// Where the platform manages no colour (GNUstep: no sRGB space) the colour is
+// taken as it is, as images are.
 QColor CocoaAppearance::accentColor()
 {
     const CocoaAutoReleasePool pool;
-    NSColor *accent
-        = objc::colorUsingColorSpace(objc::NSColor_controlAccentColor(), objc::NSColorSpace_sRGBColorSpace());
+    NSColor *accent = objc::NSColor_controlAccentColor();
+    NSColorSpace *sRGB = objc::NSColorSpace_sRGBColorSpace();
+    if (sRGB)
+        accent = objc::colorUsingColorSpace(accent, sRGB);
     if (!accent)
         return QColor();
     double red = 0, green = 0, blue = 0, alpha = 0;

@@ -48,8 +48,6 @@ NSColor *NSColor_controlAccentColor()
     return nil;
 }
 
-NSColorSpace *NSColorSpace_sRGBColorSpace() { return [NSColorSpace sRGBColorSpace]; }
-
 NSColor *colorUsingColorSpace(NSColor *color, NSColorSpace *space) { return [color colorUsingColorSpace:space]; }
 
 void getRed_green_blue_alpha(NSColor *color, double *red, double *green, double *blue, double *alpha)

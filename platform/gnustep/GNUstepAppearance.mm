@@ -34,7 +34,7 @@ NSString *const kEffectiveAppearance = @"effectiveAppearance";
 // an object a host could be thought to have left behind.
 std::string s_systemName = "NSAppearanceNameAqua";
 std::string s_applicationName; // empty: it follows the system
-double s_accent[4] = {0, 0.478, 1, 1}; // the platform's default, in sRGB
+double s_accent[4] = {0, 0.478, 1, 1}; // the platform's default, calibrated RGB
 BOOL s_increasedContrast = NO;
 
 std::string utf8Of(NSString *name) { return name ? [name UTF8String] : ""; }
@@ -154,22 +154,12 @@ std::string windowsName(NSWindow *window)
 
 + (void)setVoskarCocoaControlAccentColor:(NSColor *)color
 {
-    NSColor *rgb = [color colorUsingColorSpace:[NSColorSpace genericRGBColorSpace]];
+    NSColor *rgb = [color colorUsingColorSpaceName:NSCalibratedRGBColorSpace];
     CGFloat components[4] = {0, 0, 0, 0};
     [rgb getRed:&components[0] green:&components[1] blue:&components[2] alpha:&components[3]];
     for (int i = 0; i < 4; ++i)
         s_accent[i] = components[i];
     [[NSNotificationCenter defaultCenter] postNotificationName:NSSystemColorsDidChangeNotification object:nil];
-}
-
-@end
-
-// GNUstep keeps no colour profiles: its calibrated RGB space stands for sRGB.
-@implementation NSColorSpace (VoskarCocoaAppearance)
-
-+ (NSColorSpace *)sRGBColorSpace
-{
-    return [NSColorSpace genericRGBColorSpace];
 }
 
 @end

@@ -38,9 +38,8 @@ VOSKARCOCOA_PLATFORM_API NSString *bestMatchFromAppearancesWithNames(NSAppearanc
 
 // The user's accent colour, autoreleased; nil before 10.14.
 VOSKARCOCOA_PLATFORM_API NSColor *NSColor_controlAccentColor();
-// The platform's own, not retained.
-VOSKARCOCOA_PLATFORM_API NSColorSpace *NSColorSpace_sRGBColorSpace();
-// The colour in that space, autoreleased; nil when it cannot be given there.
+// The colour in that space (NSColorSpace_sRGBColorSpace() of CocoaImages.h),
+// autoreleased; nil when it cannot be given there.
 VOSKARCOCOA_PLATFORM_API NSColor *colorUsingColorSpace(NSColor *color, NSColorSpace *space);
 // The components of a colour of an RGB space, 0 to 1 (CGFloat, a double on
 // every 64-bit platform).

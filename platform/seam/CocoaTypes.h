@@ -53,6 +53,8 @@
     X(NSImage, NSObject) \
     X(NSImageRep, NSObject) \
     X(NSBitmapImageRep, NSImageRep) \
+    X(NSColorSpace, NSObject) \
+    X(NSGraphicsContext, NSObject) \
     X(NSView, NSObject) \
     X(NSDockTile, NSObject) \
     X(NSWindow, NSObject) \
@@ -68,8 +70,8 @@
     X(NSBundle, NSObject) \
     X(NSAppearance, NSObject) \
     X(NSColor, NSObject) \
-    X(NSColorSpace, NSObject) \
-    X(SMAppService, NSObject)
+    X(SMAppService, NSObject) \
+    X(NSFileManager, NSObject)
 
 #if defined(VOSKARCOCOA_BACKEND_SIMULATION)
 

@@ -7,6 +7,7 @@
 #include "CocoaRuntime.h"
 #include "CocoaText.h"
 #include "SimulationApplicationModel.h"
+#include "SimulationImagesModel.h"
 #include "SimulationNotificationsModel.h"
 #include "SimulationValuesModel.h"
 #include "SimulationWindowsModel.h"
@@ -33,10 +34,6 @@ public:
 
     const double components[4];
     const bool inSRGB;
-};
-
-class ColorSpace final : public NSColorSpace
-{
 };
 
 const std::u16string kEffectiveAppearance = u"effectiveAppearance";
@@ -186,21 +183,15 @@ NSColor *NSColor_controlAccentColor()
     return sim::createAutoreleased<Color>("NSColor", appearanceState().accent, false);
 }
 
-NSColorSpace *NSColorSpace_sRGBColorSpace()
-{
-    journal("+[NSColorSpace sRGBColorSpace]");
-    if (!appearanceState().sRGB)
-        appearanceState().sRGB = sim::createPlatformOwned<ColorSpace>("NSColorSpace");
-    return appearanceState().sRGB;
-}
-
 NSColor *colorUsingColorSpace(NSColor *color, NSColorSpace *space)
 {
     if (!color)
         return nullptr;
     journal("-[NSColor colorUsingColorSpace:]", [=] { return Arguments{sim::describe(color), sim::describe(space)}; });
     const Color *c = sim::receiverAs<Color>("-[NSColor colorUsingColorSpace:]", color);
-    if (!c || !sim::receiverAs<ColorSpace>("-[NSColor colorUsingColorSpace:]", space))
+    const auto *target = sim::receiverAs<sim::images::ColorSpaceObject>("-[NSColor colorUsingColorSpace:]", space);
+    // The accent colour is kept as sRGB: only that space is modelled.
+    if (!c || !target || target->space != CocoaSimulation::ColorSpace::SRGB)
         return nullptr;
     return sim::createAutoreleased<Color>("NSColor", c->components, true);
 }

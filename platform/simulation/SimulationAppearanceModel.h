@@ -32,7 +32,6 @@ struct AppearanceState
     std::map<std::u16string, Appearance *> named;
     double accent[4] = {0, 0.478, 1, 1};
     bool increasedContrast = false;
-    NSColorSpace *sRGB = nullptr;
 };
 
 inline AppearanceState &appearanceState() { return sim::serviceState<AppearanceState>(); }

@@ -1,9 +1,8 @@
 // The framework's README as a host reads it: its short host test as it
 // stands there, and its open panel's lines and those of the classes beyond
 // the original ones in cases of their own.
-// The native services (CFRelease) come before Qt's headers, as Qt 5 on
-// macOS asks.
-#include <CocoaRuntime.h>
+// The kit comes before Qt's headers, as Qt 5 on macOS asks; the release
+// after them, as it may.
 #include <CocoaSimulationTest.h>
 
 #include <CocoaActivity.h>
@@ -11,11 +10,20 @@
 #include <CocoaDocumentController.h>
 #include <CocoaFileDialog.h>
 #include <CocoaImage.h>
+#include <CocoaOpenRecentMenu.h>
+#include <CocoaOpenRequests.h>
+#include <CocoaRelease.h>
 #include <CocoaUtils.h>
 
+#include <QAction>
+#include <QtCore/QCoreApplication>
+#include <QtCore/QFile>
 #include <QtCore/QSettings>
 #include <QtCore/QTemporaryDir>
+#include <QtGui/QDesktopServices>
+#include <QtGui/QFileOpenEvent>
 #include <QtGui/QPixmap>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QMessageBox>
 
 #include <memory>
@@ -134,11 +142,84 @@ TEST_F(ReadmeBeyondTheOriginalClasses, ImagesCrossBothWays)
     EXPECT_EQ(aboutBox->iconPixmap().size(), QSize(64, 64));
 }
 
-// The broker's lines, as they stand there: a stale bookmark renewed, one that
-// no longer resolves asked for again.
+// What the README's lines of the open requests and the Open Recent menu call.
+class NotesWindow : public QWidget
+{
+public:
+    bool loadNote(const QString &path)
+    {
+        notes << path;
+        return true;
+    }
+    void openLink(const QUrl &url) { links << url; }
+
+    QStringList notes;
+    QList<QUrl> links;
+};
+
+void sendOpen(const QUrl &url)
+{
+    QFileOpenEvent event(url);
+    QCoreApplication::sendEvent(qApp, &event);
+}
+
+TEST_F(ReadmeBeyondTheOriginalClasses, OpenRequestsWaitForTheWindow)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString early = folder.filePath(QStringLiteral("early.txt"));
+    const QString later = folder.filePath(QStringLiteral("later.txt"));
+
+    CocoaOpenRequests requests({"voskarnotes"}); // before exec(): the launch's files come in its first turns
+    sendOpen(QUrl::fromLocalFile(early));
+    NotesWindow window;
+    // ... once the window exists:
+    const auto openWaiting = [&] {
+        for (const QUrl &url : requests.takeRequests()) {
+            if (url.isLocalFile())
+                window.loadNote(url.toLocalFile());
+            else
+                window.openLink(url);
+        }
+    };
+    QObject::connect(&requests, &CocoaOpenRequests::requestArrived, &window, openWaiting);
+    openWaiting(); // what came before the window
+
+    EXPECT_EQ(window.notes, QStringList{early});
+    sendOpen(QUrl::fromLocalFile(later));
+    EXPECT_TRUE(QDesktopServices::openUrl(QUrl(QStringLiteral("voskarnotes://note/7"))));
+    EXPECT_EQ(window.notes, (QStringList{early, later}));
+    EXPECT_EQ(window.links, QList<QUrl>{QUrl(QStringLiteral("voskarnotes://note/7"))});
+}
+
+TEST_F(ReadmeBeyondTheOriginalClasses, OpenRecentMenuOpensTheChosenNote)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString note = folder.filePath(QStringLiteral("note.txt"));
+    QFile file(note);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    presetRecentDocumentList(QStringList{note});
+    NotesWindow window;
+    QMenu menuBar;
+    QMenu *fileMenu = &menuBar;
+
+    auto *recent = new CocoaOpenRecentMenu(fileMenu->addMenu("Open Recent")); // a child of its menu
+    QObject::connect(recent, &CocoaOpenRecentMenu::documentChosen, &window, &NotesWindow::loadNote);
+
+    emit recent->menu()->aboutToShow();
+    recent->menu()->actions().first()->trigger();
+    EXPECT_EQ(window.notes, QStringList{note});
+}
+
+// The broker's lines, as they stand there: a stale bookmark of a moved folder
+// renewed and the folder followed, one that no longer resolves asked for
+// again.
 class ReadmeBroker : public PlatformTest, public ::testing::WithParamInterface<bool>
 {
 protected:
+    QString notesFolder;
+
     void keepFolder(QSettings &settings, const QString &path, QWidget *window)
     {
         CocoaDocumentController *documents = CocoaDocumentController::instance();
@@ -147,7 +228,8 @@ protected:
         if (documents->resolveBookmarkWithRenewal(path, settings.value("bookmark").toString(), &stale, &renewed)) {
             if (stale && !renewed.isEmpty())
                 settings.setValue("bookmark", renewed); // the next launch resolves it, no longer stale
-            documents->startAccessingSecurityScopedResource(path);
+            if (documents->startAccessingSecurityScopedResource(path)) // the path it was resolved with
+                notesFolder = documents->resolvedSecurityScopedPath(path); // where the folder is now
         } else {
             const QString again = CocoaFileDialog::requestDirectoryAccess(window, path, "Choose the folder again.");
             if (!again.isNull())
@@ -174,6 +256,7 @@ TEST_P(ReadmeBroker, RenewsOrAsksAgain)
     keepFolder(settings, path, nullptr);
 
     ASSERT_EQ(openPanelRuns().size(), damaged ? 1u : 0u);
+    EXPECT_EQ(notesFolder, damaged ? QString() : QStringLiteral("/Users/me/Moved"));
     if (damaged)
         EXPECT_EQ(openPanelRuns()[0].settings.message, std::optional<std::u16string>(u"Choose the folder again."));
     else

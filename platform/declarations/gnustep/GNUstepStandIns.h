@@ -47,8 +47,24 @@ enum { NSURLBookmarkCreationWithSecurityScope = 1 << 11 };
 + (NSArray *)openActivities;
 @end
 
+// GNUstep 0.29 has no colour management: no sRGB colour space, no bitmap's
+// NSColorSpace, no retagging or conversion.
+typedef NSInteger NSColorRenderingIntent;
+enum { NSColorRenderingIntentDefault = 0 };
+
+@interface NSColorSpace (VoskarCocoaColorSpaces)
++ (NSColorSpace *)sRGBColorSpace;
+@end
+
+@interface NSBitmapImageRep (VoskarCocoaColorSpaces)
+- (NSColorSpace *)colorSpace;
+- (NSBitmapImageRep *)bitmapImageRepByRetaggingWithColorSpace:(NSColorSpace *)space;
+- (NSBitmapImageRep *)bitmapImageRepByConvertingToColorSpace:(NSColorSpace *)space
+                                             renderingIntent:(NSColorRenderingIntent)intent;
+@end
+
 // Appearances (macOS 10.14): GNUstep has NSAppearance, but none on the
-// application or its windows, no accent colour and no sRGB space.
+// application or its windows, and no accent colour.
 @interface NSApplication (VoskarCocoaAppearance)
 - (NSAppearance *)appearance;
 - (void)setAppearance:(NSAppearance *)appearance;
@@ -69,10 +85,6 @@ enum { NSURLBookmarkCreationWithSecurityScope = 1 << 11 };
 // The stand-in's own control: the accent colour from now on; posts
 // NSSystemColorsDidChangeNotification.
 + (void)setVoskarCocoaControlAccentColor:(NSColor *)color;
-@end
-
-@interface NSColorSpace (VoskarCocoaAppearance)
-+ (NSColorSpace *)sRGBColorSpace;
 @end
 
 @interface NSWorkspace (VoskarCocoaAccessibility)

@@ -35,7 +35,8 @@
 //
 // There is no event loop: a base pool of the accounting's own stands for its
 // pool, below every scope of the host, and is drained before counting while
-// no NSAutoreleasePool of the host is open above it.
+// no NSAutoreleasePool of the host is open above it, until a program that
+// checks what needs no pool ends it (nativeEndBasePool).
 #import <AppKit/AppKit.h>
 #import <Foundation/Foundation.h>
 #import <ServiceManagement/ServiceManagement.h>
@@ -330,6 +331,10 @@ void meetTheWorkspace()
     [[workspace iconForFileType:NSFileTypeForHFSTypeCode('APPL')] TIFFRepresentation];
 #pragma clang diagnostic pop
     [[workspace iconForFile:@"/System/Applications/TextEdit.app"] TIFFRepresentation];
+    // A document's name and icon, as the Open Recent menu shows them.
+    NSString *document = @"/System/Library/CoreServices/SystemVersion.plist";
+    [[NSFileManager defaultManager] displayNameAtPath:document];
+    [[workspace iconForFile:document] TIFFRepresentation];
 }
 
 void meetTheText()
@@ -464,6 +469,24 @@ void meetTheDockTile()
 
 // A bitmap as the framework makes one, in an image, and read back from the
 // image's TIFF data.
+// What reading a bitmap of another colour space or layout sends: its colour
+// space retagged and converted to sRGB, and it drawn into a bitmap context.
+void meetTheColourSpacesOf(NSBitmapImageRep *bitmap)
+{
+    NSColorSpace *sRGB = [NSColorSpace sRGBColorSpace];
+    [bitmap colorSpaceName];
+    [[bitmap colorSpace] isEqual:sRGB];
+    [bitmap bitmapImageRepByRetaggingWithColorSpace:sRGB];
+    NSBitmapImageRep *converted = [bitmap bitmapImageRepByConvertingToColorSpace:sRGB
+                                                                 renderingIntent:NSColorRenderingIntentDefault];
+    if (!converted)
+        return;
+    [NSGraphicsContext saveGraphicsState];
+    [NSGraphicsContext setCurrentContext:[NSGraphicsContext graphicsContextWithBitmapImageRep:converted]];
+    [bitmap drawInRect:NSMakeRect(0, 0, 2, 2)];
+    [NSGraphicsContext restoreGraphicsState];
+}
+
 void meetTheImages()
 {
     NSBitmapImageRep *bitmap = [[NSBitmapImageRep alloc] initWithBitmapDataPlanes:nullptr
@@ -483,6 +506,7 @@ void meetTheImages()
     [bitmap bitsPerPixel];
     [bitmap bitmapFormat];
     [bitmap setSize:NSMakeSize(1, 1)];
+    meetTheColourSpacesOf(bitmap);
     NSImage *image = [[NSImage alloc] initWithSize:[bitmap size]];
     [image addRepresentation:bitmap];
     [bitmap release];
@@ -603,7 +627,7 @@ void startOnce()
 // unless a scope of the host is open above it.
 void drainBasePool()
 {
-    if (!s_hostPools->empty())
+    if (!s_basePool || !s_hostPools->empty())
         return;
     objc_autoreleasePoolPop(s_basePool);
     s_basePool = objc_autoreleasePoolPush();
@@ -650,6 +674,14 @@ std::vector<std::string> nativeFaults()
 {
     startOnce();
     return *s_faults;
+}
+
+void nativeEndBasePool()
+{
+    startOnce();
+    drainBasePool();
+    objc_autoreleasePoolPop(s_basePool);
+    s_basePool = nullptr; // for good
 }
 
 void nativeResetAccounting()

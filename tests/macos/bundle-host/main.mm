@@ -13,6 +13,9 @@
 #include <CocoaFullScreen.h>
 #include <CocoaFullScreenDelegate.h>
 #include <CocoaImage.h>
+#include <CocoaOpenRecentMenu.h>
+#include <CocoaOpenRequests.h>
+#include <CocoaRelease.h>
 #include <CocoaString.h>
 #include <CocoaUtils.h>
 #include <VoskarCocoaGlobal.h>
