@@ -32,6 +32,9 @@ QT_END_NAMESPACE
 /// and "Enter Full Screen" in the View menu (NSFullScreenMenuItemEverywhere).
 /// They go into the defaults' registration domain: nothing is written to the
 /// user's preferences, and a launch that does not set them has them all.
+/// Neither these calls nor setAutomaticTabbingAllowed() make the shared
+/// application (as a CocoaAutoReleasePool does), which on macOS the
+/// QApplication makes itself.
 ///
 /// \code
 /// int main(int argc, char **argv)

@@ -174,6 +174,15 @@ INSTANTIATE_TEST_SUITE_P(
                                 true}),
     [](const ::testing::TestParamInfo<ItemsCase> &info) { return info.param.name; });
 
+// Called in main() before the QApplication, which makes the application.
+TEST_F(WindowTabbingTest, TheApplicationWideCallsLeaveTheApplicationUnmade)
+{
+    CocoaWindowTabbing::setAutomaticTabbingAllowed(false);
+    CocoaWindowTabbing::setAutomaticMenuItems(CocoaWindowTabbing::DictationItem);
+    CocoaWindowTabbing::automaticMenuItems();
+    EXPECT_EQ(callsNamed("NSApplicationLoad") + callsNamed("+[NSApplication sharedApplication]"), 0);
+}
+
 TEST_F(WindowTabbingTest, ALaunchThatSetsNoneShowsThemAll)
 {
     EXPECT_EQ(CocoaWindowTabbing::automaticMenuItems(), CocoaWindowTabbing::AllAutomaticMenuItems);

@@ -13,8 +13,13 @@ CocoaAppearanceDelegate::CocoaAppearanceDelegate() : m_observer(nullptr)
 }
 
 // The last reference: the observer stops observing and drops what it had yet
-// to tell before the delegate's memory is given back.
-CocoaAppearanceDelegate::~CocoaAppearanceDelegate() { objc::release(m_observer); }
+// to tell before the delegate's memory is given back. Key-value observing
+// may autorelease as it lets go.
+CocoaAppearanceDelegate::~CocoaAppearanceDelegate()
+{
+    const CocoaAutoReleasePool pool;
+    objc::release(m_observer);
+}
 
 void CocoaAppearanceDelegate::applicationAppearanceChanged(CocoaAppearance::Appearance) { }
 

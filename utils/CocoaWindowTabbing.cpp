@@ -30,6 +30,20 @@ const CocoaWindowTabbing::AutomaticMenuItem kItems[]
 
 BOOL toBOOL(bool flag) { return flag ? YES : NO; }
 
+// A pool of the call's own that leaves the shared application unmade, as
+// these calls come before the QApplication, which on macOS makes its own.
+class DefaultsPool
+{
+public:
+    DefaultsPool() : m_pool(objc::init(objc::NSAutoreleasePool_alloc())) { }
+    ~DefaultsPool() { objc::release(m_pool); }
+    DefaultsPool(const DefaultsPool &) = delete;
+    DefaultsPool &operator=(const DefaultsPool &) = delete;
+
+private:
+    NSAutoreleasePool *const m_pool;
+};
+
 } // namespace
 
 void CocoaWindowTabbing::setAutomaticTabbingAllowed(bool allowed)
@@ -82,7 +96,7 @@ QString CocoaWindowTabbing::tabbingIdentifier(QWidget *window)
 
 void CocoaWindowTabbing::setAutomaticMenuItems(AutomaticMenuItems shown)
 {
-    const CocoaAutoReleasePool pool;
+    const DefaultsPool pool;
     NSUserDefaults *defaults = objc::NSUserDefaults_standardUserDefaults();
     for (AutomaticMenuItem item : kItems) {
         const bool hidden = !shown.testFlag(item);
@@ -95,7 +109,7 @@ void CocoaWindowTabbing::setAutomaticMenuItems(AutomaticMenuItems shown)
 // A default with no value leaves its item in.
 CocoaWindowTabbing::AutomaticMenuItems CocoaWindowTabbing::automaticMenuItems()
 {
-    const CocoaAutoReleasePool pool;
+    const DefaultsPool pool;
     NSUserDefaults *defaults = objc::NSUserDefaults_standardUserDefaults();
     AutomaticMenuItems shown;
     for (AutomaticMenuItem item : kItems) {

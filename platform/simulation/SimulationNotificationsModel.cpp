@@ -119,6 +119,14 @@ NSNotificationCenter *sim::workspaceNotificationCenter()
 
 namespace {
 
+// What the platform's key-value observing autoreleases as an observer begins
+// or ends, as a classic implementation does.
+class ObservationInfo final : public NSObject
+{
+};
+
+void noteObservationChange() { sim::createAutoreleased<ObservationInfo>("NSKeyValueObservationInfo"); }
+
 bool sameObserving(const KeyValueEntry &a, const KeyValueEntry &b)
 {
     return a.object == b.object && a.observer == b.observer && a.keyPath == b.keyPath && a.context == b.context;
@@ -214,6 +222,7 @@ void addObserver_forKeyPath_options_context(NSObject *object, NSObject *observer
         return;
     }
     notificationState().keyValueEntries.push_back(KeyValueEntry{object, observer, path->units.str(), context});
+    noteObservationChange();
 }
 
 void removeObserver_forKeyPath(NSObject *object, NSObject *observer, NSString *keyPath)
@@ -233,6 +242,7 @@ void removeObserver_forKeyPath(NSObject *object, NSObject *observer, NSString *k
     for (auto entry = entries.rbegin(); path && entry != entries.rend(); ++entry) {
         if (entry->object == object && entry->observer == observer && entry->keyPath == path->units) {
             entries.erase(std::next(entry).base());
+            noteObservationChange();
             return;
         }
     }
