@@ -1,14 +1,17 @@
 // The notes window: the notes opened through the native open panel, one of
 // them shown for editing, saved all at once; the recent notes, the notes
-// folder, full screen and the About box. The dock tile's badge counts the
-// notes with unsaved changes, and a save shows its progress there.
+// folder, full screen, the window's appearance, the settings and the About
+// box. The dock tile's badge counts the notes with unsaved changes, and a
+// save shows its progress there.
 //
 // Objects a test (or an end-to-end driver) reads by name: the QPlainTextEdit
 // "noteText", the QLabel "noteStatus" (when the note was last modified), the
 // QMenu "recentMenu" (filled from the platform's recent documents as it
 // opens), the QActions "openAction", "saveAllAction",
 // "revealAction", "chooseFolderAction", "forgetFolderAction",
-// "fullScreenAction" and "aboutAction".
+// "settingsAction", "fullScreenAction", "aboutAction", and in the QMenu
+// "appearanceMenu" the checkable "appearanceSystemAction",
+// "appearanceLightAction" and "appearanceDarkAction".
 #ifndef NOTESWINDOW_H
 #define NOTESWINDOW_H
 
@@ -30,6 +33,7 @@ class CocoaOpenRequests;
 class FullScreenTracker;
 class NotesFolder;
 class OpenNotes;
+class WindowAppearance;
 
 class NotesWindow : public QMainWindow
 {
@@ -51,6 +55,9 @@ public:
     QString notesFolder() const;
     int unsavedNoteCount() const;
     bool isInFullScreen() const { return m_inFullScreen; }
+    // Whether the window shows dark, as its appearance (View > Appearance)
+    // makes it.
+    bool isDark() const;
     QMenu *recentMenu() const { return m_recentMenu; }
 
 public slots:
@@ -67,6 +74,7 @@ public slots:
     // Gives up the notes folder: its access ends and no later launch reopens it.
     void forgetNotesFolder();
     void toggleFullScreen();
+    void showSettings();
     void showAbout();
     // Loads the notes the platform asked the application to open, those
     // that came before the window and each one after.
@@ -82,6 +90,7 @@ protected:
 
 private:
     void createMenus();
+    void createAppearanceMenu(QMenu *view);
     void fullScreenChanged(bool isFullScreen);
     void editorTextChanged();
     void unsavedNotesChanged();
@@ -91,6 +100,7 @@ private:
     std::unique_ptr<NotesFolder> m_folder;
     std::unique_ptr<OpenNotes> m_notes;
     FullScreenTracker *m_fullScreen;
+    WindowAppearance *m_appearance;
     QPlainTextEdit *m_editor;
     QLabel *m_status;
     QMenu *m_recentMenu = nullptr;
