@@ -3,7 +3,17 @@
 // folder. It prints what it got back, for the workflow to compare, and runs
 // once under the leaks tool there: the image it converts is ARC's to release,
 // as its declaration says, and the host releases nothing by hand.
+//
+//   BundleHost                              the conversions
+//   BundleHost --view-menu allowed|forbidden
+//
+// With --view-menu it is a Qt application with a main window and a View
+// menu in its menu bar, automatic tabbing allowed or forbidden before the
+// QApplication is made; once launched it reads the View menu as AppKit left
+// it and prints whether AppKit added "Show Tab Bar" (toggleTabBar:) to it.
 #include <CocoaActivity.h>
+#include <CocoaAppearance.h>
+#include <CocoaAppearanceDelegate.h>
 #include <CocoaAutoReleasePool.h>
 #include <CocoaData.h>
 #include <CocoaDate.h>
@@ -13,20 +23,31 @@
 #include <CocoaFullScreen.h>
 #include <CocoaFullScreenDelegate.h>
 #include <CocoaImage.h>
+#include <CocoaLoginItem.h>
 #include <CocoaOpenRecentMenu.h>
 #include <CocoaOpenRequests.h>
 #include <CocoaRelease.h>
 #include <CocoaString.h>
 #include <CocoaUtils.h>
+#include <CocoaWindowTabbing.h>
 #include <VoskarCocoaGlobal.h>
 #include <VoskarCocoaVersion.h>
+
+#include <QtCore/QTimer>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QMainWindow>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QMenuBar>
 
 #import <AppKit/AppKit.h>
 #import <Foundation/Foundation.h>
 
 #include <cstdio>
+#include <cstring>
 
-int main()
+namespace {
+
+int conversions()
 {
     @autoreleasepool {
         CocoaAutoReleasePool scope;
@@ -42,4 +63,49 @@ int main()
                     qPrintable(back), units, image.size.width, image.size.height);
     }
     return 0;
+}
+
+bool holdsAction(NSMenu *menu, SEL action)
+{
+    for (NSMenuItem *item in menu.itemArray) {
+        if (item.action == action)
+            return true;
+    }
+    return false;
+}
+
+// The View menu as AppKit leaves it once the application has launched and
+// its window is shown: AppKit fills it in as it updates it.
+void readViewMenu()
+{
+    @autoreleasepool {
+        NSMenu *view = [[NSApp.mainMenu itemWithTitle:@"View"] submenu];
+        [NSApp.mainMenu update];
+        [view update];
+        std::printf("View menu %s: %s\n", view ? "found" : "missing",
+                    holdsAction(view, @selector(toggleTabBar:)) ? "toggleTabBar: present" : "no toggleTabBar:");
+    }
+}
+
+int viewMenu(int argc, char **argv, bool tabbingAllowed)
+{
+    CocoaWindowTabbing::setAutomaticTabbingAllowed(tabbingAllowed);
+    QApplication application(argc, argv);
+    QMainWindow window;
+    window.menuBar()->addMenu(QStringLiteral("View"))->addAction(QStringLiteral("Bundled Item"));
+    window.show();
+    QTimer::singleShot(2000, &application, [&application] {
+        readViewMenu();
+        application.quit();
+    });
+    return application.exec();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc == 3 && std::strcmp(argv[1], "--view-menu") == 0)
+        return viewMenu(argc, argv, std::strcmp(argv[2], "allowed") == 0);
+    return conversions();
 }
