@@ -76,7 +76,8 @@ struct VOSKARCOCOA_EXPORT Call
 /// stays: a case that needs it fresh runs in a child process
 /// (VOSKARCOCOA_RUN_IN_FRESH_PROCESS() of CocoaSimulationTest.h). Other
 /// framework objects a host keeps across a reset (a CocoaFullScreenDelegate, a
-/// CocoaAutoReleasePool) hold objects of the old process: destroy them before.
+/// CocoaAppearanceDelegate, a CocoaAutoReleasePool) hold objects of the old
+/// process: destroy them before.
 VOSKARCOCOA_EXPORT void reset();
 
 /// What the platform keeps from this launch of the application for the
