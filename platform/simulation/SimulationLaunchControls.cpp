@@ -1,12 +1,14 @@
 // The test kit's controls of what the simulated platform keeps from one
 // launch of the application to the next: the user's defaults and recent
-// documents, the machine's kernel and installed applications, and what
-// became of the bookmarked items. Written as text of words, each string as
+// documents, the machine's kernel and installed applications, what became
+// of the bookmarked items, the user's display settings and login item. Written as text of words, each string as
 // the hex of its units, so that a later launch in another process reads it
 // back exactly.
+#include "SimulationAppearanceModel.h"
 #include "SimulationApplicationModel.h"
 #include "SimulationBookmarksModel.h"
 #include "SimulationDocumentsModel.h"
+#include "SimulationLoginItemsModel.h"
 #include "SimulationSystemModel.h"
 
 #include "CocoaSimulation.h"
@@ -42,6 +44,13 @@ public:
         m_text << " x";
         for (unsigned char byte : text)
             hex(byte, 2);
+    }
+    // A fraction, written so that it reads back exactly.
+    void fraction(double value)
+    {
+        char text[40];
+        std::snprintf(text, sizeof text, "%a", value);
+        bytes(text);
     }
     void icon(const std::optional<CocoaSimulation::Icon> &icon)
     {
@@ -105,6 +114,15 @@ public:
         for (const unsigned long byte : hexWord(2))
             text += char(byte);
         return text;
+    }
+    double fraction()
+    {
+        const std::string text = bytes();
+        char *end = nullptr;
+        const double value = std::strtod(text.c_str(), &end);
+        if (text.empty() || *end)
+            m_ok = false;
+        return m_ok ? value : 0;
     }
     std::optional<CocoaSimulation::Icon> icon()
     {
@@ -184,6 +202,12 @@ struct Kept
     std::set<std::u16string> stale;
     std::set<std::u16string> refused;
     std::uint32_t bookmarksMade = 0;
+    std::map<std::u16string, bool> userBooleans;
+    std::u16string systemAppearance;
+    double accent[4] = {0, 0, 0, 0};
+    bool increasedContrast = false;
+    NSInteger loginItemStatus = 0;
+    bool loginItemSwitchedOff = false;
 };
 
 std::optional<Kept> read(const std::string &text)
@@ -225,6 +249,19 @@ std::optional<Kept> read(const std::string &text)
     kept.refused = readPaths(in, "refused");
     in.label("bookmarks");
     kept.bookmarksMade = std::uint32_t(in.number());
+    in.label("booleans");
+    for (std::size_t i = in.count(); i > 0; --i) {
+        const std::u16string key = in.units();
+        kept.userBooleans[key] = in.number() != 0;
+    }
+    in.label("appearance");
+    kept.systemAppearance = in.units();
+    for (double &component : kept.accent)
+        component = in.fraction();
+    kept.increasedContrast = in.number() != 0;
+    in.label("loginitem");
+    kept.loginItemStatus = NSInteger(in.number());
+    kept.loginItemSwitchedOff = in.number() != 0;
     if (!in.ok())
         return std::nullopt;
     return kept;
@@ -280,6 +317,22 @@ std::string keptPlatformState()
     writePaths(out, "refused", bookmarks.refused);
     out.label("bookmarks");
     out.number(sim::bookmarks::bookmarksMade().load());
+    out.label("booleans");
+    out.number(static_cast<long long>(system.userBooleans.size()));
+    for (const auto &[key, value] : system.userBooleans) {
+        out.units(key);
+        out.number(value);
+    }
+    const auto &appearance = sim::appearance::appearanceState();
+    out.label("appearance");
+    out.units(appearance.system);
+    for (double component : appearance.accent)
+        out.fraction(component);
+    out.number(appearance.increasedContrast);
+    const auto &loginItem = sim::loginitems::loginItemsState();
+    out.label("loginitem");
+    out.number(loginItem.status);
+    out.number(loginItem.switchedOffByUser);
     return out.text();
 }
 
@@ -308,6 +361,14 @@ bool restoreKeptPlatformState(const std::string &text)
     std::atomic<std::uint32_t> &made = sim::bookmarks::bookmarksMade();
     if (made.load() < kept->bookmarksMade)
         made.store(kept->bookmarksMade);
+    sim::system::systemState().userBooleans = kept->userBooleans;
+    auto &appearance = sim::appearance::appearanceState();
+    appearance.system = kept->systemAppearance;
+    std::copy(std::begin(kept->accent), std::end(kept->accent), appearance.accent);
+    appearance.increasedContrast = kept->increasedContrast;
+    auto &loginItem = sim::loginitems::loginItemsState();
+    loginItem.status = kept->loginItemStatus;
+    loginItem.switchedOffByUser = kept->loginItemSwitchedOff;
     return true;
 }
 

@@ -85,15 +85,18 @@ VOSKARCOCOA_EXPORT void reset();
 ///
 /// The platform keeps, and the text holds: the user's defaults
 /// ("AppleLanguages", the recent-documents list and the default maximum of
-/// setDefaultMaximumRecentDocumentCount()), the machine's kernel release and
-/// installed applications with their icons and the generic one, and what
-/// became of bookmarked items: those moved, removed, made stale and refused
-/// access, and how many bookmarks were made, so that the next launch's are
-/// told apart from this one's. Nothing of the process's own is in it: no
+/// setDefaultMaximumRecentDocumentCount(), the booleans of setUserDefault()),
+/// the machine's kernel release and installed applications with their icons
+/// and the generic one, what became of bookmarked items: those moved,
+/// removed, made stale and refused access, and how many bookmarks were made,
+/// so that the next launch's are told apart from this one's; and the user's
+/// display settings (the system's appearance, the accent colour, the
+/// contrast) and the login item's status, approved or switched off. Nothing of the process's own is in it: no
 /// object, no journal or fault, no failure asked for, no answer of a panel
 /// still queued, neither the shared document controller nor the dock tile,
-/// activities, windows, menus or the application's icon, and no count of
-/// calls or copies.
+/// activities, windows, menus or the application's icon, no appearance set
+/// on the application or a window, no tabbing and no registered default, and
+/// no count of calls or copies.
 VOSKARCOCOA_EXPORT std::string keptPlatformState();
 /// Puts back what an earlier launch's platform kept: the text of
 /// keptPlatformState(), from this process or another. False, with nothing
