@@ -62,6 +62,7 @@ protected:
         if (platformDiffers(Difference::SystemAppearanceIsTheUsers))
             return;
         platformDiffers(Difference::AppearancesAreStandIns);
+        platformDiffers(Difference::AccentAndContrastAreStandIns);
         probe::setSystemAppearance(QStringLiteral("NSAppearanceNameAqua"));
         QCoreApplication::processEvents();
     }
@@ -240,7 +241,6 @@ TEST_F(AppearanceTest, AccentAndContrastReadBackAndAreHeardOnce)
 {
     if (platformDiffers(Difference::SystemAppearanceIsTheUsers))
         GTEST_SKIP() << "the accent colour and the contrast are the user's";
-    platformDiffers(Difference::AccentAndContrastAreStandIns);
     const QColor before = CocoaAppearance::accentColor();
     const bool contrastBefore = CocoaAppearance::isContrastIncreased();
     RecordingDelegate delegate(log);
