@@ -36,6 +36,8 @@ enum class Difference {
     StalenessIsThePlatformsOwn,
     StaleBookmarksAreStandIns,
     PanelMessageIsNotKept,
+    ToolkitEventsInModalRunsAreTheBackends,
+    NativeEventsInToolkitLoopAreTheBackends,
 };
 
 // True when the backend under test differs from the platform here; it then
