@@ -13,16 +13,15 @@
 #include <QtCore/QEventLoop>
 #include <QtCore/QThread>
 
-// A display's frame: Qt's timers and repaints keep pace, and the loop sleeps
-// between ticks.
-static const NSTimeInterval kTick = 1.0 / 60;
-
 @interface VoskarCocoaModalRunQtEvents : NSObject
 + (void)serveQt:(NSTimer *)timer;
 @end
 
 namespace {
 
+// A display's frame: Qt's timers and repaints keep pace, and the loop sleeps
+// between ticks.
+const NSTimeInterval kTick = 1.0 / 60;
 NSTimer *s_tick = nil;
 
 // What the window system delivers of the user's doing, as Qt counts it
@@ -93,7 +92,7 @@ void stopTicking()
 void startTicking()
 {
     NSAutoreleasePool *pool = [[NSAutoreleasePool alloc] init];
-    stopTicking(); // a later application object's
+    stopTicking(); // an earlier application object's
     s_tick = [[NSTimer timerWithTimeInterval:kTick
                                       target:[VoskarCocoaModalRunQtEvents class]
                                     selector:@selector(serveQt:)

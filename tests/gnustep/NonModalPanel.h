@@ -27,8 +27,8 @@ public:
     void turnSwatchGreen();
     // What only the window server carries: the request to close the panel
     // that a window manager sends, after `milliseconds`, from a connection
-    // and a thread of the test's own. False if the panel's window was not
-    // found there.
+    // and a thread of the test's own. False if the panel has no window
+    // there.
     bool askToCloseThroughWindowServerAfter(int milliseconds);
     bool isVisible() const;
 

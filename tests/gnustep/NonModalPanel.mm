@@ -5,17 +5,11 @@
 #include "CocoaWindows.h"
 
 #include <X11/Xlib.h>
-#include <X11/Xutil.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstring>
 #include <thread>
-
-namespace {
-
-NSString *const kTitle = @"VoskarCocoa non-modal panel";
-
-} // namespace
 
 @interface ConformanceSwatch : NSView {
 @public
@@ -113,7 +107,7 @@ NonModalPanel::NonModalPanel() : m_objects(new Objects)
                                              defer:NO];
     [o.panel setReleasedWhenClosed:NO];
     [o.panel setBecomesKeyOnlyIfNeeded:YES];
-    [o.panel setTitle:kTitle];
+    [o.panel setTitle:@"VoskarCocoa non-modal panel"];
     o.swatch = [[ConformanceSwatch alloc] initWithFrame:NSMakeRect(0, 60, 240, 60)];
     o.button = [[ConformanceFirstClickButton alloc] initWithFrame:NSMakeRect(70, 15, 100, 30)];
     [o.button setTitle:@"Show"];
@@ -156,35 +150,6 @@ void NonModalPanel::clickButtonAfter(int milliseconds)
 
 namespace {
 
-// The top-level window of that name, searched for from the root down.
-Window windowNamed(Display *display, Window parent, const char *name)
-{
-    Window root = 0;
-    Window up = 0;
-    Window *children = nullptr;
-    unsigned int count = 0;
-    if (!XQueryTree(display, parent, &root, &up, &children, &count))
-        return 0;
-    Window found = 0;
-    for (unsigned int i = 0; i < count && !found; ++i) {
-        // GNUstep names its windows in UTF-8, which XFetchName does not read.
-        XTextProperty title;
-        if (XGetWMName(display, children[i], &title) && title.value) {
-            found = std::strcmp(reinterpret_cast<const char *>(title.value), name) == 0 ? children[i] : 0;
-            XFree(title.value);
-        }
-        if (!found)
-            found = windowNamed(display, children[i], name);
-    }
-    if (children)
-        XFree(children);
-    return found;
-}
-
-} // namespace
-
-namespace {
-
 // What a window manager sends to ask for a window to be closed.
 void sendCloseRequest(Window window)
 {
@@ -209,11 +174,8 @@ void sendCloseRequest(Window window)
 
 bool NonModalPanel::askToCloseThroughWindowServerAfter(int milliseconds)
 {
-    Display *display = XOpenDisplay(nullptr);
-    if (!display)
-        return false;
-    const Window window = windowNamed(display, DefaultRootWindow(display), [kTitle UTF8String]);
-    XCloseDisplay(display);
+    // GNUstep's window reference is its X11 window.
+    const Window window = Window(reinterpret_cast<std::uintptr_t>([m_objects->panel windowRef]));
     if (!window)
         return false;
     m_objects->asking = std::thread([window, milliseconds] {
