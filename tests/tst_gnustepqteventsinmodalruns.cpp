@@ -109,6 +109,26 @@ TEST_F(QtEventsInModalRunTest, ALoopQtRunsInsideThePanelsTakesItsInput)
     EXPECT_EQ(pressesInLoop, 2);
 }
 
+// Meanwhile GNUstep's window server connection is GNUstep's loop's to read:
+// a loop of Qt's inside the run's does not wake for it again and again.
+TEST_F(QtEventsInModalRunTest, ALoopQtRunsInsideThePanelsSleepsWhileGNUstepHasEventsWaiting)
+{
+    NonModalPanel other;
+    QObject scope;
+    int wakes = -1;
+    modalhold::holdNextOpenPanel(
+        [&] {
+            QTimer::singleShot(0, &scope, [&] {
+                ASSERT_TRUE(other.askToCloseThroughWindowServerAfter(50));
+                wakes = wakesOfQtLoopDuring(400);
+            });
+        },
+        [&] { return wakes >= 0; });
+    runOpenPanel();
+    ASSERT_TRUE(modalhold::lastHeld().seen) << "the loop never ran";
+    EXPECT_LT(wakes, 40) << "Qt's loop woke for what only GNUstep's reads";
+}
+
 // As on the platform, the modal run is all that GNUstep serves while it
 // lasts: another panel's click waits for its end.
 TEST_F(QtEventsInModalRunTest, GNUstepsOtherEventsWaitForTheRunToEnd)

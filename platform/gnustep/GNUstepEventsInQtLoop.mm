@@ -22,6 +22,7 @@
 #include <QtCore/QAbstractEventDispatcher>
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDeadlineTimer>
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QPointer>
 #include <QtCore/QSocketNotifier>
 #include <QtCore/QTimer>
@@ -101,6 +102,13 @@ void wakeForNextTimer()
     s_nextTimerDue = due;
 }
 
+// A turn costs about ten microseconds. Before Qt's loop waits, GNUstep always
+// gets one; as it wakes, only if a millisecond has passed since the last, so
+// that a loop handling its events without waiting (processEvents() called
+// again and again) gives GNUstep a thousand turns a second, not a million.
+constexpr qint64 kShortestSpanNanoseconds = 1000 * 1000;
+QElapsedTimer s_sinceServed;
+
 void serve()
 {
     if (s_holds > 0 || !NSApp)
@@ -112,7 +120,14 @@ void serve()
     sendQueuedEvents();
     wakeForNextTimer();
     [pool release];
+    s_sinceServed.start();
     GNUstepEventLoops::releaseServingGNUstep();
+}
+
+void serveAsQtWakes()
+{
+    if (!s_sinceServed.isValid() || s_sinceServed.nsecsElapsed() >= kShortestSpanNanoseconds)
+        serve();
 }
 
 void stopServing()
@@ -120,6 +135,7 @@ void stopServing()
     delete s_windowServer;
     delete s_nextTimer;
     s_nextTimerDue = -1;
+    s_sinceServed.invalidate();
     s_watching = false;
 }
 
@@ -128,7 +144,6 @@ void connectToEventLoop()
     QAbstractEventDispatcher *dispatcher = QCoreApplication::eventDispatcher();
     if (!dispatcher)
         return;
-    QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, dispatcher, serve, Qt::DirectConnection);
     QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, dispatcher, serve, Qt::DirectConnection);
     qAddPostRoutine(stopServing);
 }
