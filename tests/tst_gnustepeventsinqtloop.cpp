@@ -115,7 +115,8 @@ TEST_F(GNUstepEventsInQtLoopTest, TheWindowServerWakesQtsLoopForGNUstep)
 {
     NonModalPanel panel;
     ASSERT_TRUE(runQtLoopUntil([&] { return panel.swatchDraws() > 0; })) << "the panel never drew";
-    ASSERT_TRUE(panel.askToCloseThroughWindowServerAfter(200)) << "the panel's window is not on the window server";
+    ASSERT_TRUE(panel.sendThroughWindowServerAfter(200, NonModalPanel::Message::CloseRequest))
+        << "the panel's window is not on the window server";
     EXPECT_TRUE(runQtLoopUntil([&] { return !panel.isVisible(); })) << "the request did not reach the panel";
 }
 

@@ -114,12 +114,13 @@ TEST_F(QtEventsInModalRunTest, ALoopQtRunsInsideThePanelsTakesItsInput)
 TEST_F(QtEventsInModalRunTest, ALoopQtRunsInsideThePanelsSleepsWhileGNUstepHasEventsWaiting)
 {
     NonModalPanel other;
+    ASSERT_TRUE(runQtLoopUntil([&] { return other.swatchDraws() > 0; })) << "the other panel never drew";
     QObject scope;
     int wakes = -1;
     modalhold::holdNextOpenPanel(
         [&] {
             QTimer::singleShot(0, &scope, [&] {
-                ASSERT_TRUE(other.askToCloseThroughWindowServerAfter(50));
+                ASSERT_TRUE(other.sendThroughWindowServerAfter(50, NonModalPanel::Message::Ignored));
                 wakes = wakesOfQtLoopDuring(400);
             });
         },
@@ -127,6 +128,7 @@ TEST_F(QtEventsInModalRunTest, ALoopQtRunsInsideThePanelsSleepsWhileGNUstepHasEv
     runOpenPanel();
     ASSERT_TRUE(modalhold::lastHeld().seen) << "the loop never ran";
     EXPECT_LT(wakes, 40) << "Qt's loop woke for what only GNUstep's reads";
+    wakesOfQtLoopDuring(100); // what GNUstep queued for the other panel meanwhile is sent
 }
 
 // As on the platform, the modal run is all that GNUstep serves while it

@@ -144,6 +144,7 @@ void connectToEventLoop()
     QAbstractEventDispatcher *dispatcher = QCoreApplication::eventDispatcher();
     if (!dispatcher)
         return;
+    QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, dispatcher, serveAsQtWakes, Qt::DirectConnection);
     QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, dispatcher, serve, Qt::DirectConnection);
     qAddPostRoutine(stopServing);
 }

@@ -25,11 +25,12 @@ public:
     // What the host's own code may do to a panel: the swatch turns green and
     // is to be drawn again.
     void turnSwatchGreen();
-    // What only the window server carries: the request to close the panel
-    // that a window manager sends, after `milliseconds`, from a connection
-    // and a thread of the test's own. False if the panel has no window
-    // there.
-    bool askToCloseThroughWindowServerAfter(int milliseconds);
+    // What only the window server carries, sent after `milliseconds` from a
+    // connection and a thread of the test's own: the request to close the
+    // panel that a window manager sends, or a message GNUstep reads and
+    // ignores. False if the panel has no window there.
+    enum class Message { CloseRequest, Ignored };
+    bool sendThroughWindowServerAfter(int milliseconds, Message message);
     bool isVisible() const;
 
     int clicks() const;

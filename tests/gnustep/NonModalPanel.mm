@@ -93,7 +93,7 @@ struct NonModalPanel::Objects
     NSButton *button = nil;
     ConformanceSwatch *swatch = nil;
     ConformanceSwatchButtonTarget *target = nil;
-    std::thread asking; // what asks the window server to close the panel
+    std::thread sending; // what sends through the window server
 };
 
 NonModalPanel::NonModalPanel() : m_objects(new Objects)
@@ -125,8 +125,8 @@ NonModalPanel::NonModalPanel() : m_objects(new Objects)
 NonModalPanel::~NonModalPanel()
 {
     Objects &o = *m_objects;
-    if (o.asking.joinable())
-        o.asking.join();
+    if (o.sending.joinable())
+        o.sending.join();
     NSAutoreleasePool *pool = [[NSAutoreleasePool alloc] init];
     [o.panel close];
     [o.button release];
@@ -150,8 +150,9 @@ void NonModalPanel::clickButtonAfter(int milliseconds)
 
 namespace {
 
-// What a window manager sends to ask for a window to be closed.
-void sendCloseRequest(Window window)
+// What a window manager sends to ask for a window to be closed, or a
+// message of no protocol GNUstep knows.
+void sendMessage(Window window, NonModalPanel::Message kind)
 {
     Display *display = XOpenDisplay(nullptr);
     if (!display)
@@ -161,9 +162,10 @@ void sendCloseRequest(Window window)
     XClientMessageEvent &message = event.xclient;
     message.type = ClientMessage;
     message.window = window;
-    message.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    const bool close = kind == NonModalPanel::Message::CloseRequest;
+    message.message_type = XInternAtom(display, close ? "WM_PROTOCOLS" : "VOSKARCOCOA_IGNORED", False);
     message.format = 32;
-    message.data.l[0] = long(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    message.data.l[0] = close ? long(XInternAtom(display, "WM_DELETE_WINDOW", False)) : 0;
     message.data.l[1] = CurrentTime;
     XSendEvent(display, window, False, NoEventMask, &event);
     XSync(display, False);
@@ -172,15 +174,15 @@ void sendCloseRequest(Window window)
 
 } // namespace
 
-bool NonModalPanel::askToCloseThroughWindowServerAfter(int milliseconds)
+bool NonModalPanel::sendThroughWindowServerAfter(int milliseconds, Message message)
 {
     // GNUstep's window reference is its X11 window.
     const Window window = Window(reinterpret_cast<std::uintptr_t>([m_objects->panel windowRef]));
     if (!window)
         return false;
-    m_objects->asking = std::thread([window, milliseconds] {
+    m_objects->sending = std::thread([window, milliseconds, message] {
         std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
-        sendCloseRequest(window);
+        sendMessage(window, message);
     });
     return true;
 }
