@@ -12,6 +12,9 @@ set(VOSKARCOCOA_PUBLIC_HEADERS
     CocoaFullScreen.h
     CocoaFullScreenDelegate.h
     CocoaImage.h
+    CocoaOpenRecentMenu.h
+    CocoaOpenRequests.h
+    CocoaRelease.h
     CocoaString.h
     CocoaUtils.h
     VoskarCocoaGlobal.h

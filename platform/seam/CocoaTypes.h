@@ -53,6 +53,8 @@
     X(NSImage, NSObject) \
     X(NSImageRep, NSObject) \
     X(NSBitmapImageRep, NSImageRep) \
+    X(NSColorSpace, NSObject) \
+    X(NSGraphicsContext, NSObject) \
     X(NSView, NSObject) \
     X(NSDockTile, NSObject) \
     X(NSWindow, NSObject) \
@@ -62,7 +64,8 @@
     X(NSSavePanel, NSObject) \
     X(NSOpenPanel, NSSavePanel) \
     X(NSDateFormatter, NSObject) \
-    X(NSProcessInfo, NSObject)
+    X(NSProcessInfo, NSObject) \
+    X(NSFileManager, NSObject)
 
 #if defined(VOSKARCOCOA_BACKEND_SIMULATION)
 

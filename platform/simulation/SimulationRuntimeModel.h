@@ -170,9 +170,11 @@ NSAutoreleasePool *innermostPool();
 // Opens a pool of the platform's own, as its event loop does, not counted as
 // live; it ends as any pool does, with release or with a pool below it.
 NSAutoreleasePool *openPlatformPool();
-// Told of every pool as it ends, on the pool's thread.
+// Told of each pool openPlatformPool() made as it ends, whoever ends it.
 void setPoolEndObserver(void (*observer)(NSAutoreleasePool *pool));
 void drainEventLoopPool();
+// Without it, an autorelease outside every pool is a fault.
+void setEventLoopPoolPresent(bool present);
 // The current thread's pools are dropped without draining, for a fresh
 // process whose objects all go anyway.
 void forgetPools();
@@ -187,6 +189,8 @@ int countedLiveObjectCount();
 std::vector<std::string> countedLiveObjectDescriptions();
 // The object's references, the platform's own included; 0 when dead.
 int referencesOf(const NSObject *object);
+// Whether the calling thread is the process's main thread.
+bool isMainThread();
 
 // Journal. Nothing is built while it is off: the arguments come from a
 // callable that answers a std::vector<std::string>, run only while it is on.
@@ -235,9 +239,10 @@ typedef std::vector<std::string> Arguments;
 [[gnu::cold]] void fault(std::string what);
 [[gnu::cold]] void fault(const char *what);
 
-// Consumes one pending creation failure, if any.
+// Whether this creation fails as a test asked; every creation counts.
 bool creationRefused();
 void failNextCreations(int count);
+void failNthCreation(int position);
 
 // While a fresh process is made nothing is journaled and no fault counts;
 // after it the journal, the faults and pending failures are empty and the

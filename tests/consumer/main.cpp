@@ -1,8 +1,10 @@
-// A host of the framework: a text round trip and a filter translation,
-// printed for comparison with expected-output.txt. It includes headers in
-// both forms a host may write, by name and below VoskarCocoa/.
+// A host of the framework: a text round trip, a native string it releases
+// itself and a filter translation, printed for comparison with
+// expected-output.txt. It includes headers in both forms a host may write, by
+// name and below VoskarCocoa/.
 #include <CocoaAutoReleasePool.h>
 #include <CocoaFileDialog.h>
+#include <VoskarCocoa/CocoaRelease.h>
 #include <VoskarCocoa/CocoaString.h>
 #include <VoskarCocoa/VoskarCocoaVersion.h>
 
@@ -26,6 +28,13 @@ void printRoundTrip(QTextStream &out)
     out << "round trip: " << unitsText(back) << (back == text ? " (unchanged)" : " (changed)") << '\n';
 }
 
+void printReleased(QTextStream &out)
+{
+    CFStringRef native = CocoaString::toCFStringRef(QStringLiteral("released"));
+    out << "created and released: " << CocoaString::toQString(native) << '\n';
+    CFRelease(native);
+}
+
 void printFilter(QTextStream &out)
 {
     const QString filter = QStringLiteral("Images (*.png *.jpg);;Text (*.txt);;Anything (*)");
@@ -45,6 +54,7 @@ int main()
     out << "VoskarCocoa " << VOSKARCOCOA_VERSION_STRING << " (" << VOSKARCOCOA_VERSION_MAJOR << '.'
         << VOSKARCOCOA_VERSION_MINOR << '.' << VOSKARCOCOA_VERSION_PATCH << ")\n";
     printRoundTrip(out);
+    printReleased(out);
     printFilter(out);
     return 0;
 }

@@ -79,6 +79,32 @@ struct VOSKARCOCOA_EXPORT Call
 /// CocoaAutoReleasePool) hold objects of the old process: destroy them before.
 VOSKARCOCOA_EXPORT void reset();
 
+/// What the platform keeps from this launch of the application for the
+/// next, as text for restoreKeptPlatformState().
+///
+/// The platform keeps, and the text holds: the user's defaults
+/// ("AppleLanguages", the recent-documents list and the default maximum of
+/// setDefaultMaximumRecentDocumentCount()), the machine's kernel release and
+/// installed applications with their icons and the generic one, and what
+/// became of bookmarked items: those moved, removed, made stale and refused
+/// access, and how many bookmarks were made, so that the next launch's are
+/// told apart from this one's. Nothing of the process's own is in it: no
+/// object, no journal or fault, no failure asked for, no answer of a panel
+/// still queued, neither the shared document controller nor the dock tile,
+/// activities, windows, menus or the application's icon, and no count of
+/// calls or copies.
+VOSKARCOCOA_EXPORT std::string keptPlatformState();
+/// Puts back what an earlier launch's platform kept: the text of
+/// keptPlatformState(), from this process or another. False, with nothing
+/// changed, for any other text.
+///
+/// After a reset(), it makes the next launch within this process, as far as
+/// the platform goes; the framework's own process state (the language it
+/// read once) and the host's stay, which a launch in a process of its own
+/// leaves behind: runNextLaunch() of CocoaSimulationFreshProcess.h, and
+/// VOSKARCOCOA_START_NEXT_LAUNCH() of CocoaSimulationTest.h.
+VOSKARCOCOA_EXPORT bool restoreKeptPlatformState(const std::string &kept);
+
 /// Switches the journal of calls on or off.
 ///
 /// Off after reset(), so that a host test that never reads the journal pays
@@ -113,12 +139,32 @@ VOSKARCOCOA_EXPORT std::vector<std::string> liveObjects();
 /// CFRelease of null, an index past an array's end.
 VOSKARCOCOA_EXPORT std::vector<std::string> faults();
 
-/// The next `count` Create calls fail and return null.
+/// The next `count` Create calls fail.
 ///
-/// The superclass's init of the framework's full-screen observer
-/// (-[NSObject init]) counts among them and answers nil; the document
-/// controller's fails through setDocumentControllerInitFails().
+/// These are the Create calls, and no other call counts:
+/// - CFStringCreateWithCharacters() and CFDataCreate();
+/// - CFDateCreate(), CFTimeZoneCreateWithTimeIntervalFromGMT(),
+///   CFDateFormatterCreate(), CFDateFormatterCreateStringWithDate() and
+///   CFDateFormatterCreateDateFromString();
+/// - +[NSOpenPanel openPanel];
+/// - -[NSBitmapImageRep initWithBitmapDataPlanes:pixelsWide:pixelsHigh:bitsPerSample:samplesPerPixel:hasAlpha:isPlanar:colorSpaceName:bitmapFormat:bytesPerRow:bitsPerPixel:]
+///   and -[NSImage initWithSize:];
+/// - -[NSView initWithFrame:] of the dock tile's progress view;
+/// - -[NSObject init], the superclass's init of the framework's full-screen
+///   observer.
+///
+/// A failing function or class message answers null; a failing init gives
+/// its object back and answers nil, as the platform's do. The document
+/// controller's init fails through setDocumentControllerInitFails() instead.
+/// A count given before is replaced; reset() clears it.
 VOSKARCOCOA_EXPORT void failNextCreations(int count);
+/// Only the Create call at this position from now fails: 1 is the next one,
+/// 2 the one after it; the others succeed.
+///
+/// The Create calls are those of failNextCreations(), and each of them
+/// counts for both controls. A position below 1 asks for none; a position
+/// given before is replaced; reset() clears it.
+VOSKARCOCOA_EXPORT void failNthCreation(int position);
 
 /// Releases what was autoreleased with no pool of the host's open.
 ///
@@ -129,6 +175,28 @@ VOSKARCOCOA_EXPORT void failNextCreations(int count);
 /// own around it (not counted as live), ended when the loop next waits; a
 /// host's scopes nest inside it.
 VOSKARCOCOA_EXPORT void drainEventLoopPool();
+
+/// Takes the event loop's pool away (false), or gives it back (true, as
+/// after reset()).
+///
+/// Before the platform's event loop runs there is no pool: in main() before
+/// QApplication::exec() (a main window's constructor, say), what is
+/// autoreleased outside every CocoaAutoReleasePool leaks on the platform,
+/// and its runtime says so. The pool drainEventLoopPool() drains stands in
+/// for the event loop's on every thread and takes such objects. Taken away,
+/// an autorelease with no pool in place is a fault, and the object is left
+/// alive, as on the platform: a host proves so that its start-up code, and
+/// whatever it calls, keeps its autoreleases inside pools. The pools around
+/// the events of a running Qt event loop stay, as on the platform.
+///
+/// \code
+/// TEST_F(StartUpTest, MainWindowNeedsNoPoolOfItsOwn)
+/// {
+///     CocoaSimulation::setEventLoopPoolPresent(false);
+///     MainWindow window; // as main() makes it, before exec()
+/// } // PlatformTest fails the case on any fault
+/// \endcode
+VOSKARCOCOA_EXPORT void setEventLoopPoolPresent(bool present);
 
 /// The object's references, the platform's own included; 0 for an object
 /// that is not alive.
@@ -147,5 +215,6 @@ VOSKARCOCOA_EXPORT int retainCount(const NSObject *object);
 #include "simulation/SimulationActivities.h"
 #include "simulation/SimulationFileViewer.h"
 #include "simulation/SimulationImages.h"
+#include "simulation/SimulationFileManager.h"
 
 #endif // COCOASIMULATION_H

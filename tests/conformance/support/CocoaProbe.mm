@@ -136,8 +136,11 @@ void notedEndActivity(id self, SEL selector, id activity)
     reinterpret_cast<void (*)(id, SEL, id)>(s_endActivity)(self, selector, activity);
 }
 
+// Runs from a static initializer, before main and outside every pool, where
+// the classes' +initialize may autorelease: it brings a pool of its own.
 bool noteFileViewerAndActivities()
 {
+    NSAutoreleasePool *pool = [[NSAutoreleasePool alloc] init];
     method_setImplementation(class_getInstanceMethod([NSWorkspace class], @selector(activateFileViewerSelectingURLs:)),
                              reinterpret_cast<IMP>(notedActivateFileViewer));
     s_beginActivity
@@ -145,6 +148,7 @@ bool noteFileViewerAndActivities()
                                    reinterpret_cast<IMP>(notedBeginActivity));
     s_endActivity = method_setImplementation(class_getInstanceMethod([NSProcessInfo class], @selector(endActivity:)),
                                              reinterpret_cast<IMP>(notedEndActivity));
+    [pool release];
     return true;
 }
 
@@ -283,7 +287,49 @@ std::vector<ActivitySeen> openActivities()
 
 std::vector<std::vector<FileViewerItemSeen>> fileViewerSelections() { return s_selections; }
 QImage applicationIconWindowImage() { return QImage(); }
+
+QImage drawnAlone(NSSize size, const std::function<void()> &draw)
+{
+    NSBitmapImageRep *bitmap = [[NSBitmapImageRep alloc] initWithBitmapDataPlanes:nullptr
+                                                                       pixelsWide:NSInteger(size.width)
+                                                                       pixelsHigh:NSInteger(size.height)
+                                                                    bitsPerSample:8
+                                                                  samplesPerPixel:4
+                                                                         hasAlpha:YES
+                                                                         isPlanar:NO
+                                                                   colorSpaceName:NSDeviceRGBColorSpace
+                                                                      bytesPerRow:0
+                                                                     bitsPerPixel:0];
+    [NSGraphicsContext saveGraphicsState];
+    [NSGraphicsContext setCurrentContext:[NSGraphicsContext graphicsContextWithBitmapImageRep:bitmap]];
+    draw();
+    [[NSGraphicsContext currentContext] flushGraphics];
+    [NSGraphicsContext restoreGraphicsState];
+    const QImage image = imageOfBitmap(bitmap);
+    [bitmap release];
+    return image;
+}
+
+NSImage *createDisplayP3Image(int width, int height, const std::vector<std::uint8_t> &rgba)
+{
+    BitmapSpec spec;
+    spec.width = width;
+    spec.height = height;
+    spec.bitmapFormat = 1 << 1; // NSBitmapFormatAlphaNonpremultiplied
+    NSImage *device = createImageWithBitmap(spec, rgba);
+    NSAutoreleasePool *pool = [[NSAutoreleasePool alloc] init];
+    NSBitmapImageRep *p3 = [[[device representations] objectAtIndex:0]
+        bitmapImageRepByRetaggingWithColorSpace:[NSColorSpace displayP3ColorSpace]];
+    NSImage *image = p3 ? [[NSImage alloc] initWithSize:[device size]] : nil;
+    [image addRepresentation:p3];
+    [pool release];
+    [device release];
+    return image;
+}
 // Only the platform decides that a bookmark is stale.
 void setBookmarkStale(const QString &, bool) { }
+// The platform finds the item on disk itself.
+void bookmarkedItemMoved(const QString &, const QString &) { }
+void bookmarkedItemDeleted(const QString &) { }
 
 } // namespace probe

@@ -9,6 +9,7 @@
 // manager, main bundle, the shared document controller and open panel once
 // they exist) hold through their instance variables and collections, images
 // it keeps by name, time zones (GNUstep keeps every zone it has made), and
+// the copy of the application's icon its icon window draws, and
 // what it caches on first use, which the first reset makes happen by using
 // each service once. Caches the platform keeps in class statics or C arrays
 // after later uses (an open panel's listings, a shown menu's text
@@ -16,7 +17,8 @@
 //
 // Outside a Qt event loop a base pool of the accounting's own stands for the
 // event loop's pool, below every scope of the host, and is drained before
-// counting while no scope of the host is open above it. What the platform
+// counting while no scope of the host is open above it, until a program that
+// checks what needs no pool ends it (nativeEndBasePool). What the platform
 // queued to deliver later (notifications posted as soon as possible or when
 // idle, the end of a helper it launched, such as gdnc at the first
 // activation) is delivered before every count and reset, so that no count
@@ -59,6 +61,7 @@ namespace {
 std::set<id> *s_made = nullptr; // made since the last reset, still alive
 std::vector<std::string> *s_faults = nullptr;
 NSAutoreleasePool *s_basePool = nil;
+bool s_basePoolEnded = false; // for good: nativeEndBasePool()
 bool s_recording = false;
 
 void added(Class, id object)
@@ -172,6 +175,18 @@ void addHeld(id object, int depth, std::set<id> &held)
     }
 }
 
+// GNUstep's icon window draws a copy of the application's icon, which it
+// keeps in a static of its own: an image of the icon's representations.
+bool isIconWindowsCopy(id object)
+{
+    if (!inherits(object, [NSImage class]))
+        return false;
+    NSArray *icon = [[NSApp applicationIconImage] representations];
+    NSArray *own = [static_cast<NSImage *>(object) representations];
+    return [icon count] > 0 && [own count] >= [icon count]
+        && [[own subarrayWithRange:NSMakeRange(0, [icon count])] isEqualToArray:icon];
+}
+
 // What the platform keeps for itself: its singletons and what they hold, such
 // as the recent-documents list, the user's defaults and the open panel's
 // views and listings, and the images it has loaded by name. The shared
@@ -186,7 +201,7 @@ std::set<id> platformsOwn(const std::set<id> &made)
         documentControllerMade = documentControllerMade || inherits(object, [NSDocumentController class]);
         openPanelMade = openPanelMade || inherits(object, [NSOpenPanel class]);
         if (inherits(object, [NSOpenPanel class]) || inherits(object, [NSTimeZone class])
-            || (inherits(object, [NSImage class]) && [static_cast<NSImage *>(object) name]))
+            || (inherits(object, [NSImage class]) && [static_cast<NSImage *>(object) name]) || isIconWindowsCopy(object))
             roots.push_back(object);
     }
     std::set<id> held;
@@ -383,7 +398,7 @@ void startOnce()
 void drainBasePool()
 {
     deliverQueued();
-    if (s_basePool && [NSAutoreleasePool currentPool] != s_basePool)
+    if (s_basePoolEnded || (s_basePool && [NSAutoreleasePool currentPool] != s_basePool))
         return;
     [s_basePool release];
     s_basePool = [[NSAutoreleasePool alloc] init];
@@ -438,4 +453,13 @@ void nativeResetAccounting()
     s_made->clear();
     s_faults->clear();
     s_recording = true;
+}
+
+void nativeEndBasePool()
+{
+    startOnce();
+    drainBasePool();
+    [s_basePool release];
+    s_basePool = nil;
+    s_basePoolEnded = true;
 }

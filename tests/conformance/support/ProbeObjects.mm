@@ -2,7 +2,10 @@
 // serve alike: values whose content must be copied, and the main menu.
 #include "ProbeObjects.h"
 
+#include "CocoaFullScreenObserver.h"
 #include "CocoaRuntime.h"
+
+#include <objc/runtime.h>
 
 #include <cstring>
 
@@ -75,6 +78,13 @@
 }
 @end
 
+// A bitmap of the suite's own class, which is one as the platform's are.
+@interface ConformanceBitmap : NSBitmapImageRep
+@end
+
+@implementation ConformanceBitmap
+@end
+
 // The target of the probe's menu items: it takes their action, so that
 // automatic enabling finds each item valid, as a host's own items are.
 @interface ConformanceMenuTarget : NSObject
@@ -115,6 +125,19 @@ probe::MenuState stateOf(NSMenu *menu)
     return state;
 }
 
+// The framework's observer as it is made, noted by its initialiser, which the
+// probe wraps on first use.
+IMP s_initWithDelegate = nullptr;
+id s_observerMade = nil; // not retained
+
+id notedInitWithDelegate(id self, SEL selector, CocoaFullScreenDelegate *delegate)
+{
+    id observer
+        = reinterpret_cast<id (*)(id, SEL, CocoaFullScreenDelegate *)>(s_initWithDelegate)(self, selector, delegate);
+    s_observerMade = observer;
+    return observer;
+}
+
 } // namespace
 
 namespace probe {
@@ -136,6 +159,39 @@ QString fromNative(NSString *string)
 
 NSApplication *application() { return [NSApplication sharedApplication]; }
 
+QImage imageOfBitmap(NSBitmapImageRep *bitmap)
+{
+    const int width = int([bitmap pixelsWide]);
+    const int height = int([bitmap pixelsHigh]);
+    const int samples = int([bitmap samplesPerPixel]);
+    const unsigned char *data = [bitmap bitmapData];
+    if (!data || [bitmap isPlanar] || [bitmap bitsPerSample] != 8 || samples < 3)
+        return QImage();
+    QImage image(width, height, QImage::Format_ARGB32);
+    for (int y = 0; y < height; ++y) {
+        const unsigned char *row = data + y * [bitmap bytesPerRow];
+        for (int x = 0; x < width; ++x) {
+            const unsigned char *pixel = row + x * samples;
+            image.setPixel(x, y, qRgba(pixel[0], pixel[1], pixel[2], samples > 3 ? pixel[3] : 255));
+        }
+    }
+    return image;
+}
+
+DockTileContentSeen dockTileContent()
+{
+    NSAutoreleasePool *pool = [[NSAutoreleasePool alloc] init];
+    DockTileContentSeen seen;
+    NSView *content = [[application() dockTile] contentView];
+    if (content) {
+        const NSRect bounds = [content bounds];
+        seen.content = drawnAlone(bounds.size, [content, bounds] { [content drawRect:bounds]; });
+        seen.icon = drawnAlone(bounds.size, [bounds] { [[application() applicationIconImage] drawInRect:bounds]; });
+    }
+    [pool release];
+    return seen;
+}
+
 OpenPanelSeen seenIn(NSOpenPanel *panel)
 {
     OpenPanelSeen seen;
@@ -148,7 +204,7 @@ OpenPanelSeen seenIn(NSOpenPanel *panel)
         seen.message = fromNative(message);
     if ([panel directoryURL])
         seen.directory = fromNative([[panel directoryURL] path]);
-    // What the framework set, read the way it was set (deprecated from macOS 12).
+        // What the framework set, read the way it was set (deprecated from macOS 12).
 #pragma clang diagnostic push
 #pragma clang diagnostic ignored "-Wdeprecated-declarations"
     if ([panel allowedFileTypes]) {
@@ -175,6 +231,52 @@ CFDataRef createDataWithoutDirectBytes(const QByteArray &bytes)
 {
     NSData *content = [NSData dataWithBytes:bytes.constData() length:NSUInteger(bytes.size())];
     return objc::bridge([[ConformanceCopiedData alloc] initWithContent:content]);
+}
+
+NSImage *createImageWithBitmap(const BitmapSpec &spec, const std::vector<std::uint8_t> &bytes)
+{
+    Class kind = spec.ofSubclass ? [ConformanceBitmap class] : [NSBitmapImageRep class];
+    NSBitmapImageRep *bitmap = [[kind alloc] initWithBitmapDataPlanes:NULL
+                                                           pixelsWide:spec.width
+                                                           pixelsHigh:spec.height
+                                                        bitsPerSample:spec.bitsPerSample
+                                                      samplesPerPixel:spec.samplesPerPixel
+                                                             hasAlpha:spec.hasAlpha ? YES : NO
+                                                             isPlanar:spec.isPlanar ? YES : NO
+                                                       colorSpaceName:toNative(QString::fromLatin1(spec.colorSpaceName))
+                                                         bitmapFormat:NSBitmapFormat(spec.bitmapFormat)
+                                                          bytesPerRow:0
+                                                         bitsPerPixel:spec.bitsPerPixel];
+    if (!bitmap)
+        return nullptr;
+    unsigned char *planes[5] = {};
+    [bitmap getBitmapDataPlanes:planes];
+    const int planeCount = spec.isPlanar ? spec.samplesPerPixel : 1;
+    const std::size_t rowBytes = (std::size_t(spec.width) * (spec.isPlanar ? spec.bitsPerSample : spec.bitsPerPixel) + 7) / 8;
+    std::size_t at = 0;
+    for (int plane = 0; plane < planeCount; ++plane) {
+        for (int y = 0; y < spec.height; ++y, at += rowBytes) {
+            if (at + rowBytes <= bytes.size())
+                std::memcpy(planes[plane] + y * [bitmap bytesPerRow], bytes.data() + at, rowBytes);
+        }
+    }
+    NSImage *image = [[NSImage alloc] initWithSize:NSMakeSize(spec.width, spec.height)];
+    [image addRepresentation:bitmap];
+    [bitmap release];
+    return image;
+}
+
+BitmapSeen firstBitmapOf(NSImage *image)
+{
+    BitmapSeen seen;
+    NSArray *representations = [image representations];
+    if ([representations count] == 0)
+        return seen;
+    NSBitmapImageRep *bitmap = [representations objectAtIndex:0];
+    seen.bitmapFormat = [bitmap bitmapFormat];
+    NSColorSpace *sRGB = [NSColorSpace sRGBColorSpace];
+    seen.taggedSRGB = sRGB && [[bitmap colorSpace] isEqual:sRGB];
+    return seen;
 }
 
 bool isApplicationActive() { return [application() isActive]; }
@@ -210,6 +312,17 @@ void removeMainMenu()
 }
 
 MenuState applicationMenu() { return stateOf(s_applicationMenu); }
+
+NSObject *retainFullScreenObserverMadeBy(const std::function<void()> &make)
+{
+    if (!s_initWithDelegate) {
+        Method method = class_getInstanceMethod([CocoaFullScreenObserver class], @selector(initWithDelegate:));
+        s_initWithDelegate = method_setImplementation(method, reinterpret_cast<IMP>(notedInitWithDelegate));
+    }
+    s_observerMade = nil;
+    make();
+    return [s_observerMade retain];
+}
 
 MenuState applicationSubmenu() { return stateOf(s_submenu); }
 

@@ -105,3 +105,25 @@ extern "C" NSString *const NSWindowDidExitFullScreenNotification;
 // The object runtime (objc/runtime.h, objc-internal's debug variables).
 extern "C" Class *objc_copyClassList(unsigned int *outCount);
 extern "C" const uintptr_t objc_debug_isa_class_mask;
+
+// Colour spaces of bitmaps (NSColorSpace.h, macOS 10.5 and 10.12;
+// NSBitmapImageRep.h, macOS 10.6).
+typedef NS_ENUM(NSInteger, NSColorRenderingIntent) {
+    NSColorRenderingIntentDefault,
+    NSColorRenderingIntentAbsoluteColorimetric,
+    NSColorRenderingIntentRelativeColorimetric,
+    NSColorRenderingIntentPerceptual,
+    NSColorRenderingIntentSaturation
+};
+
+@interface NSColorSpace (VoskarCocoaAppleColorSpaces)
+@property (class, readonly, strong) NSColorSpace *sRGBColorSpace;
+@property (class, readonly, strong) NSColorSpace *displayP3ColorSpace;
+@end
+
+@interface NSBitmapImageRep (VoskarCocoaAppleColorSpaces)
+@property (readonly, strong) NSColorSpace *colorSpace;
+- (NSBitmapImageRep *)bitmapImageRepByConvertingToColorSpace:(NSColorSpace *)targetSpace
+                                             renderingIntent:(NSColorRenderingIntent)renderingIntent;
+- (NSBitmapImageRep *)bitmapImageRepByRetaggingWithColorSpace:(NSColorSpace *)newSpace;
+@end
