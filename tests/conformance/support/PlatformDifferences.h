@@ -42,6 +42,8 @@ enum class Difference {
     StaleBookmarksAreStandIns,
     BookmarkedItemsToldByTheSuite,
     PanelMessageIsNotKept,
+    ToolkitEventsInModalRunsAreTheBackends,
+    NativeEventsInToolkitLoopAreTheBackends,
 };
 
 // True when the backend under test differs from the platform here; it then
