@@ -13,6 +13,7 @@ set(VOSKARCOCOA_PUBLIC_HEADERS
     CocoaFullScreenDelegate.h
     CocoaImage.h
     CocoaString.h
+    CocoaUserNotifications.h
     CocoaUtils.h
     VoskarCocoaGlobal.h
 )

@@ -20,16 +20,6 @@ const std::string kMagic = "SIMBOOKMARK1";
 const NSInteger kNoSuchFileError = 4; // NSFileNoSuchFileError
 const NSInteger kCorruptFileError = 259; // NSFileReadCorruptFileError
 
-class Error final : public NSError
-{
-public:
-    explicit Error(NSInteger code) : code(code) { }
-
-    const NSInteger code; // in NSCocoaErrorDomain
-};
-
-
-
 std::uint32_t checksum(const std::string &bytes)
 {
     std::uint32_t hash = 2166136261u; // FNV-1a
@@ -76,7 +66,7 @@ void setError(NSError **error, NSInteger code)
 {
     if (!error)
         return;
-    *error = sim::createAutoreleased<Error>("NSError", code);
+    *error = sim::autoreleasedError(u"NSCocoaErrorDomain", code);
 }
 
 bool succeeds(BookmarkOutcome outcome)

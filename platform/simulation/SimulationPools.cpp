@@ -69,6 +69,8 @@ void addToInnermostPool(NSObject *object)
 
 void drainEventLoopPool() { drain(t_eventLoopPool); }
 
+std::size_t objectsOutsidePools() { return t_eventLoopPool.size(); }
+
 void forgetPools()
 {
     t_pools.clear();

@@ -173,6 +173,8 @@ NSAutoreleasePool *openPlatformPool();
 // Told of every pool as it ends, on the pool's thread.
 void setPoolEndObserver(void (*observer)(NSAutoreleasePool *pool));
 void drainEventLoopPool();
+// How many objects the current thread autoreleased with no pool open.
+std::size_t objectsOutsidePools();
 // The current thread's pools are dropped without draining, for a fresh
 // process whose objects all go anyway.
 void forgetPools();

@@ -1,11 +1,14 @@
-// A host of the framework: a text round trip and a filter translation,
-// printed for comparison with expected-output.txt. It includes headers in
-// both forms a host may write, by name and below VoskarCocoa/.
+// A host of the framework: a text round trip, a filter translation and the
+// framework's QObject's meta-object, printed for comparison with
+// expected-output.txt. It includes headers in both forms a host may write, by
+// name and below VoskarCocoa/.
 #include <CocoaAutoReleasePool.h>
 #include <CocoaFileDialog.h>
+#include <CocoaUserNotifications.h>
 #include <VoskarCocoa/CocoaString.h>
 #include <VoskarCocoa/VoskarCocoaVersion.h>
 
+#include <QtCore/QMetaMethod>
 #include <QtCore/QTextStream>
 
 namespace {
@@ -37,6 +40,14 @@ void printFilter(QTextStream &out)
         << (dialog.allowdFileTypes(filter) ? "yes" : "no") << '\n';
 }
 
+// The meta-object and a signal come from the library, which ran moc itself.
+void printMetaObject(QTextStream &out)
+{
+    const QMetaMethod signal = QMetaMethod::fromSignal(&CocoaUserNotifications::responded);
+    out << "meta-object: " << CocoaUserNotifications::staticMetaObject.className() << ", signal "
+        << signal.methodSignature() << '\n';
+}
+
 } // namespace
 
 int main()
@@ -46,5 +57,6 @@ int main()
         << VOSKARCOCOA_VERSION_MINOR << '.' << VOSKARCOCOA_VERSION_PATCH << ")\n";
     printRoundTrip(out);
     printFilter(out);
+    printMetaObject(out);
     return 0;
 }

@@ -67,7 +67,9 @@ struct VOSKARCOCOA_EXPORT Call
 /// A registered CocoaDocumentController is unregistered and destroyed first
 /// (it stops its accesses and releases its URLs while they still live), as a
 /// host may leave one registered between cases, and the dock tile's progress
-/// bar is hidden (its view released); then every service goes back
+/// bar is hidden (its view released); the platform's own thread ends, and
+/// the callbacks it has not run, and what it posted to the GUI thread, are
+/// dropped; then every service goes back
 /// to its default state, every object still alive is destroyed (constant
 /// strings excepted), the journal and the fault list are emptied, and the next
 /// serial number is 1.
@@ -76,7 +78,8 @@ struct VOSKARCOCOA_EXPORT Call
 /// stays: a case that needs it fresh runs in a child process
 /// (VOSKARCOCOA_RUN_IN_FRESH_PROCESS() of CocoaSimulationTest.h). Other
 /// framework objects a host keeps across a reset (a CocoaFullScreenDelegate, a
-/// CocoaAutoReleasePool) hold objects of the old process: destroy them before.
+/// CocoaAutoReleasePool, a CocoaUserNotifications) hold objects of the old
+/// process: destroy them before.
 VOSKARCOCOA_EXPORT void reset();
 
 /// Switches the journal of calls on or off.
@@ -147,5 +150,7 @@ VOSKARCOCOA_EXPORT int retainCount(const NSObject *object);
 #include "simulation/SimulationActivities.h"
 #include "simulation/SimulationFileViewer.h"
 #include "simulation/SimulationImages.h"
+#include "simulation/SimulationPropertyLists.h"
+#include "simulation/SimulationNotificationCenter.h"
 
 #endif // COCOASIMULATION_H

@@ -36,6 +36,10 @@ enum class Difference {
     StalenessIsThePlatformsOwn,
     StaleBookmarksAreStandIns,
     PanelMessageIsNotKept,
+    UnbundledNotifications,
+    NotificationsAreRecords,
+    NotificationCentreIsAStandIn,
+    NotificationsFromTheSuitesBundle,
 };
 
 // True when the backend under test differs from the platform here; it then
