@@ -9,9 +9,10 @@
 
 namespace {
 
+// Apart from the object runtime's own Category.
 typedef CocoaUserNotifications::Notification Notification;
-typedef CocoaUserNotifications::Action Action;
-typedef CocoaUserNotifications::Category Category;
+typedef CocoaUserNotifications::Action NotificationAction;
+typedef CocoaUserNotifications::Category NotificationCategory;
 
 // The platform's setters and makers copy what they are given: the text goes
 // with the pool.
@@ -60,12 +61,12 @@ UNMutableNotificationContent *newContent(const Notification &notification)
     return content;
 }
 
-NSUInteger actionOptions(const Action &action)
+NSUInteger actionOptions(const NotificationAction &action)
 {
     return (action.destructive ? kSeamActionDestructive : 0) | (action.foreground ? kSeamActionForeground : 0);
 }
 
-NSObject *nativeAction(const Action &action)
+NSObject *nativeAction(const NotificationAction &action)
 {
     NSString *identifier = action.identifier.isEmpty() ? nullptr : nativeText(action.identifier);
     NSString *title = nativeText(action.title);
@@ -82,13 +83,13 @@ NSObject *nativeAction(const Action &action)
             identifier, title, actionOptions(action), buttonTitle, placeholder);
 }
 
-NSObject *nativeCategory(const Category &category)
+NSObject *nativeCategory(const NotificationCategory &category)
 {
     NSString *identifier = category.identifier.isEmpty() ? nullptr : nativeText(category.identifier);
     if (!identifier)
         return nullptr;
     std::vector<NSObject *> actions;
-    for (const Action &action : category.actions) {
+    for (const NotificationAction &action : category.actions) {
         NSObject *made = nativeAction(action);
         if (!made)
             return nullptr;
@@ -119,10 +120,10 @@ UNNotificationRequest *requestFor(const Notification &notification, const QStrin
     return request;
 }
 
-NSSet *categorySetFor(const QList<Category> &categories)
+NSSet *categorySetFor(const QList<NotificationCategory> &categories)
 {
     std::vector<NSObject *> made;
-    for (const Category &category : categories) {
+    for (const NotificationCategory &category : categories) {
         NSObject *native = nativeCategory(category);
         if (!native)
             return nullptr;

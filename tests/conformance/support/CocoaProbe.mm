@@ -9,6 +9,9 @@
 // given, not the one it shows yet.
 #include "ProbeObjects.h"
 
+#include <QtCore/QCoreApplication>
+#include <QtCore/QEvent>
+
 #include <objc/runtime.h>
 
 #include <optional>
@@ -285,5 +288,20 @@ std::vector<std::vector<FileViewerItemSeen>> fileViewerSelections() { return s_s
 QImage applicationIconWindowImage() { return QImage(); }
 // Only the platform decides that a bookmark is stale.
 void setBookmarkStale(const QString &, bool) { }
+
+// The test program has no notification centre (Difference::UnbundledNotifications):
+// there is no user's side to stand for.
+void setNotificationAuthorization(int) { }
+void queueNotificationPromptAnswer(bool) { }
+void failNextAuthorizationRequest(long) { }
+void failNextNotificationRequest(long) { }
+std::vector<NotificationSeen> deliveredNotifications() { return {}; }
+bool clickNotification(const QString &) { return false; }
+bool chooseNotificationAction(const QString &, const QString &) { return false; }
+bool replyToNotification(const QString &, const QString &, const QString &) { return false; }
+bool dismissNotification(const QString &) { return false; }
+void holdNotificationCallbacks() { }
+void releaseNotificationCallbacks() { }
+void awaitNotificationCallbacks() { QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall); }
 
 } // namespace probe
