@@ -39,7 +39,7 @@ protected:
 #elif defined(__OBJC__)
 #    if defined(VOSKARCOCOA_BACKEND_COCOA)
 #        import <UserNotifications/UserNotifications.h>
-#    elif defined(__BLOCKS__)
+#    else
 #        include "gnustep/GNUstepUserNotifications.h"
 #    endif
 @class UNUserNotificationCenter, UNNotificationSettings, UNNotificationContent, UNMutableNotificationContent,
