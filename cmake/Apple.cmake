@@ -13,8 +13,10 @@
 set(VOSKARCOCOA_INSTALL_NAME_DIR "@executable_path/../Frameworks" CACHE STRING
     "Folder part of the installed framework's install name (e.g. @rpath)")
 
-# The Qt in use decides: the framework runs wherever that Qt runs, and is
-# built for the architectures that Qt has (both only where it is universal).
+# The Qt in use decides the minimum: the framework runs wherever that Qt runs.
+# The architectures are those every binary the build links has (QtCore, and
+# GoogleTest, ICU and libtiff where linked): a universal Qt beside binaries of
+# one architecture builds that one, as the other slice would not link.
 # CMAKE_OSX_DEPLOYMENT_TARGET and CMAKE_OSX_ARCHITECTURES given when
 # configuring win.
 function(voskarcocoa_apple_defaults)
@@ -43,15 +45,101 @@ function(voskarcocoa_apple_defaults)
         set(CMAKE_OSX_DEPLOYMENT_TARGET "${minimum}" PARENT_SCOPE)
         message(STATUS "VoskarCocoa: macOS ${minimum} and later, as the Qt in use")
     endif()
-    if(NOT CMAKE_OSX_ARCHITECTURES AND qt_core)
-        execute_process(COMMAND lipo -archs "${qt_core}" OUTPUT_VARIABLE qt_architectures
-                        OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
-        separate_arguments(qt_architectures UNIX_COMMAND "${qt_architectures}")
-        if("arm64" IN_LIST qt_architectures AND "x86_64" IN_LIST qt_architectures)
-            set(CMAKE_OSX_ARCHITECTURES "arm64;x86_64" PARENT_SCOPE)
-            message(STATUS "VoskarCocoa: arm64 and x86_64, as the Qt in use")
+    voskarcocoa_apple_architectures()
+    set(CMAKE_OSX_ARCHITECTURES "${CMAKE_OSX_ARCHITECTURES}" PARENT_SCOPE)
+endfunction()
+
+# Sets CMAKE_OSX_ARCHITECTURES, unless given, to what every linked binary
+# lipo can read has, and says which and why.
+function(voskarcocoa_apple_architectures)
+    # The suite and the simulation's test kit link GoogleTest: found now, so
+    # that it counts before any target is made.
+    if(VOSKARCOCOA_BUILD_TESTS OR VOSKARCOCOA_BACKEND STREQUAL "simulation")
+        find_package(GTest QUIET)
+    endif()
+    # Binary n of those read is described_n, "QtCore (x86_64 arm64)", and has
+    # the architectures architectures_n.
+    set(common "")
+    set(described "")
+    set(read 0)
+    foreach(binary IN ITEMS "QtCore=Qt${VOSKARCOCOA_QT_MAJOR_VERSION}::Core" "GoogleTest=GTest::gtest"
+                            "ICU uc=ICU::uc" "ICU i18n=ICU::i18n" "libtiff=TIFF::TIFF")
+        string(REPLACE "=" ";" binary "${binary}")
+        list(GET binary 0 name)
+        list(GET binary 1 target)
+        voskarcocoa_apple_target_architectures(${target} architectures)
+        if(NOT architectures)
+            continue()
+        endif()
+        if(read EQUAL 0)
+            set(common ${architectures})
+        endif()
+        foreach(architecture IN LISTS common)
+            if(NOT architecture IN_LIST architectures)
+                list(REMOVE_ITEM common ${architecture})
+            endif()
+        endforeach()
+        math(EXPR read "${read} + 1")
+        set(architectures_${read} ${architectures})
+        list(JOIN architectures " " shown)
+        set(described_${read} "${name} (${shown})")
+        list(APPEND described "${described_${read}}")
+    endforeach()
+    list(JOIN described ", " described)
+    list(SORT common)
+
+    if(CMAKE_OSX_ARCHITECTURES)
+        message(STATUS "VoskarCocoa: built for ${CMAKE_OSX_ARCHITECTURES}, as CMAKE_OSX_ARCHITECTURES says")
+        foreach(architecture IN LISTS CMAKE_OSX_ARCHITECTURES)
+            set(lacking "")
+            if(read GREATER 0)
+                foreach(n RANGE 1 ${read})
+                    if(NOT architecture IN_LIST architectures_${n})
+                        list(APPEND lacking "${described_${n}}")
+                    endif()
+                endforeach()
+            endif()
+            if(lacking)
+                list(JOIN lacking ", " lacking)
+                message(WARNING "VoskarCocoa: CMAKE_OSX_ARCHITECTURES names ${architecture}, which ${lacking} "
+                                "lacks: that slice will not link.")
+            endif()
+        endforeach()
+    elseif(read EQUAL 0)
+        message(STATUS "VoskarCocoa: built for the host's architecture: lipo reads none of the binaries it links")
+    elseif(NOT common)
+        message(FATAL_ERROR "VoskarCocoa: no architecture that every binary it links has: ${described}. "
+                            "Link binaries of a common architecture, or choose with CMAKE_OSX_ARCHITECTURES.")
+    else()
+        list(LENGTH common count)
+        if(count EQUAL 1)
+            set(which "${common} alone")
+        else()
+            list(JOIN common " and " which)
+        endif()
+        set(CMAKE_OSX_ARCHITECTURES "${common}" PARENT_SCOPE)
+        message(STATUS "VoskarCocoa: built for ${which}, which every binary it links has: ${described}; "
+                       "CMAKE_OSX_ARCHITECTURES chooses otherwise")
+    endif()
+endfunction()
+
+# voskarcocoa_apple_target_architectures(TARGET OUTPUT): the architectures of
+# the file an imported TARGET links, as lipo reads them; empty where there is
+# no such target or lipo cannot read it.
+function(voskarcocoa_apple_target_architectures target output)
+    set(architectures "")
+    if(TARGET ${target})
+        get_target_property(type ${target} TYPE)
+        if(NOT type STREQUAL "INTERFACE_LIBRARY")
+            get_target_property(file ${target} LOCATION)
+        endif()
+        if(file)
+            execute_process(COMMAND lipo -archs "${file}" OUTPUT_VARIABLE architectures
+                            OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+            separate_arguments(architectures UNIX_COMMAND "${architectures}")
         endif()
     endif()
+    set(${output} ${architectures} PARENT_SCOPE)
 endfunction()
 
 # The bundle VoskarCocoa.framework, version PROJECT_VERSION_MAJOR, and its

@@ -25,7 +25,7 @@ public:
     /// null; the result is null only when the platform cannot make it.
     /// Ownership: the caller owns the returned reference and releases it with
     /// CFRelease.
-    static CFDataRef toCFDataRef(const QByteArray &data);
+    static CFDataRef toCFDataRef(const QByteArray &data) VOSKARCOCOA_RETURNS_RETAINED(cf);
 
     /// The native data's bytes as a QByteArray.
     ///

@@ -36,7 +36,7 @@ public:
     /// the string.
     /// Ownership: the caller owns the returned reference and releases it with
     /// CFRelease.
-    static CFStringRef toCFString(const QDateTime &dateTime, const QString &format);
+    static CFStringRef toCFString(const QDateTime &dateTime, const QString &format) VOSKARCOCOA_RETURNS_RETAINED(cf);
 
     /// The date-time's moment as a new native date.
     ///
@@ -47,7 +47,7 @@ public:
     /// make the formatter or its zone.
     /// Ownership: the caller owns the returned reference and releases it with
     /// CFRelease.
-    static CFDateRef toCFDateRef(const QDateTime &dateTime);
+    static CFDateRef toCFDateRef(const QDateTime &dateTime) VOSKARCOCOA_RETURNS_RETAINED(cf);
 
     /// The native date as text in `format`, the platform formatter's language
     /// (Unicode date format patterns).

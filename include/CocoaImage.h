@@ -55,10 +55,20 @@
 ///
 /// All operations are static, on the GUI thread only.
 ///
+/// A conversion to NSImage hands over a new image (the Create rule), and its
+/// declaration says so to Objective-C compilers (ns_returns_retained). In
+/// plain C++ and under manual reference counting the caller releases it;
+/// under ARC the compiler does, and the caller must not (a CFRelease there
+/// releases it twice):
+///
 /// \code
+/// // Manual reference counting, or a .cpp file
 /// NSImage *image = CocoaImage::toNSImage(QImage(":/badge.png"));
 /// [button setImage:image];   // the button retains it
-/// CFRelease(image);          // the Create rule: ours to release
+/// [image release];           // ours to release; CFRelease(image) in C++
+///
+/// // ARC
+/// button.image = CocoaImage::toNSImage(QImage(":/badge.png"));   // ARC releases it
 ///
 /// QIcon icon = CocoaImage::applicationIcon();   // what the Dock shows
 /// \endcode
@@ -71,11 +81,12 @@ public:
     ///
     /// Null for a null or empty image, or when the platform cannot make the
     /// image; nothing is left alive then. Ownership: the Create rule, the
-    /// caller releases the result (CFRelease or -release).
-    static NSImage *toNSImage(const QImage &image);
+    /// caller releases the result (CFRelease or -release); under ARC the
+    /// compiler releases it, never the caller.
+    static NSImage *toNSImage(const QImage &image) VOSKARCOCOA_RETURNS_RETAINED(ns);
 
     /// The pixmap's image as toNSImage(const QImage &) gives it.
-    static NSImage *toNSImage(const QPixmap &pixmap);
+    static NSImage *toNSImage(const QPixmap &pixmap) VOSKARCOCOA_RETURNS_RETAINED(ns);
 
     /// The icon as a new NSImage with one representation for each of its
     /// sizes in pixels (QIcon::availableSizes()), at the device pixel ratio
@@ -85,8 +96,9 @@ public:
     ///
     /// The image's size in points is that of the largest representation.
     /// Null for an icon with no size, or when any representation cannot be
-    /// made. Ownership: the caller releases the result.
-    static NSImage *toNSImage(const QIcon &icon);
+    /// made. Ownership as for toNSImage(const QImage &): the caller releases
+    /// the result, or ARC does.
+    static NSImage *toNSImage(const QIcon &icon) VOSKARCOCOA_RETURNS_RETAINED(ns);
 
     /// The image's best representation, the one with the most pixels, as a
     /// QImage with its device pixel ratio.

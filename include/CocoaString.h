@@ -29,7 +29,7 @@ public:
     /// result is null only when the platform cannot make the string.
     /// Ownership: the caller owns the returned reference and releases it with
     /// CFRelease.
-    static CFStringRef toCFStringRef(const QString &string);
+    static CFStringRef toCFStringRef(const QString &string) VOSKARCOCOA_RETURNS_RETAINED(cf);
 
     /// The native string's units as a QString.
     ///

@@ -26,6 +26,21 @@
 #    endif
 #endif
 
+/// Marks a conversion whose result the caller owns (the Create rule), for
+/// clang reading Objective-C: `kind` is `ns` for an Objective-C object
+/// (ns_returns_retained), `cf` for a CoreFoundation reference
+/// (cf_returns_retained).
+///
+/// The static analyzer then knows who releases the result, and under ARC an
+/// Objective-C object so marked is the compiler's to release, not the
+/// caller's. Empty in plain C++, where clang would warn, and where the
+/// simulated platform stands in, whose native objects are not the runtime's.
+#if defined(__OBJC__) && defined(__clang__) && !defined(VOSKARCOCOA_BACKEND_SIMULATION)
+#    define VOSKARCOCOA_RETURNS_RETAINED(kind) __attribute__((kind##_returns_retained))
+#else
+#    define VOSKARCOCOA_RETURNS_RETAINED(kind)
+#endif
+
 // Qt's forward declarations of the native classes in plain C++, in Qt 6's
 // form under either Qt, so that they agree with CocoaTypes.h's and mangle as
 // Objective-C++ does; CocoaTypes.h says why. Where Qt 5's headers came first

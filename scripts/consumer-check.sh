@@ -9,7 +9,7 @@
 # host on the other Qt major must stop at configure time.
 #
 # On macOS the framework is the cocoa backend's bundle, over Homebrew's Qt
-# (qt@5, qt), installed with the install name @rpath/..., as a host outside
+# (qt@5, and Qt 6's formulae), installed with the install name @rpath/..., as a host outside
 # an application bundle needs it; the qmake host is built where Qt 5's qmake
 # is installed, and Voskar Notes runs the tests it has without the test kit.
 #   --qt 5|6   check one Qt major version only (default: both)
@@ -38,8 +38,9 @@ version=$(awk 'NR == 1 { print $2 }' "$expected")
 failed=0
 if [ "$(uname -s)" = Darwin ]; then
     darwin=1
-    "$root/scripts/install-dependencies.sh" qt@5 qt
-    qt_prefixes=("" "$(brew --prefix qt@5)" "$(brew --prefix qt)") # by major, 5 and 6 at 1 and 2
+    mapfile -t formulae < <(homebrew_qt_formulae 5; homebrew_qt_formulae 6)
+    "$root/scripts/install-dependencies.sh" "${formulae[@]}"
+    qt_prefixes=("" "$(homebrew_qt_prefix 5)" "$(homebrew_qt_prefix 6)") # by major, 5 and 6 at 1 and 2
     installed_backend=cocoa
     qmake5="${qt_prefixes[1]}/bin/qmake"
 else
@@ -50,8 +51,20 @@ else
     qmake5=/usr/lib/qt5/bin/qmake
 fi
 
-# qt_prefix MAJOR: where CMake and pkg-config find that Qt ("" for the system's).
+# qt_prefix MAJOR: where CMake finds that Qt ("" for the system's), its
+# folders joined with ";".
 qt_prefix() { echo "${qt_prefixes[$(($1 - 4))]}"; }
+
+# qt_pkg_config_path MAJOR: where pkg-config finds that Qt, as ":FOLDER..."
+# to append to PKG_CONFIG_PATH ("" for the system's).
+qt_pkg_config_path()
+{
+    local folder folders
+    IFS=';' read -r -a folders <<<"$(qt_prefix "$1")"
+    for folder in ${folders[@]+"${folders[@]}"}; do
+        printf ':%s/lib/pkgconfig' "$folder"
+    done
+}
 
 # prefix_path FOLDER...: a CMAKE_PREFIX_PATH of the non-empty folders.
 prefix_path()
@@ -191,7 +204,7 @@ for major in "${majors[@]}"; do
     echo "== Qt $major: a host built with pkg-config --cflags --libs VoskarCocoa"
     mkdir -p "$work/with-pkg-config"
     export PKG_CONFIG_PATH="$prefix/lib/pkgconfig"
-    [ -z "$(qt_prefix "$major")" ] || PKG_CONFIG_PATH+=":$(qt_prefix "$major")/lib/pkgconfig"
+    PKG_CONFIG_PATH+="$(qt_pkg_config_path "$major")"
     # pkg-config escapes the spaces of a path with backslashes, for a shell to read.
     eval "flags=($(pkg-config --cflags --libs VoskarCocoa))"
     eval "libdir=$(pkg-config --variable=libdir VoskarCocoa)"
@@ -216,7 +229,7 @@ for major in "${majors[@]}"; do
             qmake_prefix="$link_folder/prefix"
         fi
         qmake_pkgconfig="$qmake_prefix/lib/pkgconfig"
-        [ -z "$(qt_prefix 5)" ] || qmake_pkgconfig+=":$(qt_prefix 5)/lib/pkgconfig"
+        qmake_pkgconfig+="$(qt_pkg_config_path 5)"
         if (cd "$work/with-qmake" && export PKG_CONFIG_PATH="$qmake_pkgconfig" \
             && "$qmake5" "$consumer/qmake/consumer.pro" && make -j"$jobs") >"$work/with-qmake.log" 2>&1; then
             check "with qmake (Qt 5)" "$work/with-qmake/app"

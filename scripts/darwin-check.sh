@@ -19,11 +19,14 @@
 #
 # With Qt 5, the same toolchain then configures the macOS build universal and
 # with its tests, and what it would compile and link is read from CMake's
-# file API (scripts/lib/darwin-model.sh) for three more steps: every
+# file API (scripts/lib/darwin-model.sh) for four more steps: every
 # Objective-C++ file compiled over GNUstep's headers and Apple's declarations
-# (darwin-objcxx.sh, Qt 5 and Qt 6), each executable's native
-# services found in what it links (darwin-link-parity.sh), and the seam
-# check on Mach-O objects (darwin-macho.sh).
+# (darwin-objcxx.sh, Qt 5 and Qt 6), the suite's census warm-up checked
+# against every message of the seam (darwin-census.sh), each executable's
+# native services found in what it links (darwin-link-parity.sh), and the
+# seam check on Mach-O objects (darwin-macho.sh). Last, configures that choose
+# no architectures, with lipo's answers stood in for, must build those every
+# binary they link has (darwin-architectures.sh).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 source "$root/scripts/lib/build.sh"
@@ -47,6 +50,8 @@ source "$root/scripts/lib/darwin-model.sh"
 source "$root/scripts/lib/darwin-objcxx.sh"
 source "$root/scripts/lib/darwin-link-parity.sh"
 source "$root/scripts/lib/darwin-macho.sh"
+source "$root/scripts/lib/darwin-census.sh"
+source "$root/scripts/lib/darwin-architectures.sh"
 
 # The generated headers of a cocoa configuration.
 project_version=$(sed -n 's/^project(VoskarCocoa VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
@@ -253,6 +258,8 @@ model_checks()
         echo "  the Objective-C++ of the macOS build (Qt $version)"
         objcxx_check "$version"
     done
+    echo "  the census warm-up against the seam's messages"
+    census_check
     echo "  the native services each executable links"
     link_parity_check
     echo "  the seam check on Mach-O objects"
@@ -267,11 +274,13 @@ if [[ " ${versions[*]} " == *" 5 "* ]]; then
     darwin_toolchain
     apple_configure
     model_checks
+    architectures_check
 fi
 
 if [ -z "$(ls -A "$scratch/failures")" ]; then
     echo "darwin-check: every file compiles as on Darwin; the Apple configure generates what macOS needs;"
-    echo "every executable links; the seam check reads Mach-O"
+    echo "the census warm-up meets the seam; every executable links; the seam check reads Mach-O;"
+    echo "each build is for what all it links has"
     exit 0
 fi
 cat "$scratch/failures"/*

@@ -90,12 +90,13 @@ stat_sum()
     sed -n "s/^stat::$name: *//p" "$@" | awk '{ sum += $1; seen = 1 } END { if (seen) print sum; else print "?" }'
 }
 
-# "edges features" that a target's corpus reaches, replayed once.
+# "edges features" that a target's corpus reaches, replayed once. An input
+# that fails the replay is a finding too, kept with the run's.
 coverage_of()
 {
-    local binary=$1
-    shift
-    "$binary" "${common_options[@]}" -runs=0 "$@" 2>&1 \
+    local binary=$1 findings=$2
+    shift 2
+    "$binary" "${common_options[@]}" -artifact_prefix="$findings/" -runs=0 "$@" 2>&1 \
         | sed -n 's/.*INITED cov: \([0-9]*\) ft: \([0-9]*\).*/\1 \2/p' | tail -n 1
 }
 
@@ -122,9 +123,11 @@ fuzz_target()
 # only loop more often.
 merge_target()
 {
-    local binary=$1 corpus=$2 seeds=$3 log=$4
+    local binary=$1 corpus=$2 seeds=$3 log=$4 findings=$5
     local before=("$seeds"/*)
-    "$binary" "${common_options[@]}" -use_counters=0 -merge=1 "$seeds" "$corpus" >"$log" 2>&1
+    mkdir -p "$findings"
+    "$binary" "${common_options[@]}" -artifact_prefix="$findings/" -use_counters=0 -merge=1 "$seeds" "$corpus" \
+        >"$log" 2>&1
     local after=("$seeds"/*)
     printf '%-20s %8s %8s\n' "$(basename "$seeds")" "${#before[@]}" "$((${#after[@]} - ${#before[@]}))"
 }
@@ -136,7 +139,7 @@ if [ "$merge" = ON ]; then
         [ -x "$build/tests/fuzz/$target" ] || continue
         mkdir -p "$build/corpus/$target" "$build/logs"
         merge_target "$build/tests/fuzz/$target" "$build/corpus/$target" "$root/tests/fuzz/corpus/$target" \
-            "$build/logs/$target.merge.log"
+            "$build/logs/$target.merge.log" "$build/findings/$target"
     done
     exit 0
 fi
@@ -169,7 +172,7 @@ for source in "$root"/tests/fuzz/fuzz_*.cpp; do
         rate=$((executions * 1000000000 / elapsed_ns))
         per_core=$((rate / fuzz_jobs))
     fi
-    read -r edges features <<<"$(coverage_of "$binary" "$corpus" "$seeds")" || true
+    read -r edges features <<<"$(coverage_of "$binary" "$findings" "$corpus" "$seeds")" || true
     found=("$findings"/crash-* "$findings"/leak-* "$findings"/timeout-* "$findings"/oom-*)
     printf '%-20s %12s %10s %9s %9s %9s %9s\n' "$target" "$executions" "$rate" "$per_core" "${edges:-?}" \
         "${features:-?}" "${#found[@]}"

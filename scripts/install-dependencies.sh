@@ -5,8 +5,8 @@
 # log, and one line sums it up.
 #
 # On macOS the packages are Homebrew's (CMake, GoogleTest, pkg-config, and the
-# Qt of --qt or named on the command line: qt@5 or qt), installed with brew
-# when it is there; without it, the script says what to install.
+# Qt of --qt: qt@5, or Qt 6's qtbase, qt5compat and qtimageformats), installed
+# with brew when it is there; without it, the script says what to install.
 set -euo pipefail
 script=scripts/install-dependencies.sh
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -21,7 +21,7 @@ Installs what VoskarCocoa needs to build and test, skipping what is present,
 and the packages named: Debian's, or on macOS Homebrew's formulae.
   --qt 5      Qt 5.15: on Debian always installed; on macOS Homebrew's qt@5
   --qt 6      Qt 6 as well: ${qt6_packages[*]};
-              on macOS Homebrew's qt
+              on macOS Homebrew's ${qt6_formulae[*]}
   -h, --help  this text
 END
 }
@@ -56,11 +56,7 @@ while [ $# -gt 0 ]; do
     shift
 done
 if [ "$(uname -s)" = Darwin ]; then
-    # Homebrew's names: Qt 5.15 is qt@5, Qt 6 is qt.
-    case "$qt" in
-    5) names+=(qt@5) ;;
-    6) names+=(qt) ;;
-    esac
+    [ -z "$qt" ] || mapfile -t -O "${#names[@]}" names < <(homebrew_qt_formulae "$qt")
 elif [ "$qt" = 6 ]; then
     names+=("${qt6_packages[@]}")
 fi
@@ -97,6 +93,7 @@ packages=(
     qt5-image-formats-plugins # the TIFF reader QPixmap uses for application icons
     libicu-dev                # Unicode behaviour of the simulated platform
     libtiff-dev               # TIFF data of the simulated platform's icons
+    yq                        # the workflows' runner labels, read as JSON (jq comes with it)
     libgtest-dev              # the test suite
     "$@"
 )

@@ -34,9 +34,13 @@ provide_runtime_folder "$build"
 shots="$root/build-logs"
 scratch="$build/screenshots"
 # A GNUstep home of its own, and a temporary folder whose parent the panel shows
-# with nothing else in it.
+# with nothing else in it (Qt's temporary folders go to TMPDIR). That one is
+# made in the system's temporary folder, as every private one of the suite, so
+# that whatever the checkout's path a socket made there fits its 108 bytes.
 scratch_home="$root/tests/conformance/support/scratch-home.sh"
-"$scratch_home" setup "$scratch" home tmp
+"$scratch_home" setup "$scratch" home
+tmp="$(mktemp -d)"
+trap 'rm -rf "$tmp"' EXIT
 mkdir -p "$shots"
 shot_names=(notes-open-panel.png notes-loaded.png dock-tile.png)
 for shot in "${shot_names[@]}"; do rm -f "$shots/$shot"; done
@@ -44,7 +48,7 @@ status=0
 # The program's environment is set inside xvfb-run, which keeps its own
 # authority file in TMPDIR and breaks on a path with a space.
 xvfb-run -a -s "-screen 0 800x600x24" env HOME="$scratch/home" GNUSTEP_CONFIG_FILE="$scratch/home/GNUstep.conf" \
-    TMPDIR="$scratch/tmp" QT_QPA_PLATFORM=xcb VOSKARCOCOA_SCREENSHOTS="$shots" \
+    TMPDIR="$tmp" QT_QPA_PLATFORM=xcb VOSKARCOCOA_SCREENSHOTS="$shots" \
     "$build/tests/endtoend/tst_notes_window" >"$shots/screenshots.log" 2>&1 || status=$?
 # GNUstep's daemon ends about 15 seconds after its last client.
 "$scratch_home" cleanup "$scratch" || true

@@ -70,11 +70,18 @@ install_packages()
     "$root/scripts/install-dependencies.sh" --qt "$qt" ${extra[@]+"${extra[@]}"}
 }
 
-# Where CMake finds Homebrew's Qt, which is not linked into its prefix.
+# homebrew_qt_prefix [MAJOR]: where CMake finds Homebrew's Qt MAJOR (default
+# $qt), a keg a formula, joined with ";" as CMAKE_PREFIX_PATH takes them: qt@5
+# is not linked into Homebrew's prefix, and a package of Qt 6 is found in its
+# own keg only.
 homebrew_qt_prefix()
 {
     command -v brew >/dev/null 2>&1 || return 0
-    if [ "$qt" = 5 ]; then brew --prefix qt@5; else brew --prefix qt; fi
+    local formula joined=""
+    for formula in $(homebrew_qt_formulae "${1:-$qt}"); do
+        joined+="${joined:+;}$(brew --prefix "$formula")"
+    done
+    echo "$joined"
 }
 
 # configure FOLDER: quiet on success, the end of CMake's output on failure.

@@ -7,7 +7,9 @@
 #
 # GNUstep's headers are Linux's, so Qt's Darwin branches stay off here (the
 # plain C++ step reads those); ARC cannot be read: clang refuses it over the
-# GNU runtime.
+# GNU runtime. What ARC takes from the public headers' ownership marks, the
+# static analyzer takes too: it reads a host that keeps and one that releases
+# every Create-rule conversion's result (tests/darwin/objcxx/CreateRuleHost.mm).
 #
 # Needs $root, $scratch, $jobs and the model (darwin-model.sh).
 
@@ -60,4 +62,38 @@ objcxx_check()
         -I"$model/generated/include" \
         -o "$(object_of "$source" "$version")" "$source"
     wait
+    ownership_check "$version"
+}
+
+# ownership_check VERSION: the analyzer reports a leak on each line of the
+# Create-rule host marked "leaked", and nothing else; it can only where the
+# public headers mark the result as the caller's.
+ownership_check()
+{
+    local version="$1" qt host="$root/tests/darwin/objcxx/CreateRuleHost.mm"
+    local failure="$scratch/failures/ownership-qt$version" reported expected
+    read -r -a qt <<<"$(qt_flags "$version")"
+    if ! clang++ --analyze -Xclang -analyzer-checker=osx.cocoa.RetainCount "${objcxx_base[@]/#-c/}" "${qt[@]}" \
+        -I"$root/include" -I"$root/platform" -I"$root/platform/seam" -I"$root/platform/declarations" \
+        -I"$model/generated/include" -o /dev/null "$host" >"$scratch/ownership.log" 2>&1; then
+        { echo "FAIL the analyzer could not read ${host#"$root/"} (Qt $version)"
+            grep -E 'error' "$scratch/ownership.log" | head -n 20 | sed 's/^/    /'; } >"$failure"
+        return
+    fi
+    reported=$(sed -n 's/^[^:]*CreateRuleHost\.mm:\([0-9]*\):.*\[osx\.cocoa\.RetainCount\]$/\1/p' "$scratch/ownership.log" | sort -n)
+    expected=$(grep -n '// leaked$' "$host" | cut -d: -f1)
+    if [ "$reported" != "$expected" ]; then
+        {
+            echo "FAIL the analyzer does not read the Create rule from the public headers (Qt $version):"
+            comm -13 <(echo "$reported") <(echo "$expected") | while read -r line; do
+                [ -n "$line" ] || continue
+                echo "    no leak reported at ${host#"$root/"}:$line: $(sed -n "${line}s/^ *//p" "$host")"
+                echo "      (is its conversion declared VOSKARCOCOA_RETURNS_RETAINED?)"
+            done
+            comm -23 <(echo "$reported") <(echo "$expected") | while read -r line; do
+                [ -n "$line" ] || continue
+                echo "    a report the host does not expect: $(grep -E "CreateRuleHost\.mm:$line:" "$scratch/ownership.log")"
+            done
+        } >"$failure"
+    fi
 }

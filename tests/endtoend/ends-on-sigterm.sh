@@ -4,10 +4,14 @@
 # behind. FOLDER becomes a GNUstep home of its own, with a temporary folder of
 # its own: GNUstep keeps one gdnc per temporary folder (its ports live
 # there), so the one found here served this application alone, and it ends
-# by itself about 15 seconds after its last client has gone.
+# by itself about 15 seconds after its last client has gone. That folder is
+# made in the system's temporary folder, whatever FOLDER's path: a port is a
+# socket, whose path holds at most 108 bytes.
 set -u
 application=$1
 folder=$2
+tmp=$(mktemp -d) || exit 1
+trap 'rm -rf "$tmp"' EXIT
 
 fail() {
     echo "FAIL: $*" >&2
@@ -22,7 +26,7 @@ fail() {
 # GNUstep started for it.
 started_here() {
     for environ in /proc/[0-9]*/environ; do
-        if { tr '\0' '\n' <"$environ"; } 2>/dev/null | grep -qx "TMP=$folder/tmp"; then
+        if { tr '\0' '\n' <"$environ"; } 2>/dev/null | grep -qxF "TMP=$tmp"; then
             pid=${environ#/proc/}
             echo "${pid%/environ}"
         fi
@@ -41,12 +45,10 @@ wait_for() {
 }
 
 rm -rf "$folder"
-mkdir -p "$folder/tmp"
-chmod 700 "$folder/tmp"
 "$(dirname "$0")/../../scripts/lib/gnustep-home.sh" "$folder" || fail "no GNUstep home"
 printf 'A note.\n' >"$folder/note.txt"
 
-env HOME="$folder" GNUSTEP_CONFIG_FILE="$folder/GNUstep.conf" TMP="$folder/tmp" QT_QPA_PLATFORM=xcb \
+env HOME="$folder" GNUSTEP_CONFIG_FILE="$folder/GNUstep.conf" TMP="$tmp" QT_QPA_PLATFORM=xcb \
     "$application" "$folder/note.txt" >"$folder/out.txt" 2>"$folder/err.txt" &
 pid=$!
 # Loaded once the window is shown, and so once GNUstep's AppKit is set up.

@@ -11,8 +11,11 @@
 // what its singletons hold, constant strings (which live in the images, not
 // on the heap), and what it caches on first use, which the first reset makes
 // happen by using each service once: a window shown and closed (AppKit's
-// title-bar images, Qt's menu-bar menus), a panel set up and ordered out, an
-// icon as TIFF data, a bookmark, a date formatter.
+// title-bar images, Qt's menu-bar menus), a panel set up and ordered out,
+// icons and a bitmap as TIFF data, the dock tile, an activity, a
+// security-scoped bookmark, a date formatter. scripts/darwin-check.sh holds
+// the warm-up (the meet... functions) to every message of the seam; what it
+// leaves out on purpose is in CocoaWarmUpOmissions.txt, with the reason.
 //
 // A block is taken for an object only if its isa, under the runtime's own
 // class mask, is a class the runtime has registered; the list is read again
@@ -48,6 +51,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -325,21 +329,50 @@ void meetTheWorkspace()
     [[workspace iconForFile:@"/System/Applications/TextEdit.app"] TIFFRepresentation];
 }
 
+void meetTheText()
+{
+    NSString *text = [NSString stringWithCString:"Voskar, 42" encoding:[NSString defaultCStringEncoding]];
+    [[text lowercaseString] UTF8String];
+    [text integerValue];
+    [text componentsSeparatedByCharactersInSet:[NSCharacterSet punctuationCharacterSet]];
+    [[text retain] autorelease];
+    id objects[] = {text};
+    NSArray *array = [NSArray arrayWithObjects:objects count:1];
+    [array objectAtIndex:[array count] - 1];
+}
+
+// The framework's bookmarks are security-scoped; a program with no bundle
+// may be refused one, so a plain one is met as well.
 void meetTheBookmarks()
 {
     NSURL *url = [NSURL fileURLWithPath:NSTemporaryDirectory() isDirectory:YES];
     [[url path] pathComponents];
-    NSData *bookmark = [url bookmarkDataWithOptions:0
-                     includingResourceValuesForKeys:nil
-                                      relativeToURL:nil
-                                              error:nullptr];
-    [NSURL URLByResolvingBookmarkData:bookmark options:0 relativeToURL:nil bookmarkDataIsStale:nullptr error:nullptr];
+    const NSURLBookmarkCreationOptions creations[] = {NSURLBookmarkCreationWithSecurityScope, 0};
+    const NSURLBookmarkResolutionOptions resolutions[] = {NSURLBookmarkResolutionWithSecurityScope, 0};
+    for (int i = 0; i < 2; ++i) {
+        NSData *bookmark = [url bookmarkDataWithOptions:creations[i]
+                         includingResourceValuesForKeys:nil
+                                          relativeToURL:nil
+                                                  error:nullptr];
+        if (!bookmark)
+            continue;
+        BOOL stale = NO;
+        NSURL *resolved = [NSURL URLByResolvingBookmarkData:bookmark
+                                                    options:resolutions[i]
+                                              relativeToURL:nil
+                                        bookmarkDataIsStale:&stale
+                                                      error:nullptr];
+        if ([resolved startAccessingSecurityScopedResource])
+            [resolved stopAccessingSecurityScopedResource];
+    }
 }
 
 // A native window and a toolkit window, shown and closed.
 void meetTheWindows()
 {
     NSWindow *window = probe::createNativeWindow();
+    NSView *view = [window contentView];
+    [[view window] setCollectionBehavior:NSWindowCollectionBehaviorFullScreenPrimary];
     [window close];
     probe::releaseNativeWindow(window);
     if (qobject_cast<QApplication *>(QCoreApplication::instance())) {
@@ -356,6 +389,7 @@ void meetTheOpenPanel()
 {
     NSOpenPanel *panel = [NSOpenPanel openPanel];
     [panel setTitle:@"Open"];
+    [panel setMessage:@"Choose a file."];
     [panel setDirectoryURL:[NSURL fileURLWithPath:NSTemporaryDirectory() isDirectory:YES]];
 #pragma clang diagnostic push
 #pragma clang diagnostic ignored "-Wdeprecated-declarations"
@@ -363,8 +397,104 @@ void meetTheOpenPanel()
 #pragma clang diagnostic pop
     [panel setAllowsMultipleSelection:YES];
     [panel setCanChooseFiles:YES];
+    [panel setCanChooseDirectories:NO];
     [panel setResolvesAliases:YES];
     [panel orderOut:nil];
+}
+
+void meetTheNotifications()
+{
+    NSNotificationCenter *center = [NSNotificationCenter defaultCenter];
+    NSObject *observer = [[NSObject alloc] init];
+    [center addObserver:observer selector:@selector(self) name:NSWindowDidEnterFullScreenNotification object:nil];
+    [center removeObserver:observer];
+    [observer release];
+}
+
+// The toolkit's menu bar, and a menu of the warm-up's own.
+void meetTheMenus()
+{
+    [[NSApplication sharedApplication] mainMenu];
+    [NSMenu setMenuBarVisible:[NSMenu menuBarVisible]];
+    NSMenu *menu = [[NSMenu alloc] initWithTitle:@"Warm-up"];
+    NSMenu *submenu = [[NSMenu alloc] initWithTitle:@"Items"];
+    NSMenuItem *item = [[NSMenuItem alloc] initWithTitle:@"Item" action:nullptr keyEquivalent:@""];
+    [item setSubmenu:submenu];
+    [menu addItem:item];
+    [menu setAutoenablesItems:NO];
+    NSMenuItem *first = [menu itemAtIndex:[menu numberOfItems] - 1];
+    [first submenu];
+    [first setEnabled:NO];
+    [menu itemArray];
+    [item release];
+    [submenu release];
+    [menu release];
+}
+
+// The tile with a badge, then with a content view, then plain again, as the
+// framework leaves it when nothing is shown.
+void meetTheDockTile()
+{
+    NSApplication *application = [NSApplication sharedApplication];
+    [[application applicationIconImage] TIFFRepresentation];
+    NSDockTile *tile = [application dockTile];
+    [tile setBadgeLabel:@"1"];
+    [tile badgeLabel];
+    [tile display];
+    const NSSize size = [tile size];
+    NSView *view = [[NSView alloc] initWithFrame:NSMakeRect(0, 0, size.width, size.height)];
+    [tile setContentView:view];
+    [tile display];
+    [tile setContentView:nil];
+    [view release];
+    [tile setBadgeLabel:nil];
+    [tile display];
+}
+
+// A bitmap as the framework makes one, in an image, and read back from the
+// image's TIFF data.
+void meetTheImages()
+{
+    NSBitmapImageRep *bitmap = [[NSBitmapImageRep alloc] initWithBitmapDataPlanes:nullptr
+                                                                       pixelsWide:2
+                                                                       pixelsHigh:2
+                                                                    bitsPerSample:8
+                                                                  samplesPerPixel:4
+                                                                         hasAlpha:YES
+                                                                         isPlanar:NO
+                                                                   colorSpaceName:NSDeviceRGBColorSpace
+                                                                     bitmapFormat:NSBitmapFormat(0)
+                                                                      bytesPerRow:8
+                                                                     bitsPerPixel:32];
+    std::memset([bitmap bitmapData], 0x80, std::size_t([bitmap bytesPerRow]) * 2);
+    [bitmap samplesPerPixel];
+    [bitmap isPlanar];
+    [bitmap bitsPerPixel];
+    [bitmap bitmapFormat];
+    [bitmap setSize:NSMakeSize(1, 1)];
+    NSImage *image = [[NSImage alloc] initWithSize:[bitmap size]];
+    [image addRepresentation:bitmap];
+    [bitmap release];
+    [image representations];
+    [image size];
+    NSData *tiff = [image TIFFRepresentation];
+    [tiff bytes];
+    [tiff length];
+    [image release];
+    for (NSImageRep *read in [NSBitmapImageRep imageRepsWithData:tiff]) {
+        [read pixelsWide];
+        [read pixelsHigh];
+        [read bitsPerSample];
+        [read hasAlpha];
+    }
+}
+
+void meetTheActivities()
+{
+    NSProcessInfo *processInfo = [NSProcessInfo processInfo];
+    id activity = [processInfo beginActivityWithOptions:NSActivityUserInitiated reason:@"Warm-up"];
+    if (activity)
+        [processInfo endActivity:activity];
 }
 
 void meetThePlatform()
@@ -379,9 +509,15 @@ void meetThePlatform()
     [NSCharacterSet punctuationCharacterSet];
     [NSTimeZone defaultTimeZone];
     [NSLocale systemLocale];
+    meetTheText();
     meetTheBookmarks();
     meetTheWorkspace();
     meetTheWindows();
+    meetTheNotifications();
+    meetTheMenus();
+    meetTheDockTile();
+    meetTheImages();
+    meetTheActivities();
     meetTheOpenPanel();
     NSDateFormatter *formatter = [[NSDateFormatter alloc] init];
     [formatter setDateFormat:@"yyyy-MM-dd HH:mm:ss"];

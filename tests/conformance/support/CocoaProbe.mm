@@ -139,8 +139,11 @@ void notedEndActivity(id self, SEL selector, id activity)
     reinterpret_cast<void (*)(id, SEL, id)>(s_endActivity)(self, selector, activity);
 }
 
+// Runs from a static initializer, before main and outside every pool, where
+// the classes' +initialize may autorelease: it brings a pool of its own.
 bool noteFileViewerAndActivities()
 {
+    NSAutoreleasePool *pool = [[NSAutoreleasePool alloc] init];
     method_setImplementation(class_getInstanceMethod([NSWorkspace class], @selector(activateFileViewerSelectingURLs:)),
                              reinterpret_cast<IMP>(notedActivateFileViewer));
     s_beginActivity
@@ -148,6 +151,7 @@ bool noteFileViewerAndActivities()
                                    reinterpret_cast<IMP>(notedBeginActivity));
     s_endActivity = method_setImplementation(class_getInstanceMethod([NSProcessInfo class], @selector(endActivity:)),
                                              reinterpret_cast<IMP>(notedEndActivity));
+    [pool release];
     return true;
 }
 

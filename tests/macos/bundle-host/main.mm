@@ -1,6 +1,8 @@
 // A bundled host, compiled with automatic reference counting: every public
 // header reads there, and the framework loads from the bundle's Frameworks
-// folder. It prints what it got back, for the workflow to compare.
+// folder. It prints what it got back, for the workflow to compare, and runs
+// once under the leaks tool there: the image it converts is ARC's to release,
+// as its declaration says, and the host releases nothing by hand.
 #include <CocoaActivity.h>
 #include <CocoaAutoReleasePool.h>
 #include <CocoaData.h>
@@ -16,6 +18,7 @@
 #include <VoskarCocoaGlobal.h>
 #include <VoskarCocoaVersion.h>
 
+#import <AppKit/AppKit.h>
 #import <Foundation/Foundation.h>
 
 #include <cstdio>
@@ -29,7 +32,11 @@ int main()
         const unsigned long units = string.length;
         const QString back = CocoaString::toQString(native);
         CFRelease(native);
-        std::printf("VoskarCocoa %s: %s, %lu units\n", VOSKARCOCOA_VERSION_STRING, qPrintable(back), units);
+        QImage pixels(4, 2, QImage::Format_RGBA8888);
+        pixels.fill(Qt::red);
+        NSImage *image = CocoaImage::toNSImage(pixels);
+        std::printf("VoskarCocoa %s: %s, %lu units; an image of %g x %g points\n", VOSKARCOCOA_VERSION_STRING,
+                    qPrintable(back), units, image.size.width, image.size.height);
     }
     return 0;
 }
