@@ -186,7 +186,8 @@ void drawText(NSString *text, NSFont *font, NSColor *colour, NSRect bounds, bool
 
 @end
 
-// A notification's light rounded card.
+// A notification's light card with a grey edge; square, as a window with
+// no compositor cannot show round corners.
 @interface VoskarCocoaNotificationCard : NSView
 @end
 
@@ -196,12 +197,10 @@ void drawText(NSString *text, NSFont *font, NSColor *colour, NSRect bounds, bool
 {
     (void)dirtyRect;
     NSAutoreleasePool *pool = [[NSAutoreleasePool alloc] init];
-    const NSRect bounds = NSInsetRect([self bounds], 0.5, 0.5);
-    NSBezierPath *card = [NSBezierPath bezierPathWithRoundedRect:bounds xRadius:10 yRadius:10];
     [[NSColor colorWithCalibratedWhite:0.96 alpha:1] set];
-    [card fill];
+    NSRectFill([self bounds]);
     [[NSColor colorWithCalibratedWhite:0.7 alpha:1] set];
-    [card stroke];
+    NSFrameRect([self bounds]);
     [pool release];
 }
 

@@ -3,6 +3,7 @@
 #include "SimulationRuntimeModel.h"
 
 #include <condition_variable>
+#include <cstdlib>
 #include <deque>
 #include <mutex>
 #include <thread>
@@ -66,8 +67,12 @@ void post(std::function<void()> callback)
 {
     ThreadState &s = state();
     std::lock_guard<std::mutex> locked(s.lock);
-    if (!s.thread.joinable())
+    if (!s.thread.joinable()) {
+        // The thread ends with the process, before what its callbacks reach does.
+        static const bool stoppedAtExit = std::atexit(stop) == 0;
+        (void)stoppedAtExit;
         s.thread = std::thread(run);
+    }
     s.queue.push_back(std::move(callback));
     s.changed.notify_all();
 }
