@@ -118,32 +118,34 @@ public:
     };
     Q_ENUM(SoundKind)
 
-    /// A notification to post.
+    /// A notification to post. Its members, and those of Action and
+    /// Category, have defaults, so that a braced list may give the first
+    /// ones only.
     struct Notification
     {
         /// Names the notification; empty: the framework makes one. Posting
         /// the identifier of one still shown replaces it.
-        QString identifier;
-        QString title; ///< The first line, in bold.
-        QString subtitle; ///< The line below the title.
-        QString body; ///< The text.
+        QString identifier = {};
+        QString title = {}; ///< The first line, in bold.
+        QString subtitle = {}; ///< The line below the title.
+        QString body = {}; ///< The text.
         SoundKind sound = SoundKind::None; ///< What it plays.
-        QString soundName; ///< The file's name when sound is Named.
+        QString soundName = {}; ///< The file's name when sound is Named.
         /// Notifications of one thread are grouped together.
-        QString threadIdentifier;
+        QString threadIdentifier = {};
         /// The Category whose buttons it shows; empty: none.
-        QString categoryIdentifier;
+        QString categoryIdentifier = {};
         /// Comes back with every response. Property-list values only:
         /// strings, numbers, booleans, dates, byte arrays, and lists and maps
         /// of those (see post()).
-        QVariantMap userInfo;
+        QVariantMap userInfo = {};
     };
 
     /// A button of a category, or a text reply.
     struct Action
     {
-        QString identifier; ///< Comes back as Response::actionIdentifier; not empty.
-        QString title; ///< The button's text.
+        QString identifier = {}; ///< Comes back as Response::actionIdentifier; not empty.
+        QString title = {}; ///< The button's text.
         bool destructive = false; ///< Shown as destructive (UNNotificationActionOptionDestructive).
         /// Brings the application forward when chosen
         /// (UNNotificationActionOptionForeground).
@@ -151,15 +153,15 @@ public:
         /// A text reply (UNTextInputNotificationAction): the user types a text,
         /// which comes back as Response::text.
         bool textReply = false;
-        QString replyButtonTitle; ///< The send button's text, for a text reply.
-        QString replyPlaceholder; ///< The empty field's text, for a text reply.
+        QString replyButtonTitle = {}; ///< The send button's text, for a text reply.
+        QString replyPlaceholder = {}; ///< The empty field's text, for a text reply.
     };
 
     /// The buttons a notification of this category shows.
     struct Category
     {
-        QString identifier; ///< Names it for Notification::categoryIdentifier; not empty.
-        QList<Action> actions; ///< In the order shown.
+        QString identifier = {}; ///< Names it for Notification::categoryIdentifier; not empty.
+        QList<Action> actions = {}; ///< In the order shown.
         /// Closing a notification of this category is a Dismissed response
         /// (UNNotificationCategoryOptionCustomDismissAction); otherwise it
         /// is not told.
