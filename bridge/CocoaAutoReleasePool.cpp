@@ -4,7 +4,10 @@
 
 CocoaAutoReleasePool::CocoaAutoReleasePool()
 {
-    NSApplicationLoad();
+    // AppKit may be initialised on the main thread only; a worker's pool
+    // needs nothing of it.
+    if (objc::NSThread_isMainThread())
+        NSApplicationLoad();
     m_pool = objc::init(objc::NSAutoreleasePool_alloc());
 }
 

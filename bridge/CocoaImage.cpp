@@ -188,6 +188,8 @@ NSImage *CocoaImage::toNSImage(const QImage &image)
 {
     if (image.isNull())
         return nullptr;
+    // What the platform autoreleases on the way: none of the caller's is needed.
+    const CocoaAutoReleasePool pool;
     return newImageWith({newRepresentationOf(image)}, pointSizeOf(image));
 }
 
@@ -195,6 +197,7 @@ NSImage *CocoaImage::toNSImage(const QPixmap &pixmap) { return toNSImage(pixmap.
 
 NSImage *CocoaImage::toNSImage(const QIcon &icon)
 {
+    const CocoaAutoReleasePool pool;
     QList<NSBitmapImageRep *> representations;
     QImage largest;
     for (const QSize &size : icon.availableSizes()) {
@@ -237,5 +240,7 @@ QIcon CocoaImage::toQIcon(NSImage *image)
 
 QIcon CocoaImage::applicationIcon()
 {
+    // The platform may hand the icon out autoreleased.
+    const CocoaAutoReleasePool pool;
     return toQIcon(objc::applicationIconImage(objc::NSApplication_sharedApplication()));
 }

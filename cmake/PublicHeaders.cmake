@@ -12,6 +12,8 @@ set(VOSKARCOCOA_PUBLIC_HEADERS
     CocoaFullScreen.h
     CocoaFullScreenDelegate.h
     CocoaImage.h
+    CocoaOpenRecentMenu.h
+    CocoaOpenRequests.h
     CocoaString.h
     CocoaUserNotifications.h
     CocoaUtils.h

@@ -63,3 +63,16 @@ endif()
 list(TRANSFORM VOSKARCOCOA_QT_COMPONENTS PREPEND "Qt${VOSKARCOCOA_QT_MAJOR_VERSION}::"
     OUTPUT_VARIABLE VOSKARCOCOA_QT_TARGETS)
 message(STATUS "VoskarCocoa: Qt ${VOSKARCOCOA_QT_MAJOR_VERSION}")
+
+# voskarcocoa_moc(target headers...): runs moc over the headers of the
+# library's QObjects and builds its output into the target. The library runs
+# no AUTOMOC (whatever an including project switches on), so each such
+# header is named here once.
+function(voskarcocoa_moc target)
+    if(VOSKARCOCOA_QT_MAJOR_VERSION STREQUAL "5")
+        qt5_wrap_cpp(moc_sources ${ARGN} TARGET ${target})
+    else()
+        qt6_wrap_cpp(moc_sources ${ARGN} TARGET ${target})
+    endif()
+    target_sources(${target} PRIVATE ${moc_sources})
+endfunction()

@@ -10,6 +10,11 @@ CocoaFullScreenDelegate::CocoaFullScreenDelegate()
 {
 }
 
-// The last reference: the observer unsubscribes and forgets this delegate
-// before the delegate's memory is given back.
-CocoaFullScreenDelegate::~CocoaFullScreenDelegate() { objc::release(m_observer); }
+// The observer may outlive our reference (the platform may hold one while it
+// delivers a notification): it forgets this delegate first. Its last release
+// ends its subscriptions.
+CocoaFullScreenDelegate::~CocoaFullScreenDelegate()
+{
+    objc::forgetDelegate(m_observer);
+    objc::release(m_observer);
+}

@@ -42,8 +42,9 @@
 /// "Work in progress", since the platform requires one.
 ///
 /// Construction needs an autorelease pool (the platform hands out the
-/// activity autoreleased; the scope retains it); destruction does not. GUI
-/// thread only; a scope ends on the thread that made it.
+/// activity autoreleased; the scope retains it); destruction does not, as it
+/// opens one of its own. GUI thread only; a scope ends on the thread that
+/// made it.
 ///
 /// Over GNUstep nothing is throttled: its platform answers no activity, and a
 /// stand-in keeps the activity's token instead, so that isActive() answers

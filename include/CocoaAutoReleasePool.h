@@ -10,9 +10,13 @@
 /// loop, it opens a pool; its destruction ends the pool, and the native objects
 /// autoreleased inside the block on this thread are released there. Scopes
 /// nest and end in the reverse order of their making, on the thread that made
-/// them.
+/// them. A scope may be made on any thread; on one other than the main thread
+/// it opens its pool without preparing the application environment, which
+/// the platform allows on the main thread only.
 ///
-/// The calls that need a pool say so. Inside the toolkit's event loop on
+/// The calls that get autoreleased objects from the platform say so; the
+/// others rely on the caller's pool for what the platform autoreleases inside
+/// them, unless they say they need none. Inside the toolkit's event loop on
 /// macOS one is open for every event; outside it (in main() before
 /// QApplication::exec(), in tests, under an event loop that opens no native
 /// pool) make a scope around the calls:
@@ -36,7 +40,7 @@ class VOSKARCOCOA_EXPORT CocoaAutoReleasePool
 {
 public:
     /// Prepares the platform's application environment, at every
-    /// construction, then opens the pool.
+    /// construction on the main thread, then opens the pool.
     CocoaAutoReleasePool();
     /// Ends the pool, releasing what was autoreleased into it.
     ~CocoaAutoReleasePool();

@@ -24,7 +24,9 @@
 /// and draws it into the application's icon window: the icon, the bar and the
 /// badge (red, at the top right), as a Mac user sees the tile.
 ///
-/// Every member is static; GUI thread only. Needs no autorelease pool.
+/// Every member is static; GUI thread only. Needs no autorelease pool: each
+/// call opens one of its own before it reaches the platform, whose getters
+/// and setters may autorelease.
 ///
 /// \code
 /// void Downloads::onProgress(qint64 received, qint64 total)

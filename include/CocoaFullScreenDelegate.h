@@ -18,9 +18,11 @@ class CocoaFullScreenObserver;
 /// Ownership: the host owns its delegates. Each delegate makes one native
 /// CocoaFullScreenObserver at construction and holds its only reference; the
 /// observer's pointer back to the delegate owns nothing. Destroying the
-/// delegate releases the observer, which ends its subscriptions there and
-/// then, so a destroyed delegate is never called. Delegates are not copied:
-/// each observer has exactly one delegate.
+/// delegate empties that pointer, then releases the observer, which ends its
+/// subscriptions when it goes: a destroyed delegate is never called, even
+/// while something else (the platform delivering a notification) keeps its
+/// observer alive. Delegates are not copied: each observer has exactly one
+/// delegate.
 ///
 /// \ingroup fullscreen
 class VOSKARCOCOA_EXPORT CocoaFullScreenDelegate

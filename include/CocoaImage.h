@@ -53,7 +53,9 @@
 /// RGBA, usually premultiplied. Only when that gives none either is the
 /// result null.
 ///
-/// All operations are static, on the GUI thread only.
+/// All operations are static, on the GUI thread only. None needs an
+/// autorelease pool: each opens one of its own before it reaches the
+/// platform.
 ///
 /// A conversion to NSImage hands over a new image (the Create rule), and its
 /// declaration says so to Objective-C compilers (ns_returns_retained). In

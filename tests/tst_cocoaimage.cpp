@@ -459,6 +459,15 @@ TEST_F(SimulatedPlatformTest, ApplicationIconIsThePlatformsThroughTheConversion)
     EXPECT_EQ(callsNamed("-[NSApplication applicationIconImage]"), 2);
 }
 
+// The platform hands the icon out autoreleased: the call's own pool takes it,
+// before the event loop has one.
+TEST_F(SimulatedPlatformTest, ApplicationIconNeedsNoPoolOfTheCallers)
+{
+    CocoaSimulation::setApplicationIconImage(CocoaSimulation::createImage(16, 16, {rgbaRepresentation(16, 16)}));
+    CocoaSimulation::setEventLoopPoolPresent(false);
+    EXPECT_FALSE(CocoaImage::applicationIcon().isNull());
+}
+
 // The simulated platform is strict about the layouts it is given, as a
 // host's own calls may get them wrong.
 TEST_F(SimulatedPlatformTest, RepresentationWithALayoutThatDoesNotAddUpIsAFault)

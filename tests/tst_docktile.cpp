@@ -147,11 +147,13 @@ TEST_F(DockTile, TheViewLivesOnlyWhileABarShows)
     EXPECT_EQ(CocoaSimulation::dockTileProgressDrawn(), -1);
     EXPECT_EQ(CocoaDockTile::progress(), -1);
     EXPECT_EQ(displays(), 2);
-    // The tile lets go of the view before the framework's last reference.
+    // The tile lets go of the view, autoreleasing it, before the framework's
+    // reference goes; the call's own pool gives the last one back.
     EXPECT_EQ(callsAmong({"-[NSDockTile setContentView:]", "-[CocoaDockTileProgressView release]"}),
-              (std::vector<std::string>{"-[NSDockTile setContentView:] NSDockTile#2 CocoaDockTileProgressView#3",
-                                        "-[NSDockTile setContentView:] NSDockTile#2 nil",
-                                        "-[CocoaDockTileProgressView release] CocoaDockTileProgressView#3"}));
+              (std::vector<std::string>{"-[NSDockTile setContentView:] NSDockTile#3 CocoaDockTileProgressView#4",
+                                        "-[NSDockTile setContentView:] NSDockTile#3 nil",
+                                        "-[CocoaDockTileProgressView release] CocoaDockTileProgressView#4",
+                                        "-[CocoaDockTileProgressView release] CocoaDockTileProgressView#4"}));
 }
 
 TEST_F(DockTile, AnInvalidValueHidesAShownBar)

@@ -214,8 +214,9 @@ TEST_F(FullScreenTest, DelegateSubscribesItsObserverToBothNotificationsOfEveryWi
     EXPECT_TRUE(CocoaSimulation::subscriptions().empty());
     EXPECT_EQ(
         CocoaSimulation::journalNames(),
-        (std::vector<std::string>{"-[CocoaFullScreenObserver release]", "-[CocoaFullScreenObserver dealloc]",
-                                  "+[NSNotificationCenter defaultCenter]", "-[NSNotificationCenter removeObserver:]"}));
+        (std::vector<std::string>{"-[CocoaFullScreenObserver forgetDelegate]", "-[CocoaFullScreenObserver release]",
+                                  "-[CocoaFullScreenObserver dealloc]", "+[NSNotificationCenter defaultCenter]",
+                                  "-[NSNotificationCenter removeObserver:]"}));
 }
 
 TEST_F(FullScreenTest, ObserverWithoutDelegateIgnoresBothNotifications)

@@ -1,8 +1,9 @@
 // What the GNUstep backend supplies in place of the platform's own: the
-// CoreFoundation functions, sysctlbyname, the full-screen notification names,
-// bookmarks, the view behind a toolkit window id and the notification
-// centre.
+// CoreFoundation functions, sysctlbyname, pthread_main_np, the full-screen
+// notification names, bookmarks, the window behind a toolkit window id,
+// process activities and the notification centre.
 #include "CocoaAutoReleasePool.h"
+#include "CocoaFullScreenDelegate.h"
 #include "CocoaTime.h"
 #include "CocoaDocuments.h"
 #include "CocoaRuntime.h"
@@ -13,11 +14,14 @@
 #include "NativeObjectsTest.h"
 #include "PlatformProbe.h"
 #include "gnustep/NotificationCentre.h"
+#include "gnustep/StandInMessages.h"
 #include "gnustep/StringMessages.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
 #include <QtCore/QString>
 #include <QtCore/QTemporaryDir>
+#include <QtWidgets/QWidget>
 
 #include <gtest/gtest.h>
 
@@ -26,6 +30,7 @@
 
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -233,6 +238,36 @@ TEST_F(Formatter, UnreadableTextGivesNull)
     CFRelease(text);
 }
 
+class HeardDelegate : public CocoaFullScreenDelegate
+{
+public:
+    void fullScreenChanged(bool) override { ++heard; }
+    int heard = 0;
+};
+
+// The stand-in may outlive its Qt window (the platform may hold a window a
+// while); once the Qt window is deleted it forgets it, and switches nothing.
+TEST_F(StandIns, AStandInKeptPastItsQtWindowDoesNothingOnToggleFullScreen)
+{
+    HeardDelegate delegate;
+    auto *widget = new QWidget;
+    widget->show();
+    NSWindow *standIn = nullptr;
+    {
+        CocoaAutoReleasePool scope;
+        NSView *view = objc::viewForWinId(widget->winId());
+        ASSERT_NE(view, nullptr);
+        standIn = objc::retain(objc::window(view));
+    }
+    ASSERT_NE(qtWindowOf(standIn), nullptr);
+    delete widget;
+    ASSERT_EQ(qtWindowOf(standIn), nullptr);
+    objc::toggleFullScreen(standIn, nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(delegate.heard, 0);
+    objc::release(standIn);
+}
+
 TEST_F(StandIns, NoToolkitWindowIdIsAView)
 {
     for (std::uintptr_t winId : {std::uintptr_t(0), std::uintptr_t(1), std::uintptr_t(0x1a00007)})
@@ -337,6 +372,21 @@ TEST_F(Bookmarks, AMissingItemOrForeignDataFailsWithAnError)
 }
 
 TEST_F(StandIns, ApplicationLoadGivesTheSharedApplication) { EXPECT_EQ(NSApplicationLoad(), YES); }
+
+// The platform requires a reason, and raises without one.
+TEST_F(StandIns, AnActivityWithoutAReasonRaisesAsThePlatformDoes)
+{
+    EXPECT_EQ(raisedBeginningAnActivityWithoutAReason(0x00FFFFFF), "NSInvalidArgumentException");
+}
+
+TEST(MainThread, IsTheProcessFirstThreadAlone)
+{
+    EXPECT_EQ(pthread_main_np(), 1);
+    int onAWorker = -1;
+    std::thread worker([&onAWorker] { onAWorker = pthread_main_np(); });
+    worker.join();
+    EXPECT_EQ(onAWorker, 0);
+}
 
 // The notification centre's panels stack from the screen's top right corner
 // down, oldest first, ten points from its edges and eight apart.

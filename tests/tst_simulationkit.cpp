@@ -1,12 +1,15 @@
 // The test kit a host's tests use: queued open-panel answers, native views for
-// top-level windows, stale bookmarks, a preset recent list, a reset with a
-// controller still registered, each service put back by reset, the Qt text
+// top-level windows, stale bookmarks, a preset recent list, the names and
+// icons of files, a reset with a controller still registered, each service
+// put back by reset, the event loop's pool taken away, the Qt text
 // conveniences and the runner of cases in a fresh process.
 #include "CocoaAutoReleasePool.h"
 #include "CocoaData.h"
 #include "CocoaDocumentController.h"
+#include "CocoaApplication.h"
 #include "CocoaDocuments.h"
 #include "CocoaFileDialog.h"
+#include "CocoaFileManager.h"
 #include "CocoaFullScreen.h"
 #include "CocoaOpenPanel.h"
 #include "CocoaRuntime.h"
@@ -16,6 +19,8 @@
 #include "CocoaWindows.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QEventLoop>
+#include <QtCore/QTimer>
 #include <QtWidgets/QMainWindow>
 
 #include <chrono>
@@ -211,6 +216,41 @@ TEST_F(SimulationKitTest, ResetEndsTheRegisteredControllerCleanly)
     EXPECT_EQ(destroyed, 1);
 }
 
+// Without the event loop's pool, as in main() before the loop runs, an
+// autorelease outside every pool is a fault and the object leaks, until
+// reset() gives the pool back; a host's scope still takes what is
+// autoreleased inside it, and so does the pool around each event of a
+// running Qt loop.
+TEST_F(SimulationKitTest, WithoutTheEventLoopsPoolAnAutoreleaseOutsideEveryPoolIsAFault)
+{
+    const auto autoreleasedString = [](const char *text) {
+        return objc::NSString_stringWithCString_encoding(text, 4); // UTF-8
+    };
+    setEventLoopPoolPresent(false);
+    NSString *leaked = autoreleasedString("outside");
+    EXPECT_EQ(retainCount(leaked), 1) << "left alive, as the platform leaks it";
+    ASSERT_EQ(liveObjects().size(), 1u);
+    EXPECT_EQ(faults(), std::vector<std::string>{liveObjects()[0] + " autoreleased with no pool in place"});
+
+    reset();
+    autoreleasedString("after reset");
+    EXPECT_EQ(liveObjectCount(), 1) << "in the event loop's pool again";
+    drainEventLoopPool();
+
+    setEventLoopPoolPresent(false);
+    {
+        CocoaAutoReleasePool scope;
+        autoreleasedString("in the host's scope");
+    }
+    QEventLoop loop;
+    QTimer::singleShot(0, &loop, [&] {
+        autoreleasedString("in an event");
+        QTimer::singleShot(0, &loop, [&loop] { loop.quit(); }); // an event that autoreleases nothing
+    });
+    loop.exec();
+    EXPECT_EQ(liveObjectCount(), 0);
+}
+
 // A service a test reaches only through its controls goes back to its
 // default state at reset all the same.
 struct ServiceResetCase
@@ -243,6 +283,27 @@ std::string zoneVariable()
 
 const std::string kHostZone = zoneVariable();
 
+// What the file manager shows for the path, and whether the workspace has an
+// icon for it.
+std::u16string shownName(const std::u16string &path)
+{
+    CocoaAutoReleasePool pool;
+    CFStringRef native = createString(path);
+    const std::u16string name
+        = unitsOf(objc::bridge(objc::displayNameAtPath(objc::NSFileManager_defaultManager(), objc::bridge(native))));
+    CFRelease(native);
+    return name;
+}
+
+bool hasIcon(const std::u16string &path)
+{
+    CocoaAutoReleasePool pool;
+    CFStringRef native = createString(path);
+    const bool icon = objc::iconForFile(objc::NSWorkspace_sharedWorkspace(), objc::bridge(native)) != nullptr;
+    CFRelease(native);
+    return icon;
+}
+
 TEST_P(ServiceReset, PutsTheServiceBack)
 {
     GetParam().change();
@@ -274,9 +335,27 @@ INSTANTIATE_TEST_SUITE_P(
                              presetCollectionBehavior(7, 128);
                          },
                          [] { return collectionBehavior(7) == 0; }},
+        ServiceResetCase{"FileDisplayNames", [] { setFileDisplayName(u"/Notes/a.txt", u"a"); },
+                         [] { return shownName(u"/Notes/a.txt") == u"a.txt"; }},
+        ServiceResetCase{"DocumentIcons",
+                         [] {
+                             setFileIcon(u"/Notes/a.txt", std::nullopt);
+                             setGenericDocumentIcon(std::nullopt);
+                         },
+                         [] { return hasIcon(u"/Notes/a.txt") && hasIcon(u"/Notes/b.txt"); }},
         ServiceResetCase{"TimeZone", [] { setTimeZone(kHostZone == "=Asia/Tokyo" ? "Europe/Paris" : "Asia/Tokyo"); },
                          [] { return zoneVariable() == kHostZone; }}),
     [](const ::testing::TestParamInfo<ServiceResetCase> &info) { return std::string(info.param.name); });
+
+TEST_F(SimulationKitTest, AnEmptyDisplayNameGivesThePathsLastComponentBack)
+{
+    setFileDisplayName(u"/Users/me/Documents/", u"Dokumente");
+    EXPECT_EQ(shownName(u"/Users/me/Documents/"), u"Dokumente");
+    EXPECT_EQ(shownName(u"/Users/me/Documents"), u"Documents") << "another path";
+    setFileDisplayName(u"/Users/me/Documents/", u"");
+    EXPECT_EQ(shownName(u"/Users/me/Documents/"), u"Documents");
+    EXPECT_EQ(shownName(u"/"), u"/");
+}
 
 TEST(SimulationKitText, ConvertsBetweenQtTextAndUnits)
 {
@@ -298,6 +377,10 @@ TEST_F(SimulationKitTest, QtTextReachesTheControls)
     EXPECT_EQ(unitsOf(string), u"latin");
     CFRelease(string);
     setSecurityScopedAccessRefused("/refused", true);
+    setFileDisplayName(QStringLiteral("/Notes/a.txt"), "a");
+    EXPECT_EQ(shownName(u"/Notes/a.txt"), u"a");
+    setFileIcon("/Notes/a.txt", std::nullopt);
+    EXPECT_FALSE(hasIcon(u"/Notes/a.txt"));
     confirmOpenPanel({}); // the braced list still picks the standard control
     EXPECT_EQ(CocoaFileDialog::getOpenFileNames(), QStringList());
     EXPECT_EQ(CocoaFileDialog::getOpenFileName(), QString());
@@ -313,6 +396,8 @@ TEST_F(SimulationKitTest, StandardTextStillChoosesTheStandardControls)
     setAppleLanguages({u"fr", u"en"});
     setAppleLanguages({});
     moveBookmarkedItem(u"/a", u"/b");
+    setFileDisplayName(u"/a", u"b");
+    setFileIcon(u"/a", Icon());
     setBookmarkStale(u"/a", false);
     setSecurityScopedAccessRefused(u"/a", false);
     EXPECT_EQ(securityScopeCounts(u"/a").outstanding(), 0);

@@ -1,5 +1,8 @@
 // CocoaDockTile: the badge and the progress bar of the application's dock
 // tile. The one native object kept is the progress view, while a bar shows.
+// Each operation opens a pool of its own before it reaches the platform,
+// whose getters and setters may autorelease (a setter the value it
+// replaces): the header promises that none is needed.
 #include "CocoaDockTile.h"
 
 #include "CocoaApplication.h"
@@ -19,20 +22,8 @@ NSDockTile *applicationTile() { return objc::dockTile(objc::NSApplication_shared
 // NaN fails both comparisons: no bar.
 bool isShownFraction(double fraction) { return fraction >= 0 && fraction <= 1; }
 
-// The platform may autorelease while it draws, as AppKit does.
-void redraw(NSDockTile *tile)
-{
-    // A pool of the call's own keeps the call free of the host's.
-    const CocoaAutoReleasePool pool;
-    objc::display(tile);
-}
-
-QString labelOf(NSDockTile *tile)
-{
-    // The label is read back autoreleased.
-    const CocoaAutoReleasePool pool;
-    return CocoaString::toQString(objc::bridge(objc::badgeLabel(tile)));
-}
+// The label is read back autoreleased.
+QString labelOf(NSDockTile *tile) { return CocoaString::toQString(objc::bridge(objc::badgeLabel(tile))); }
 
 void showLabel(NSDockTile *tile, const QString &text)
 {
@@ -58,15 +49,17 @@ CocoaDockTileProgressView *progressViewFor(NSDockTile *tile)
 
 void CocoaDockTile::setBadgeText(const QString &text)
 {
+    const CocoaAutoReleasePool pool;
     NSDockTile *tile = applicationTile();
     if (labelOf(tile) == text)
         return;
     showLabel(tile, text);
-    redraw(tile);
+    objc::display(tile);
 }
 
 QString CocoaDockTile::badgeText()
 {
+    const CocoaAutoReleasePool pool;
     // A tile without a badge answers no label: a null, empty text.
     return labelOf(applicationTile());
 }
@@ -77,6 +70,7 @@ void CocoaDockTile::setProgress(double fraction)
         hideProgress();
         return;
     }
+    const CocoaAutoReleasePool pool;
     if (s_progressView && objc::fraction(s_progressView) == fraction)
         return;
     NSDockTile *tile = applicationTile();
@@ -84,18 +78,25 @@ void CocoaDockTile::setProgress(double fraction)
     if (!view)
         return;
     objc::setFraction(view, fraction);
-    redraw(tile);
+    objc::display(tile);
 }
 
-double CocoaDockTile::progress() { return s_progressView ? objc::fraction(s_progressView) : -1; }
+double CocoaDockTile::progress()
+{
+    if (!s_progressView)
+        return -1;
+    const CocoaAutoReleasePool pool;
+    return objc::fraction(s_progressView);
+}
 
 void CocoaDockTile::hideProgress()
 {
     if (!s_progressView)
         return;
+    const CocoaAutoReleasePool pool;
     NSDockTile *tile = applicationTile();
     objc::setContentView(tile, nullptr);
     objc::release(s_progressView);
     s_progressView = nullptr;
-    redraw(tile);
+    objc::display(tile);
 }

@@ -2,6 +2,7 @@
 #include "CocoaActivity.h"
 
 #include "CocoaActivities.h"
+#include "CocoaAutoReleasePool.h"
 #include "CocoaRuntime.h"
 #include "CocoaString.h"
 
@@ -68,11 +69,14 @@ CocoaActivity::CocoaActivity(Options options, const QString &reason) : m_activit
         m_activity = beginActivity(value, reason);
 }
 
+// Destruction needs no pool of the caller's, though the platform may
+// autorelease as the activity ends.
 CocoaActivity::~CocoaActivity()
 {
     NSObject *token = static_cast<NSObject *>(m_activity);
     if (!token)
         return;
+    const CocoaAutoReleasePool pool;
     objc::endActivity(objc::NSProcessInfo_processInfo(), token);
     objc::release(token);
 }

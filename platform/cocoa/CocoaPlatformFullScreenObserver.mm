@@ -14,6 +14,11 @@
     return self;
 }
 
+- (void)forgetDelegate
+{
+    FullScreenRelay::forget(&m_delegate);
+}
+
 - (void)windowDidEnterFullScreen:(NSNotification *)notification
 {
     (void)notification;
@@ -42,6 +47,8 @@ CocoaFullScreenObserver *initWithDelegate(CocoaFullScreenObserver *observer, Coc
 {
     return [observer initWithDelegate:delegate];
 }
+
+void forgetDelegate(CocoaFullScreenObserver *observer) { [observer forgetDelegate]; }
 
 void windowDidEnterFullScreen(CocoaFullScreenObserver *observer, NSNotification *notification)
 {

@@ -13,6 +13,9 @@ NSAutoreleasePool *NSAutoreleasePool_alloc() { return [NSAutoreleasePool alloc];
 
 NSAutoreleasePool *init(NSAutoreleasePool *pool) { return [pool init]; }
 
+// pthread's answer, with no message: the thread may have no pool yet.
+BOOL NSThread_isMainThread() { return pthread_main_np() != 0 ? YES : NO; }
+
 NSUInteger count(NSArray *array) { return [array count]; }
 
 NSObject *objectAtIndex(NSArray *array, NSUInteger index) { return [array objectAtIndex:index]; }

@@ -15,6 +15,7 @@
 #    include <objc/runtime.h>
 #    if defined(VOSKARCOCOA_BACKEND_COCOA)
 #        include <CoreFoundation/CoreFoundation.h>
+#        include <pthread.h>
 #        include <sys/sysctl.h>
 #    else
 #        include "standin/StandInCoreFoundation.h"

@@ -19,16 +19,17 @@ class VOSKARCOCOA_EXPORT CocoaFullScreenObserver : public NSObject
 protected:
     CocoaFullScreenObserver() = default;
 
-    // The delegate to call; not owned, emptied at dealloc.
+    // The delegate to call; not owned, emptied by forgetDelegate and at dealloc.
     CocoaFullScreenDelegate *m_delegate = nullptr;
 };
 #elif defined(__OBJC__)
 VOSKARCOCOA_EXPORT
 @interface CocoaFullScreenObserver : NSObject {
-    // The delegate to call; not owned, emptied at dealloc.
+    // The delegate to call; not owned, emptied by -forgetDelegate and at dealloc.
     CocoaFullScreenDelegate *m_delegate;
 }
 - (id)initWithDelegate:(CocoaFullScreenDelegate *)delegate;
+- (void)forgetDelegate;
 - (void)windowDidEnterFullScreen:(NSNotification *)notification;
 - (void)windowDidExitFullScreen:(NSNotification *)notification;
 @end
@@ -46,6 +47,9 @@ VOSKARCOCOA_PLATFORM_API CocoaFullScreenObserver *CocoaFullScreenObserver_alloc(
 // an observer that ignores what it hears.
 VOSKARCOCOA_PLATFORM_API CocoaFullScreenObserver *initWithDelegate(CocoaFullScreenObserver *observer,
                                                                    CocoaFullScreenDelegate *delegate);
+// Empties the back-reference: from then on the observer calls no delegate,
+// however long another holder keeps it alive.
+VOSKARCOCOA_PLATFORM_API void forgetDelegate(CocoaFullScreenObserver *observer);
 // Called by the notification center; the notification is not looked at.
 VOSKARCOCOA_PLATFORM_API void windowDidEnterFullScreen(CocoaFullScreenObserver *observer, NSNotification *notification);
 VOSKARCOCOA_PLATFORM_API void windowDidExitFullScreen(CocoaFullScreenObserver *observer, NSNotification *notification);

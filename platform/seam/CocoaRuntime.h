@@ -59,6 +59,10 @@ VOSKARCOCOA_PLATFORM_API NSAutoreleasePool *NSAutoreleasePool_alloc();
 /// -[NSAutoreleasePool init]: opens the pool on this thread; release() ends it.
 VOSKARCOCOA_PLATFORM_API NSAutoreleasePool *init(NSAutoreleasePool *pool);
 
+/// +[NSThread isMainThread]: whether the calling thread is the process's main
+/// thread, the only one on which AppKit may be initialised.
+VOSKARCOCOA_PLATFORM_API BOOL NSThread_isMainThread();
+
 /// -[NSArray count]: how many objects the array holds; 0 for null.
 VOSKARCOCOA_PLATFORM_API NSUInteger count(NSArray *array);
 /// -[NSArray objectAtIndex:]: the object at the index, not retained.

@@ -63,6 +63,7 @@
     X(NSOpenPanel, NSSavePanel) \
     X(NSDateFormatter, NSObject) \
     X(NSProcessInfo, NSObject) \
+    X(NSFileManager, NSObject) \
     X(NSNumber, NSObject) \
     X(NSDictionary, NSObject) \
     X(NSSet, NSObject) \

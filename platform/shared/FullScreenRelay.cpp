@@ -25,10 +25,12 @@ void relay(CocoaFullScreenDelegate *backReference, Change change)
         backReference->fullScreenChanged(change == Change::Entered);
 }
 
+void forget(CocoaFullScreenDelegate **backReference) { *backReference = nullptr; }
+
 void detach(NSObject *observer, CocoaFullScreenDelegate **backReference)
 {
     objc::removeObserver(objc::NSNotificationCenter_defaultCenter(), observer);
-    *backReference = nullptr;
+    forget(backReference);
 }
 
 } // namespace FullScreenRelay

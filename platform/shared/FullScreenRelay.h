@@ -4,6 +4,7 @@
 // methods, passing the object itself and where its back-reference lives:
 //
 //   -initWithDelegate:           [super init], then attach()
+//   -forgetDelegate              forget()
 //   -windowDidEnterFullScreen:   relay(m_delegate, Change::Entered)
 //   -windowDidExitFullScreen:    relay(m_delegate, Change::Exited)
 //   -dealloc                     detach(), then [super dealloc]
@@ -29,6 +30,10 @@ void attach(NSObject *observer, CocoaFullScreenDelegate **backReference, CocoaFu
 // Tells the delegate, if the back-reference names one: true for entering,
 // false for leaving. The notification itself is not looked at.
 void relay(CocoaFullScreenDelegate *backReference, Change change);
+
+// Empties the back-reference, so that no later notification reaches the
+// delegate; the subscriptions stay until detach().
+void forget(CocoaFullScreenDelegate **backReference);
 
 // Ends both subscriptions, then empties the back-reference: from here on no
 // notification reaches the delegate, even before the object is gone.

@@ -1,6 +1,6 @@
 /// \file
 /// Simulation controls: the shared application (activation, main menu, menu
-/// bar) and the workspace's installed applications and their icons.
+/// bar) and the workspace's installed applications and the icons of files.
 ///
 /// \ingroup testkit
 #ifndef SIMULATIONAPPLICATION_H
@@ -76,7 +76,8 @@ struct Icon
 /// Installs an application of that name at that path, with an icon or none.
 ///
 /// fullPathForApplication: finds it by its exact name, and iconForFile: of
-/// its path gives its icon, or nothing without one.
+/// its path gives its icon, or nothing without one, whatever setFileIcon()
+/// set for the path.
 VOSKARCOCOA_EXPORT void installApplication(const std::u16string &name, const std::u16string &path,
                                            std::optional<Icon> icon);
 /// Sets the icon of the file type "'APPL'", or none.
@@ -84,6 +85,16 @@ VOSKARCOCOA_EXPORT void installApplication(const std::u16string &name, const std
 /// After reset it is an Icon of 32 x 32 grey pixels; no other file type has
 /// an icon here.
 VOSKARCOCOA_EXPORT void setGenericApplicationIcon(std::optional<Icon> icon);
+
+/// iconForFile: of exactly this path answers this icon from now on, or nil
+/// with none; a path of an installed application keeps that application's.
+VOSKARCOCOA_EXPORT void setFileIcon(const std::u16string &path, std::optional<Icon> icon);
+/// Sets the icon iconForFile: answers for every other path (a document, a
+/// folder, a path where nothing is), or none.
+///
+/// After reset it is an Icon of 32 x 32 white pixels, as the platform always
+/// has a generic document's icon to give.
+VOSKARCOCOA_EXPORT void setGenericDocumentIcon(std::optional<Icon> icon);
 
 } // namespace CocoaSimulation
 

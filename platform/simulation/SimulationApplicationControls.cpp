@@ -90,4 +90,8 @@ void installApplication(const std::u16string &name, const std::u16string &path, 
 
 void setGenericApplicationIcon(std::optional<Icon> icon) { applicationState().genericIcon = icon; }
 
+void setFileIcon(const std::u16string &path, std::optional<Icon> icon) { applicationState().fileIcons[path] = icon; }
+
+void setGenericDocumentIcon(std::optional<Icon> icon) { applicationState().genericDocumentIcon = icon; }
+
 } // namespace CocoaSimulation

@@ -63,6 +63,16 @@ const InstalledApplication *installedWith(std::u16string InstalledApplication::*
     return nullptr;
 }
 
+// Any other file's icon: the one a test set for its path, or the workspace's
+// generic document icon.
+std::optional<CocoaSimulation::Icon> documentIconOf(const sim::String *path)
+{
+    if (!path)
+        return std::nullopt;
+    const auto set = applicationState().fileIcons.find(path->units);
+    return set != applicationState().fileIcons.end() ? set->second : applicationState().genericDocumentIcon;
+}
+
 std::string tiffDataOf(const CocoaSimulation::Icon &icon)
 {
     const std::string tiff = sim::tiffImage(icon.width, icon.height, icon.argb);
@@ -118,7 +128,11 @@ NSImage *applicationIconImage(NSApplication *application)
     journal("-[NSApplication applicationIconImage]", [=] { return Arguments{sim::describe(application)}; });
     if (!sim::receiverAs<Application>("-[NSApplication applicationIconImage]", application))
         return nullptr;
-    return sim::images::imagesState().applicationIcon;
+    // Handed out retained and autoreleased, as a classic getter does.
+    NSImage *icon = sim::images::imagesState().applicationIcon;
+    if (icon)
+        sim::addReference(icon);
+    return icon ? sim::autoreleased(icon) : nullptr;
 }
 
 NSMenu *mainMenu(NSApplication *application)
@@ -232,7 +246,10 @@ NSImage *iconForFile(NSWorkspace *workspace, NSString *path)
     if (!sim::receiverAs<Workspace>("-[NSWorkspace iconForFile:]", workspace))
         return nullptr;
     const InstalledApplication *found = installedWith(&InstalledApplication::path, sim::stringOf(path));
-    return found && found->icon ? autoreleasedImage(*found->icon) : nullptr;
+    if (found)
+        return found->icon ? autoreleasedImage(*found->icon) : nullptr;
+    const std::optional<CocoaSimulation::Icon> icon = documentIconOf(sim::stringOf(path));
+    return icon ? autoreleasedImage(*icon) : nullptr;
 }
 
 NSImage *iconForFileType(NSWorkspace *workspace, NSString *fileType)

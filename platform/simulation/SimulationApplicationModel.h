@@ -7,6 +7,7 @@
 #include "CocoaSimulation.h"
 #include "SimulationRuntimeModel.h"
 
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -58,6 +59,8 @@ struct ApplicationState
     NSWorkspace *workspace = nullptr;
     std::vector<InstalledApplication> installed;
     std::optional<CocoaSimulation::Icon> genericIcon = CocoaSimulation::Icon();
+    std::map<std::u16string, std::optional<CocoaSimulation::Icon>> fileIcons; // by path, exactly as set
+    std::optional<CocoaSimulation::Icon> genericDocumentIcon = CocoaSimulation::Icon{32, 32, 0xffffffff};
 };
 
 inline ApplicationState &applicationState() { return sim::serviceState<ApplicationState>(); }

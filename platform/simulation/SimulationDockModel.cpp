@@ -1,6 +1,9 @@
 // The simulated dock tile and the framework's progress view over it: the
 // badge label, the content view the tile retains, and each display, which
-// has the view draw and journals what the drawing was given.
+// has the view draw and journals what the drawing was given. The tile
+// autoreleases where a classic implementation does (its getter hands it out
+// retained and autoreleased; a setter autoreleases the value it replaces),
+// so that a call made with no pool in place shows.
 #include "SimulationDockModel.h"
 
 #include "CocoaApplication.h"
@@ -102,7 +105,8 @@ NSDockTile *dockTile(NSApplication *application)
         return nullptr;
     if (!dockState().tile)
         dockState().tile = sim::createPlatformOwned<Tile>("NSDockTile");
-    return dockState().tile;
+    sim::addReference(dockState().tile);
+    return sim::autoreleased(dockState().tile);
 }
 
 void setBadgeLabel(NSDockTile *tile, NSString *label)
@@ -116,6 +120,8 @@ void setBadgeLabel(NSDockTile *tile, NSString *label)
                                     : nullptr;
     if (label && !text)
         return;
+    if (dockState().label)
+        sim::autoreleasedString(*dockState().label); // the label replaced
     if (text && !text->units.empty())
         dockState().label = text->units.str();
     else
@@ -146,7 +152,7 @@ void setContentView(NSDockTile *tile, NSView *view)
         sim::addReference(view);
     dockState().contentView = view;
     if (before)
-        sim::dropReference(before);
+        sim::autoreleased(before); // the tile's reference, given up later
 }
 
 void display(NSDockTile *tile)

@@ -19,6 +19,7 @@ class Observer final : public CocoaFullScreenObserver, public sim::MessageReceiv
 {
 public:
     Observer *initWithDelegate(CocoaFullScreenDelegate *delegate);
+    void forgetDelegate() { FullScreenRelay::forget(&m_delegate); }
     void windowDidEnterFullScreen();
     void windowDidExitFullScreen();
     bool receive(SEL selector, NSObject *argument) override;
@@ -91,6 +92,15 @@ CocoaFullScreenObserver *initWithDelegate(CocoaFullScreenObserver *observer, Coc
     });
     Observer *self = observerOf("initWithDelegate:", observer);
     return self ? self->initWithDelegate(delegate) : nullptr;
+}
+
+void forgetDelegate(CocoaFullScreenObserver *observer)
+{
+    if (!observer)
+        return;
+    journal("-[CocoaFullScreenObserver forgetDelegate]", [=] { return sim::Arguments{sim::describe(observer)}; });
+    if (Observer *self = observerOf("forgetDelegate", observer))
+        self->forgetDelegate();
 }
 
 void windowDidEnterFullScreen(CocoaFullScreenObserver *observer, NSNotification *notification)

@@ -1,5 +1,6 @@
 // The simulated images: NSBitmapImageRep with its pixels kept exactly, strict
-// about the layouts it is given, and NSImage holding representations.
+// about the layouts it is given, and NSImage holding representations, added
+// as a classic implementation adds one, through an autoreleased array.
 #include "SimulationImagesModel.h"
 #include "SimulationTiffImageModel.h"
 #include "SimulationValuesModel.h"
@@ -335,6 +336,8 @@ void addRepresentation(NSImage *image, NSImageRep *representation)
         return;
     }
     sim::addReference(representation);
+    sim::addReference(representation);
+    sim::autoreleasedArray({representation});
     i->representations.push_back(representation);
 }
 

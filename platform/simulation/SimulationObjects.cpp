@@ -9,6 +9,13 @@
 #include <algorithm>
 #include <cstdint>
 
+#if defined(__APPLE__)
+#    include <pthread.h>
+#else
+#    include <sys/syscall.h>
+#    include <unistd.h>
+#endif
+
 NSObject::~NSObject() = default;
 
 // The one place allowed to destroy native objects.
@@ -267,6 +274,16 @@ int referencesOf(const NSObject *object)
     return header ? header->retainCount.load() : 0;
 }
 
+// The process's first thread, as the platform's is: the one main() runs on.
+bool isMainThread()
+{
+#if defined(__APPLE__)
+    return pthread_main_np() != 0;
+#else
+    return syscall(SYS_gettid) == getpid();
+#endif
+}
+
 } // namespace sim
 
 using sim::Arguments;
@@ -296,6 +313,9 @@ void CFRelease(CFTypeRef object)
 BOOL NSApplicationLoad()
 {
     journal("NSApplicationLoad");
+    // AppKit is initialised on the main thread only.
+    if (!sim::isMainThread())
+        sim::fault("NSApplicationLoad off the main thread");
     return YES;
 }
 
@@ -316,6 +336,12 @@ void release(NSObject *object)
         return;
     sim::journalMessage(object, "release", [object] { return Arguments{sim::describe(object)}; });
     sim::dropReference(object);
+}
+
+BOOL NSThread_isMainThread()
+{
+    journal("+[NSThread isMainThread]");
+    return sim::isMainThread() ? YES : NO;
 }
 
 } // namespace objc

@@ -6,6 +6,7 @@
 #include "CocoaRuntime.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace sim {
 
@@ -16,12 +17,17 @@ class SimAutoreleasePool final : public NSAutoreleasePool
 public:
     ~SimAutoreleasePool() override;
     std::vector<NSObject *> objects;
+    bool platforms = false; // opened by openPlatformPool(), on the event loop's thread
 };
 
 // Innermost last. The event loop's pool is below all of them.
 thread_local std::vector<SimAutoreleasePool *> t_pools;
 thread_local std::vector<NSObject *> t_eventLoopPool;
-void (*s_poolEndObserver)(NSAutoreleasePool *pool) = nullptr;
+// Set from the event loop's thread while pools end on any.
+std::atomic<void (*)(NSAutoreleasePool *pool)> s_poolEndObserver{nullptr};
+// Taken away, every thread's event-loop pool is missing, as before the
+// platform's event loop runs.
+std::atomic<bool> s_eventLoopPoolPresent{true};
 
 void drain(std::vector<NSObject *> &objects)
 {
@@ -42,8 +48,11 @@ SimAutoreleasePool::~SimAutoreleasePool()
     drain(objects);
     if (self != t_pools.end())
         t_pools.erase(self);
-    if (s_poolEndObserver)
-        s_poolEndObserver(this);
+    // Only the platform's own pools are the observer's: a worker thread's
+    // pools end while the event loop runs.
+    void (*observer)(NSAutoreleasePool *) = s_poolEndObserver.load();
+    if (platforms && observer)
+        observer(this);
 }
 
 } // namespace
@@ -53,6 +62,7 @@ NSAutoreleasePool *innermostPool() { return t_pools.empty() ? nullptr : t_pools.
 NSAutoreleasePool *openPlatformPool()
 {
     auto *pool = createWithLifetime<SimAutoreleasePool>(Lifetime::Uncounted, "NSAutoreleasePool");
+    pool->platforms = true;
     t_pools.push_back(pool);
     return pool;
 }
@@ -61,20 +71,25 @@ void setPoolEndObserver(void (*observer)(NSAutoreleasePool *pool)) { s_poolEndOb
 
 void addToInnermostPool(NSObject *object)
 {
-    if (t_pools.empty())
+    if (!t_pools.empty())
+        t_pools.back()->objects.push_back(object);
+    else if (s_eventLoopPoolPresent)
         t_eventLoopPool.push_back(object);
     else
-        t_pools.back()->objects.push_back(object);
+        fault(describe(object) + " autoreleased with no pool in place"); // left alive: it leaks
 }
 
 void drainEventLoopPool() { drain(t_eventLoopPool); }
 
 std::size_t objectsOutsidePools() { return t_eventLoopPool.size(); }
 
+void setEventLoopPoolPresent(bool present) { s_eventLoopPoolPresent = present; }
+
 void forgetPools()
 {
     t_pools.clear();
     t_eventLoopPool.clear();
+    s_eventLoopPoolPresent = true;
 }
 
 } // namespace sim

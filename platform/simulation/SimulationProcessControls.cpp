@@ -67,6 +67,8 @@ void failNextCreations(int count) { sim::failNextCreations(count); }
 
 void drainEventLoopPool() { sim::drainEventLoopPool(); }
 
+void setEventLoopPoolPresent(bool present) { sim::setEventLoopPoolPresent(present); }
+
 int retainCount(const NSObject *object) { return sim::referencesOf(object); }
 
 } // namespace CocoaSimulation

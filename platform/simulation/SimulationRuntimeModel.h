@@ -170,11 +170,13 @@ NSAutoreleasePool *innermostPool();
 // Opens a pool of the platform's own, as its event loop does, not counted as
 // live; it ends as any pool does, with release or with a pool below it.
 NSAutoreleasePool *openPlatformPool();
-// Told of every pool as it ends, on the pool's thread.
+// Told of each pool openPlatformPool() made as it ends, whoever ends it.
 void setPoolEndObserver(void (*observer)(NSAutoreleasePool *pool));
 void drainEventLoopPool();
 // How many objects the current thread autoreleased with no pool open.
 std::size_t objectsOutsidePools();
+// Without it, an autorelease outside every pool is a fault.
+void setEventLoopPoolPresent(bool present);
 // The current thread's pools are dropped without draining, for a fresh
 // process whose objects all go anyway.
 void forgetPools();
@@ -189,6 +191,8 @@ int countedLiveObjectCount();
 std::vector<std::string> countedLiveObjectDescriptions();
 // The object's references, the platform's own included; 0 when dead.
 int referencesOf(const NSObject *object);
+// Whether the calling thread is the process's main thread.
+bool isMainThread();
 
 // Journal. Nothing is built while it is off: the arguments come from a
 // callable that answers a std::vector<std::string>, run only while it is on.

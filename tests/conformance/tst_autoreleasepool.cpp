@@ -5,6 +5,8 @@
 #include "NativeObjectsTest.h"
 #include "NativeReading.h"
 
+#include <thread>
+
 namespace {
 
 const NSStringEncoding kUTF8 = 4;
@@ -62,5 +64,20 @@ TEST_F(AutoReleasePoolTest, AnObjectRetainedInsideOutlivesTheScope)
     EXPECT_EQ(nativeLiveObjectCount(), 1);
     EXPECT_EQ(unitsOf(retained), QStringLiteral("retained"));
     objc::release(retained);
+    EXPECT_EQ(nativeLiveObjectCount(), 0);
+}
+
+// A worker's scope is a pool of the worker's own: what the worker
+// autoreleases goes when that scope ends, off the main thread, where the
+// application environment is not touched.
+TEST_F(AutoReleasePoolTest, AScopeOnAWorkerThreadHoldsWhatTheWorkerAutoreleases)
+{
+    QString readInside;
+    std::thread worker([&readInside] {
+        CocoaAutoReleasePool scope;
+        readInside = unitsOf(autoreleasedString("the worker's"));
+    });
+    worker.join();
+    EXPECT_EQ(readInside, QStringLiteral("the worker's"));
     EXPECT_EQ(nativeLiveObjectCount(), 0);
 }

@@ -174,3 +174,75 @@ TEST_F(DockPixels, TheFillFollowsTheFraction)
     }
     CocoaDockTile::hideProgress();
 }
+
+// The content view alone, as the platform's Dock draws it in place of the
+// whole tile: the icon everywhere away from the bar, the bar's track and
+// fill over it.
+TEST_F(DockPixels, TheContentViewDrawsTheIconAwayFromTheBar)
+{
+    CocoaDockTile::setProgress(0.5);
+    const probe::DockTileContentSeen seen = probe::dockTileContent();
+    CocoaDockTile::hideProgress();
+    if (platformDiffers(Difference::DockTileNotDrawn)) {
+        EXPECT_TRUE(seen.content.isNull());
+        return;
+    }
+    ASSERT_FALSE(seen.content.isNull());
+    ASSERT_EQ(seen.content.size(), seen.icon.size());
+    const QImage &content = seen.content;
+    int opaque = 0, differing = 0;
+    // Above the bar, which lies from 78% to 90% of the height from the top,
+    // and below it, with a row to spare each side.
+    for (int y = 0; y < content.height(); ++y) {
+        if (y >= int(content.height() * 0.78) - 1 && y <= int(content.height() * 0.90) + 1)
+            continue;
+        for (int x = 0; x < content.width(); ++x) {
+            opaque += qAlpha(seen.icon.pixel(x, y)) > 0;
+            differing += seen.icon.pixel(x, y) != content.pixel(x, y);
+        }
+    }
+    EXPECT_GT(opaque, 0) << "an icon to draw";
+    EXPECT_EQ(differing, 0) << "pixels away from the bar that are not the icon's";
+    EXPECT_TRUE(near(barPixel(content, 0.2), 38, 115, 255)) << QColor(barPixel(content, 0.2)).name().toStdString();
+    EXPECT_TRUE(near(barPixel(content, 0.8), 64, 64, 64)) << QColor(barPixel(content, 0.8)).name().toStdString();
+}
+
+// Where the suite reads the drawn tile, the badge lies where the drawing's
+// geometry puts it on a 64-point tile: 20.48 points high at the top right,
+// never narrower than high, so that a one-character text gives a circle from
+// x 43.52 to 64 with its centre at (53.76, 10.24) from the top, its corners
+// cut round.
+TEST_F(DockPixels, AShortBadgeIsARoundDiscAtTheTopRight)
+{
+    CocoaDockTile::setBadgeText(QStringLiteral("."));
+    const QImage shown = probe::applicationIconWindowImage();
+    CocoaDockTile::setBadgeText(QString());
+    if (!drawnWhereTheSuiteReads()) {
+        EXPECT_TRUE(shown.isNull());
+        return;
+    }
+    ASSERT_FALSE(shown.isNull());
+    const double scale = shown.width() / 64.0;
+    const auto at = [&](double x, double y) { return shown.pixel(int(x * scale), int(y * scale)); };
+    struct Point
+    {
+        const char *where;
+        double x, y; // points from the top left
+        bool red;
+    };
+    const Point kPoints[] = {
+        {"the disc's left part, which a badge only as wide as its text leaves out", 46, 10.24, true},
+        {"the disc's right part", 61.5, 10.24, true},
+        {"the disc's top", 53.76, 2, true},
+        {"the disc's lower part", 53.76, 18.5, true},
+        {"left of the disc", 41.5, 10.24, false},
+        {"below the disc", 53.76, 22.5, false},
+        {"the top left corner, cut round", 44.5, 1.5, false},
+        {"the top right corner, cut round", 63, 1.5, false},
+        {"the bottom left corner, cut round", 44.5, 19, false},
+        {"the bottom right corner, cut round", 63, 19, false},
+    };
+    for (const Point &point : kPoints)
+        EXPECT_EQ(isRed(at(point.x, point.y)), point.red)
+            << point.where << ": " << QColor(at(point.x, point.y)).name().toStdString();
+}

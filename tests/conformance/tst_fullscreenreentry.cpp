@@ -1,7 +1,9 @@
 // Full-screen delegates that a host destroys from inside a delegate's call,
-// while the platform is still delivering the same notification: the one
-// destroyed is never called after its destruction.
+// while the platform is still delivering the same notification, or while
+// something else holds their observers: the one destroyed is never called
+// after its destruction.
 #include "CocoaFullScreenDelegate.h"
+#include "CocoaRuntime.h"
 
 #include "NativeObjectsTest.h"
 #include "PlatformProbe.h"
@@ -71,4 +73,21 @@ TEST_F(FullScreenReentryTest, DelegateDestroyingItselfLeavesTheOthersHearing)
     EXPECT_EQ(self, nullptr);
     std::sort(log.begin(), log.end());
     EXPECT_EQ(log, (Log{"other entered", "self entered"}));
+}
+
+// Something besides the delegate may hold its observer (the platform, while
+// it delivers a notification): the delegate destroyed meanwhile is not
+// called through it.
+TEST_F(FullScreenReentryTest, DelegateDestroyedWhileItsObserverIsHeldIsNotCalled)
+{
+    Log log;
+    std::unique_ptr<PeerEndingDelegate> delegate;
+    NSObject *observer = probe::retainFullScreenObserverMadeBy(
+        [&] { delegate = std::make_unique<PeerEndingDelegate>(log, "destroyed"); });
+    ASSERT_NE(observer, nullptr);
+    delegate.reset();
+    for (bool entered : {true, false})
+        probe::postFullScreenNotification(entered);
+    objc::release(observer);
+    EXPECT_EQ(log, Log());
 }

@@ -56,6 +56,19 @@ TEST_F(RevealInFileViewerTest, SelectsFilesAndFoldersAsTheDiskHasThem)
                                                                                 {path("archive link"), true}}}));
 }
 
+// The viewer keeps what it was given, not what the disk says later: a folder
+// revealed, then deleted, still reads as the folder it was.
+TEST_F(RevealInFileViewerTest, ItemsDeletedSinceReadAsWhatTheyWere)
+{
+    CocoaAutoReleasePool scope;
+    EXPECT_TRUE(CocoaUtils::revealInFileViewer({path("Archive"), path("note.txt")}));
+    ASSERT_TRUE(QFile::remove(path("archive link")));
+    ASSERT_TRUE(QDir(path("Archive")).removeRecursively());
+    ASSERT_TRUE(QFile::remove(path("note.txt")));
+    EXPECT_EQ(selectionsSince(),
+              (std::vector<std::vector<FileViewerItemSeen>>{{{path("Archive"), true}, {path("note.txt"), false}}}));
+}
+
 struct RefusedCase
 {
     const char *what;

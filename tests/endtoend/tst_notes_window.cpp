@@ -7,11 +7,13 @@
 // the unsaved notes' badge and the save's progress, as the Dock would; once
 // saved, the notification centre's stand-in shows "Saved 2 notes" in a panel
 // at the screen's top right, and its Show button brings the window forward
-// on the last note saved.
+// on the last note saved. File > Open Recent lists the platform's recent
+// notes and opens the one clicked.
 //
 // With VOSKARCOCOA_SCREENSHOTS set to a folder, the screen is saved there
-// while the panel shows the chosen file, once the note is loaded and while
-// the notification shows, and the icon window during the save.
+// while the panel shows the chosen file and once the note is loaded, while
+// the Open Recent menu shows, the icon window during the save and while the
+// notification shows.
 #include "NotesWindow.h"
 #include "NotificationDriver.h"
 #include "PanelDriver.h"
@@ -33,6 +35,7 @@
 #include <QtGui/QColor>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QImage>
+#include <QtGui/QMouseEvent>
 #include <QtGui/QPixmap>
 #include <QtGui/QScreen>
 #include <QtGui/QWindow>
@@ -225,6 +228,7 @@ TEST_F(NotesWindowTest, OpensANoteThroughTheNativePanel)
     EXPECT_EQ(editor->toPlainText(), QString::fromUtf8(kNoteText));
     EXPECT_EQ(window->notePath(), note);
     QStringList recentInMenu;
+    emit window->recentMenu()->aboutToShow();
     for (const QAction *action : window->recentMenu()->actions())
         recentInMenu << action->data().toString();
     EXPECT_TRUE(recentInMenu.contains(note)) << recentInMenu.join(QLatin1Char(' ')).toStdString();
@@ -234,6 +238,63 @@ TEST_F(NotesWindowTest, OpensANoteThroughTheNativePanel)
     processEventsFor(300); // the panel gone, the note drawn
     saveScreenshot("notes-loaded.png");
 
+    window.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The notes an earlier launch opened, in the platform's own list: the menu
+// shows them by name, newest first, each with its icon, and a click on one
+// opens it in the window.
+TEST_F(NotesWindowTest, OpenRecentOpensANoteInTheWindow)
+{
+    const QString ideas = path(QStringLiteral("ideas.md"));
+    const QString shopping = path(QStringLiteral("shopping.txt"));
+    {
+        CocoaAutoReleasePool pool;
+        CocoaDocumentController::instance()->clearRecentDocuments();
+        CocoaDocumentController::instance()->noteNewRecentDocument(ideas);
+        CocoaDocumentController::instance()->noteNewRecentDocument(shopping);
+    }
+    ASSERT_NO_FATAL_FAILURE(showWindow());
+    QMenu *recent = window->recentMenu();
+    recent->popup(window->mapToGlobal(QPoint(40, 40)));
+    ASSERT_TRUE(
+        processEventsUntil([&] { return recent->windowHandle() && recent->windowHandle()->isExposed(); }, 10000))
+        << "the menu was never shown";
+    processEventsFor(200); // painted
+    saveScreenshot("notes-open-recent.png");
+
+    QStringList texts;
+    QAction *ideasItem = nullptr;
+    for (QAction *action : recent->actions()) {
+        texts << action->text();
+        if (action->data().toString() == ideas)
+            ideasItem = action;
+        if (!action->data().toString().isEmpty())
+            EXPECT_FALSE(action->icon().isNull()) << action->text().toStdString();
+    }
+    EXPECT_EQ(texts,
+              (QStringList{QStringLiteral("shopping.txt"), QStringLiteral("ideas.md"), QString(),
+                           QStringLiteral("Clear Menu")}));
+    ASSERT_NE(ideasItem, nullptr);
+    // Clicked where the item is drawn, as a person clicks it.
+    const QPoint centre = recent->actionGeometry(ideasItem).center();
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent click(type, centre, recent->mapToGlobal(centre), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(recent, &click);
+    }
+    EXPECT_TRUE(processEventsUntil([&] { return !recent->isVisible(); }, 10000)) << "the menu stayed open";
+
+    EXPECT_EQ(window->notePath(), ideas);
+    EXPECT_EQ(window->findChild<QPlainTextEdit *>(QStringLiteral("noteText"))->toPlainText(),
+              QStringLiteral("# Ideas\n"));
+    {
+        CocoaAutoReleasePool pool;
+        EXPECT_EQ(CocoaDocumentController::instance()->recentDocuments(), (QStringList{ideas, shopping}))
+            << "opened, it moved first";
+        CocoaDocumentController::instance()->clearRecentDocuments();
+    }
     window.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -16,6 +16,8 @@
 #include <CocoaDocumentController.h>
 #include <CocoaFileDialog.h>
 #include <CocoaFullScreen.h>
+#include <CocoaOpenRecentMenu.h>
+#include <CocoaOpenRequests.h>
 #include <CocoaString.h>
 #include <CocoaUtils.h>
 
@@ -112,7 +114,8 @@ void NotesWindow::createMenus()
     open->setShortcut(QKeySequence::Open);
     m_recentMenu = file->addMenu(tr("Open &Recent"));
     m_recentMenu->setObjectName(QStringLiteral("recentMenu"));
-    connect(m_recentMenu, &QMenu::aboutToShow, this, &NotesWindow::refreshRecentMenu);
+    auto *recent = new CocoaOpenRecentMenu(m_recentMenu);
+    connect(recent, &CocoaOpenRecentMenu::documentChosen, this, &NotesWindow::loadNote);
     QAction *saveAll = file->addAction(tr("Save &All"), this, &NotesWindow::saveAllNotes);
     saveAll->setObjectName(QStringLiteral("saveAllAction"));
     saveAll->setShortcut(QKeySequence::Save);
@@ -168,7 +171,6 @@ bool NotesWindow::loadNote(const QString &path)
         CocoaAutoReleasePool pool;
         CocoaDocumentController::instance()->noteNewRecentDocument(notePath);
     }
-    refreshRecentMenu();
     emit noteLoaded(notePath);
     return true;
 }
@@ -311,26 +313,18 @@ void NotesWindow::askForLostNotesFolder()
         m_folder->forget();
 }
 
-void NotesWindow::refreshRecentMenu()
+// A note opened from the Finder before the window existed waits in the
+// requests; one opened later is loaded as it comes.
+void NotesWindow::followOpenRequests(CocoaOpenRequests *requests)
 {
-    m_recentMenu->clear();
-    QStringList paths;
-    {
-        CocoaAutoReleasePool pool;
-        paths = CocoaDocumentController::instance()->recentDocuments();
-    }
-    for (const QString &path : paths) {
-        QAction *action = m_recentMenu->addAction(QFileInfo(path).fileName());
-        action->setData(path);
-        action->setToolTip(path);
-        connect(action, &QAction::triggered, this, [this, path] { loadNote(path); });
-    }
-    m_recentMenu->addSeparator();
-    m_recentMenu->addAction(tr("Clear Menu"), this, [this] {
-        CocoaAutoReleasePool pool;
-        CocoaDocumentController::instance()->clearRecentDocuments();
-        refreshRecentMenu();
-    });
+    const auto loadWaiting = [this, requests] {
+        for (const QUrl &url : requests->takeRequests()) {
+            if (url.isLocalFile())
+                loadNote(url.toLocalFile());
+        }
+    };
+    connect(requests, &CocoaOpenRequests::requestArrived, this, loadWaiting);
+    loadWaiting();
 }
 
 void NotesWindow::showEvent(QShowEvent *event)

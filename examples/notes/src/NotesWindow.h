@@ -7,7 +7,8 @@
 //
 // Objects a test (or an end-to-end driver) reads by name: the QPlainTextEdit
 // "noteText", the QLabel "noteStatus" (when the note was last modified), the
-// QMenu "recentMenu", the QActions "openAction", "saveAllAction",
+// QMenu "recentMenu" (filled from the platform's recent documents as it
+// opens), the QActions "openAction", "saveAllAction",
 // "revealAction", "chooseFolderAction", "forgetFolderAction",
 // "fullScreenAction" and "aboutAction".
 #ifndef NOTESWINDOW_H
@@ -29,6 +30,7 @@ class QPlainTextEdit;
 class QSettings;
 QT_END_NAMESPACE
 
+class CocoaOpenRequests;
 class FullScreenTracker;
 class NotesFolder;
 class OpenNotes;
@@ -70,7 +72,9 @@ public slots:
     void forgetNotesFolder();
     void toggleFullScreen();
     void showAbout();
-    void refreshRecentMenu();
+    // Loads the notes the platform asked the application to open, those
+    // that came before the window and each one after.
+    void followOpenRequests(CocoaOpenRequests *requests);
 
 signals:
     void noteLoaded(const QString &path);

@@ -10,6 +10,7 @@
 #include "NotesWindow.h"
 
 #include <CocoaAutoReleasePool.h>
+#include <CocoaOpenRequests.h>
 #include <CocoaUtils.h>
 
 #include <QtCore/QCommandLineParser>
@@ -32,6 +33,9 @@ void print(const QString &line)
 int main(int argc, char **argv)
 {
     QApplication application(argc, argv);
+    // Before the event loop's first turn, which brings the notes opened from
+    // the Finder to start the application.
+    CocoaOpenRequests requests;
     QApplication::setOrganizationName(QStringLiteral("VoskarCocoa"));
     QApplication::setApplicationName(QStringLiteral("Voskar Notes"));
     QApplication::setApplicationVersion(QStringLiteral("1.0"));
@@ -72,5 +76,6 @@ int main(int argc, char **argv)
     }
     if (parser.isSet(quitAfterLoad))
         return 0;
+    window.followOpenRequests(&requests);
     return application.exec();
 }

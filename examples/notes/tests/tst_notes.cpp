@@ -8,6 +8,7 @@
 
 #include <CocoaDockTile.h>
 #include <CocoaDocumentController.h>
+#include <CocoaOpenRequests.h>
 
 #include <QAction>
 #include <QtCore/QCoreApplication>
@@ -18,6 +19,7 @@
 #include <QtCore/QSettings>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QColor>
+#include <QtGui/QFileOpenEvent>
 #include <QtGui/QIcon>
 #include <QtGui/QPixmap>
 #include <QtWidgets/QLabel>
@@ -61,10 +63,10 @@ protected:
         return window.findChild<QPlainTextEdit *>(QStringLiteral("noteText"))->toPlainText();
     }
 
-    // The recent notes the menu offers, in its order.
+    // The recent notes the menu offers as it opens, in its order.
     static QStringList recentMenuPaths(NotesWindow &window)
     {
-        window.refreshRecentMenu();
+        emit window.recentMenu()->aboutToShow();
         QStringList paths;
         for (QAction *action : window.recentMenu()->actions()) {
             if (!action->data().toString().isEmpty())
@@ -212,6 +214,8 @@ TEST_F(NotesTest, WithoutNativeViewsFullScreenDoesNothing)
     EXPECT_EQ(collectionBehavior(std::uintptr_t(window.winId())), 0u);
 }
 
+// A note no longer on disk is left out of the menu, and stays in the
+// platform's list.
 TEST_F(NotesTest, RecentMenuListsAnEarlierLaunchsNotesAndReopensThem)
 {
     const QStringList earlier{sample(QStringLiteral("welcome.txt")), sample(QStringLiteral("shopping.md")),
@@ -219,11 +223,46 @@ TEST_F(NotesTest, RecentMenuListsAnEarlierLaunchsNotesAndReopensThem)
     presetRecentDocumentList(earlier);
     NotesWindow window(*m_settings);
 
-    EXPECT_EQ(recentMenuPaths(window), earlier);
+    EXPECT_EQ(recentMenuPaths(window), earlier.mid(0, 2));
+    EXPECT_EQ(window.recentMenu()->actions().at(1)->text(), QStringLiteral("shopping.md"));
 
     window.recentMenu()->actions().at(1)->trigger();
     EXPECT_EQ(window.notePath(), sample(QStringLiteral("shopping.md")));
-    EXPECT_EQ(recentMenuPaths(window), (QStringList{earlier[1], earlier[0], earlier[2]}));
+    EXPECT_EQ(recentMenuPaths(window), (QStringList{earlier[1], earlier[0]}));
+    EXPECT_EQ(recentDocumentPaths(), (QStringList{earlier[1], earlier[0], earlier[2]}));
+}
+
+TEST_F(NotesTest, RecentMenusClearMenuEmptiesThePlatformsList)
+{
+    presetRecentDocumentList(QStringList{sample(QStringLiteral("welcome.txt"))});
+    NotesWindow window(*m_settings);
+    ASSERT_EQ(recentMenuPaths(window).size(), 1);
+
+    window.recentMenu()->actions().last()->trigger();
+    EXPECT_EQ(recentDocumentPaths(), QStringList());
+    EXPECT_EQ(recentMenuPaths(window), QStringList());
+}
+
+// Notes opened from the Finder at launch come before the window exists; the
+// requests keep them until the window follows them, and bring later ones.
+TEST_F(NotesTest, NotesOpenedFromTheFinderBeforeTheWindowAreLoaded)
+{
+    CocoaOpenRequests requests;
+    for (const char *name : {"welcome.txt", "shopping.md"}) {
+        QFileOpenEvent event(sample(QLatin1String(name)));
+        QCoreApplication::sendEvent(qApp, &event);
+    }
+    NotesWindow window(*m_settings);
+    window.followOpenRequests(&requests);
+
+    EXPECT_EQ(window.notePath(), sample(QStringLiteral("shopping.md")));
+    EXPECT_EQ(recentDocumentPaths(),
+              (QStringList{sample(QStringLiteral("shopping.md")), sample(QStringLiteral("welcome.txt"))}));
+
+    QFileOpenEvent later(sample(QStringLiteral("welcome.txt")));
+    QCoreApplication::sendEvent(qApp, &later);
+    EXPECT_EQ(window.notePath(), sample(QStringLiteral("welcome.txt")));
+    EXPECT_FALSE(requests.hasRequests());
 }
 
 // The notes folder kept by one launch, as the next one finds it.

@@ -11,12 +11,20 @@
 #include <CocoaDocumentController.h>
 #include <CocoaFileDialog.h>
 #include <CocoaImage.h>
+#include <CocoaOpenRecentMenu.h>
+#include <CocoaOpenRequests.h>
 #include <CocoaUserNotifications.h>
 #include <CocoaUtils.h>
 
+#include <QAction>
+#include <QtCore/QCoreApplication>
+#include <QtCore/QFile>
 #include <QtCore/QSettings>
 #include <QtCore/QTemporaryDir>
+#include <QtGui/QDesktopServices>
+#include <QtGui/QFileOpenEvent>
 #include <QtGui/QPixmap>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QMessageBox>
 
 #include <memory>
@@ -166,6 +174,76 @@ TEST_F(ReadmeBeyondTheOriginalClasses, ImagesCrossBothWays)
     aboutBox->setIconPixmap(CocoaImage::applicationIcon().pixmap(64, 64));
 
     EXPECT_EQ(aboutBox->iconPixmap().size(), QSize(64, 64));
+}
+
+// What the README's lines of the open requests and the Open Recent menu call.
+class NotesWindow : public QWidget
+{
+public:
+    bool loadNote(const QString &path)
+    {
+        notes << path;
+        return true;
+    }
+    void openLink(const QUrl &url) { links << url; }
+
+    QStringList notes;
+    QList<QUrl> links;
+};
+
+void sendOpen(const QUrl &url)
+{
+    QFileOpenEvent event(url);
+    QCoreApplication::sendEvent(qApp, &event);
+}
+
+TEST_F(ReadmeBeyondTheOriginalClasses, OpenRequestsWaitForTheWindow)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString early = folder.filePath(QStringLiteral("early.txt"));
+    const QString later = folder.filePath(QStringLiteral("later.txt"));
+
+    CocoaOpenRequests requests({"voskarnotes"}); // before exec(): the launch's files come in its first turns
+    sendOpen(QUrl::fromLocalFile(early));
+    NotesWindow window;
+    // ... once the window exists:
+    const auto openWaiting = [&] {
+        for (const QUrl &url : requests.takeRequests()) {
+            if (url.isLocalFile())
+                window.loadNote(url.toLocalFile());
+            else
+                window.openLink(url);
+        }
+    };
+    QObject::connect(&requests, &CocoaOpenRequests::requestArrived, &window, openWaiting);
+    openWaiting(); // what came before the window
+
+    EXPECT_EQ(window.notes, QStringList{early});
+    sendOpen(QUrl::fromLocalFile(later));
+    EXPECT_TRUE(QDesktopServices::openUrl(QUrl(QStringLiteral("voskarnotes://note/7"))));
+    EXPECT_EQ(window.notes, (QStringList{early, later}));
+    EXPECT_EQ(window.links, QList<QUrl>{QUrl(QStringLiteral("voskarnotes://note/7"))});
+}
+
+TEST_F(ReadmeBeyondTheOriginalClasses, OpenRecentMenuOpensTheChosenNote)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString note = folder.filePath(QStringLiteral("note.txt"));
+    QFile file(note);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    presetRecentDocumentList(QStringList{note});
+    NotesWindow window;
+    QMenu menuBar;
+    QMenu *fileMenu = &menuBar;
+
+    auto *recent = new CocoaOpenRecentMenu(fileMenu->addMenu("Open Recent")); // a child of its menu
+    QObject::connect(recent, &CocoaOpenRecentMenu::documentChosen, &window, &NotesWindow::loadNote);
+
+    emit recent->menu()->aboutToShow();
+    recent->menu()->actions().first()->trigger();
+    EXPECT_EQ(window.notes, QStringList{note});
 }
 
 // The broker's lines, as they stand there: a stale bookmark renewed, one that

@@ -18,6 +18,11 @@ VOSKARCOCOA_PLATFORM_API BOOL NSApplicationLoad();
 /// value's size in `*oldLength`.
 VOSKARCOCOA_PLATFORM_API int sysctlbyname(const char *name, void *oldValue, std::size_t *oldLength, void *newValue,
                                           std::size_t newLength);
+#if !defined(VOSKARCOCOA_BACKEND_SIMULATION)
+// 1 on the process's main thread, 0 on any other. Linux lacks it; the
+// simulation has a main thread of its own.
+VOSKARCOCOA_PLATFORM_API int pthread_main_np();
+#endif
 
 VOSKARCOCOA_STANDIN_END
 

@@ -133,6 +133,28 @@ VOSKARCOCOA_EXPORT void failNextCreations(int count);
 /// host's scopes nest inside it.
 VOSKARCOCOA_EXPORT void drainEventLoopPool();
 
+/// Takes the event loop's pool away (false), or gives it back (true, as
+/// after reset()).
+///
+/// Before the platform's event loop runs there is no pool: in main() before
+/// QApplication::exec() (a main window's constructor, say), what is
+/// autoreleased outside every CocoaAutoReleasePool leaks on the platform,
+/// and its runtime says so. The pool drainEventLoopPool() drains stands in
+/// for the event loop's on every thread and takes such objects. Taken away,
+/// an autorelease with no pool in place is a fault, and the object is left
+/// alive, as on the platform: a host proves so that its start-up code, and
+/// whatever it calls, keeps its autoreleases inside pools. The pools around
+/// the events of a running Qt event loop stay, as on the platform.
+///
+/// \code
+/// TEST_F(StartUpTest, MainWindowNeedsNoPoolOfItsOwn)
+/// {
+///     CocoaSimulation::setEventLoopPoolPresent(false);
+///     MainWindow window; // as main() makes it, before exec()
+/// } // PlatformTest fails the case on any fault
+/// \endcode
+VOSKARCOCOA_EXPORT void setEventLoopPoolPresent(bool present);
+
 /// The object's references, the platform's own included; 0 for an object
 /// that is not alive.
 VOSKARCOCOA_EXPORT int retainCount(const NSObject *object);
@@ -150,6 +172,7 @@ VOSKARCOCOA_EXPORT int retainCount(const NSObject *object);
 #include "simulation/SimulationActivities.h"
 #include "simulation/SimulationFileViewer.h"
 #include "simulation/SimulationImages.h"
+#include "simulation/SimulationFileManager.h"
 #include "simulation/SimulationPropertyLists.h"
 #include "simulation/SimulationNotificationCenter.h"
 

@@ -106,6 +106,21 @@ void installApplication(const T &name, const U &path, std::optional<Icon> icon)
     installApplication(toUnits(QString(name)), toUnits(QString(path)), icon);
 }
 
+/// setFileIcon() with a Qt text.
+template<typename T, IfQtText<T> = 0>
+void setFileIcon(const T &path, std::optional<Icon> icon)
+{
+    setFileIcon(toUnits(QString(path)), icon);
+}
+
+// The file manager.
+/// setFileDisplayName() with Qt texts.
+template<typename T, typename U, IfQtText<T> = 0, IfQtText<U> = 0>
+void setFileDisplayName(const T &path, const U &name)
+{
+    setFileDisplayName(toUnits(QString(path)), toUnits(QString(name)));
+}
+
 // Recent documents and bookmarks.
 /// The paths of recentDocumentList(), newest first.
 inline QStringList recentDocumentPaths()

@@ -34,7 +34,8 @@
 //
 // There is no event loop: a base pool of the accounting's own stands for its
 // pool, below every scope of the host, and is drained before counting while
-// no NSAutoreleasePool of the host is open above it.
+// no NSAutoreleasePool of the host is open above it, until a program that
+// checks what needs no pool ends it (nativeEndBasePool).
 #import <AppKit/AppKit.h>
 #import <Foundation/Foundation.h>
 
@@ -328,6 +329,10 @@ void meetTheWorkspace()
     [[workspace iconForFileType:NSFileTypeForHFSTypeCode('APPL')] TIFFRepresentation];
 #pragma clang diagnostic pop
     [[workspace iconForFile:@"/System/Applications/TextEdit.app"] TIFFRepresentation];
+    // A document's name and icon, as the Open Recent menu shows them.
+    NSString *document = @"/System/Library/CoreServices/SystemVersion.plist";
+    [[NSFileManager defaultManager] displayNameAtPath:document];
+    [[workspace iconForFile:document] TIFFRepresentation];
 }
 
 void meetTheText()
@@ -585,7 +590,7 @@ void startOnce()
 // unless a scope of the host is open above it.
 void drainBasePool()
 {
-    if (!s_hostPools->empty())
+    if (!s_basePool || !s_hostPools->empty())
         return;
     objc_autoreleasePoolPop(s_basePool);
     s_basePool = objc_autoreleasePoolPush();
@@ -632,6 +637,14 @@ std::vector<std::string> nativeFaults()
 {
     startOnce();
     return *s_faults;
+}
+
+void nativeEndBasePool()
+{
+    startOnce();
+    drainBasePool();
+    objc_autoreleasePoolPop(s_basePool);
+    s_basePool = nullptr; // for good
 }
 
 void nativeResetAccounting()

@@ -290,6 +290,28 @@ std::vector<ActivitySeen> openActivities()
 
 std::vector<std::vector<FileViewerItemSeen>> fileViewerSelections() { return s_selections; }
 QImage applicationIconWindowImage() { return QImage(); }
+
+QImage drawnAlone(NSSize size, const std::function<void()> &draw)
+{
+    NSBitmapImageRep *bitmap = [[NSBitmapImageRep alloc] initWithBitmapDataPlanes:nullptr
+                                                                       pixelsWide:NSInteger(size.width)
+                                                                       pixelsHigh:NSInteger(size.height)
+                                                                    bitsPerSample:8
+                                                                  samplesPerPixel:4
+                                                                         hasAlpha:YES
+                                                                         isPlanar:NO
+                                                                   colorSpaceName:NSDeviceRGBColorSpace
+                                                                      bytesPerRow:0
+                                                                     bitsPerPixel:0];
+    [NSGraphicsContext saveGraphicsState];
+    [NSGraphicsContext setCurrentContext:[NSGraphicsContext graphicsContextWithBitmapImageRep:bitmap]];
+    draw();
+    [[NSGraphicsContext currentContext] flushGraphics];
+    [NSGraphicsContext restoreGraphicsState];
+    const QImage image = imageOfBitmap(bitmap);
+    [bitmap release];
+    return image;
+}
 // Only the platform decides that a bookmark is stale.
 void setBookmarkStale(const QString &, bool) { }
 

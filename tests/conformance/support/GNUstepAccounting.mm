@@ -18,7 +18,8 @@
 //
 // Outside a Qt event loop a base pool of the accounting's own stands for the
 // event loop's pool, below every scope of the host, and is drained before
-// counting while no scope of the host is open above it. What the platform
+// counting while no scope of the host is open above it, until a program that
+// checks what needs no pool ends it (nativeEndBasePool). What the platform
 // queued to deliver later (notifications posted as soon as possible or when
 // idle, the end of a helper it launched, such as gdnc at the first
 // activation) is delivered before every count and reset, so that no count
@@ -62,6 +63,7 @@ namespace {
 std::set<id> *s_made = nullptr; // made since the last reset, still alive
 std::vector<std::string> *s_faults = nullptr;
 NSAutoreleasePool *s_basePool = nil;
+bool s_basePoolEnded = false; // for good: nativeEndBasePool()
 bool s_recording = false;
 // The platform's own threads (the notification centre's) make and free
 // objects too.
@@ -409,7 +411,7 @@ void startOnce()
 void drainBasePool()
 {
     deliverQueued();
-    if (s_basePool && [NSAutoreleasePool currentPool] != s_basePool)
+    if (s_basePoolEnded || (s_basePool && [NSAutoreleasePool currentPool] != s_basePool))
         return;
     [s_basePool release];
     s_basePool = [[NSAutoreleasePool alloc] init];
@@ -467,4 +469,13 @@ void nativeResetAccounting()
     }
     s_faults->clear();
     s_recording = true;
+}
+
+void nativeEndBasePool()
+{
+    startOnce();
+    drainBasePool();
+    [s_basePool release];
+    s_basePool = nil;
+    s_basePoolEnded = true;
 }

@@ -218,30 +218,6 @@ std::vector<std::vector<FileViewerItemSeen>> fileViewerSelections()
     return selections;
 }
 
-namespace {
-
-// Each pixel's samples as the bitmap holds them, meshed, 8 bits each.
-QImage imageOf(NSBitmapImageRep *bitmap)
-{
-    const int width = int([bitmap pixelsWide]);
-    const int height = int([bitmap pixelsHigh]);
-    const int samples = int([bitmap samplesPerPixel]);
-    const unsigned char *data = [bitmap bitmapData];
-    if (!data || [bitmap isPlanar] || [bitmap bitsPerSample] != 8 || samples < 3)
-        return QImage();
-    QImage image(width, height, QImage::Format_ARGB32);
-    for (int y = 0; y < height; ++y) {
-        const unsigned char *row = data + y * [bitmap bytesPerRow];
-        for (int x = 0; x < width; ++x) {
-            const unsigned char *pixel = row + x * samples;
-            image.setPixel(x, y, qRgba(pixel[0], pixel[1], pixel[2], samples > 3 ? pixel[3] : 255));
-        }
-    }
-    return image;
-}
-
-} // namespace
-
 QImage applicationIconWindowImage()
 {
     NSAutoreleasePool *pool = [[NSAutoreleasePool alloc] init];
@@ -251,10 +227,24 @@ QImage applicationIconWindowImage()
         [view lockFocus];
         NSBitmapImageRep *bitmap = [[NSBitmapImageRep alloc] initWithFocusedViewRect:[view bounds]];
         [view unlockFocus];
-        image = imageOf(bitmap);
+        image = imageOfBitmap(bitmap);
         [bitmap release];
     }
     [pool release];
+    return image;
+}
+
+QImage drawnAlone(NSSize size, const std::function<void()> &draw)
+{
+    NSImage *canvas = [[NSImage alloc] initWithSize:size];
+    [canvas lockFocus];
+    draw();
+    NSBitmapImageRep *bitmap =
+        [[NSBitmapImageRep alloc] initWithFocusedViewRect:NSMakeRect(0, 0, size.width, size.height)];
+    [canvas unlockFocus];
+    const QImage image = imageOfBitmap(bitmap);
+    [bitmap release];
+    [canvas release];
     return image;
 }
 

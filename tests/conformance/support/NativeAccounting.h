@@ -27,4 +27,10 @@ std::vector<std::string> nativeFaults();
 // Starts the accounting afresh; see above.
 void nativeResetAccounting();
 
+// For a program that checks what needs no pool at all: the pool that stands
+// for the event loop's ends, and nothing stands in for it from then on. An
+// autorelease outside the host's scopes then has no pool in place, as in
+// main() before the event loop runs, and the platform reports it.
+void nativeEndBasePool();
+
 #endif // NATIVEACCOUNTING_H

@@ -117,6 +117,10 @@ const Entry kDifferences[] = {
      "the platform writes the recent-documents list as it changes and lists it again in a later launch",
      "the simulated platform lives inside one process, and its list ends with it",
      "a later process lists nothing; within a process the list is checked by the other cases", true, false, false},
+    {Difference::RecentDocumentsReversedByTheBackend,
+     "-[NSDocumentController recentDocumentURLs] lists the newest document first",
+     "GNUstep lists the same documents oldest first: the backend hands them out reversed",
+     "the order the backend hands out, newest first, as the menu's items show it", false, true, false},
     {Difference::ActivitiesAreStandIns,
      "-[NSProcessInfo beginActivityWithOptions:reason:] answers a token, and until -endActivity: the system "
      "neither throttles the application (App Nap) nor, as the options ask, sleeps",
@@ -142,8 +146,8 @@ const Entry kDifferences[] = {
      "GNUstep has no Dock and no -dockTile: the backend makes one tile for the process and draws it into the "
      "application's icon window, the content view over the icon and then the badge, a red rounded label at "
      "the top right",
-     "the icon window's pixels: the badge's red at the top right, the bar's fill and track across the lower "
-     "part, and neither once cleared",
+     "the icon window's pixels: the badge's red at the top right, a one-character badge a disc where the "
+     "drawing's geometry puts it, the bar's fill and track across the lower part, and neither once cleared",
      false, true, false},
     {Difference::DockTileNotDrawn, "the tile's badge and content view show in the Dock",
      "the simulated tile keeps what it is given and draws nothing",

@@ -26,6 +26,7 @@ enum class Difference {
     EventLoopPoolIsTheBackends,
     RecentDocumentsWrittenByTheBackend,
     RecentDocumentsEndWithTheProcess,
+    RecentDocumentsReversedByTheBackend,
     ActivitiesAreStandIns,
     FileViewerIsAStandIn,
     FileViewerSelectionNoted,

@@ -13,6 +13,7 @@
 #include <QtGui/QImage>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <vector>
@@ -28,6 +29,12 @@ CFDataRef createDataWithoutDirectBytes(const QByteArray &bytes);
 // A native window of the suite's own, behind no toolkit window, has entered
 // (or left) full screen: the platform's notification is posted for it.
 void postFullScreenNotification(bool entered);
+
+// Runs `make`, which makes one CocoaFullScreenDelegate, and answers that
+// delegate's native observer with a reference of the suite's own, as the
+// platform may hold one while it delivers a notification: release it with
+// objc::release(). Null when no observer was made.
+NSObject *retainFullScreenObserverMadeBy(const std::function<void()> &make);
 
 // A native window of the suite's own, behind no toolkit window, on the main
 // screen and not in full screen; give it back with releaseNativeWindow().
@@ -135,6 +142,17 @@ std::vector<std::vector<FileViewerItemSeen>> fileViewerSelections();
 // read (the platform's Dock is another process's; the simulation draws
 // nothing).
 QImage applicationIconWindowImage();
+// The dock tile's content view drawn alone into an image of its bounds, as
+// the platform's Dock draws it in place of the whole tile, and the
+// application's icon drawn alone into one of the same size, top row first.
+// Null images while the tile has no content view, or where the backend draws
+// nothing (the simulation).
+struct DockTileContentSeen
+{
+    QImage content;
+    QImage icon;
+};
+DockTileContentSeen dockTileContent();
 // Bookmarks of the item at the path resolve as stale while set, where the
 // suite can make them so: not on macOS, where only the platform decides
 // (Difference::StalenessIsThePlatformsOwn).

@@ -9,6 +9,9 @@
 #include "CocoaWindows.h"
 
 #include <QtCore/QString>
+#include <QtGui/QImage>
+
+#include <functional>
 
 namespace probe {
 
@@ -19,6 +22,15 @@ NSApplication *application();
 
 // What the panel shows now, as one modal run.
 OpenPanelSeen seenIn(NSOpenPanel *panel);
+
+// Each pixel's samples as the bitmap holds them, meshed, 8 bits each; null
+// for another layout.
+QImage imageOfBitmap(NSBitmapImageRep *bitmap);
+// What `draw` draws into a new bitmap of that size in points, a pixel a
+// point, top row first. Each backend's probe gives it its own way: a
+// bitmap's graphics context on macOS, an image's focus over GNUstep, which
+// makes no context for a bitmap.
+QImage drawnAlone(NSSize size, const std::function<void()> &draw);
 
 } // namespace probe
 

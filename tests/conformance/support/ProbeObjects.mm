@@ -2,7 +2,10 @@
 // serve alike: values whose content must be copied, and the main menu.
 #include "ProbeObjects.h"
 
+#include "CocoaFullScreenObserver.h"
 #include "CocoaRuntime.h"
+
+#include <objc/runtime.h>
 
 #include <cstring>
 
@@ -115,6 +118,19 @@ probe::MenuState stateOf(NSMenu *menu)
     return state;
 }
 
+// The framework's observer as it is made, noted by its initialiser, which the
+// probe wraps on first use.
+IMP s_initWithDelegate = nullptr;
+id s_observerMade = nil; // not retained
+
+id notedInitWithDelegate(id self, SEL selector, CocoaFullScreenDelegate *delegate)
+{
+    id observer
+        = reinterpret_cast<id (*)(id, SEL, CocoaFullScreenDelegate *)>(s_initWithDelegate)(self, selector, delegate);
+    s_observerMade = observer;
+    return observer;
+}
+
 } // namespace
 
 namespace probe {
@@ -136,6 +152,39 @@ QString fromNative(NSString *string)
 
 NSApplication *application() { return [NSApplication sharedApplication]; }
 
+QImage imageOfBitmap(NSBitmapImageRep *bitmap)
+{
+    const int width = int([bitmap pixelsWide]);
+    const int height = int([bitmap pixelsHigh]);
+    const int samples = int([bitmap samplesPerPixel]);
+    const unsigned char *data = [bitmap bitmapData];
+    if (!data || [bitmap isPlanar] || [bitmap bitsPerSample] != 8 || samples < 3)
+        return QImage();
+    QImage image(width, height, QImage::Format_ARGB32);
+    for (int y = 0; y < height; ++y) {
+        const unsigned char *row = data + y * [bitmap bytesPerRow];
+        for (int x = 0; x < width; ++x) {
+            const unsigned char *pixel = row + x * samples;
+            image.setPixel(x, y, qRgba(pixel[0], pixel[1], pixel[2], samples > 3 ? pixel[3] : 255));
+        }
+    }
+    return image;
+}
+
+DockTileContentSeen dockTileContent()
+{
+    NSAutoreleasePool *pool = [[NSAutoreleasePool alloc] init];
+    DockTileContentSeen seen;
+    NSView *content = [[application() dockTile] contentView];
+    if (content) {
+        const NSRect bounds = [content bounds];
+        seen.content = drawnAlone(bounds.size, [content, bounds] { [content drawRect:bounds]; });
+        seen.icon = drawnAlone(bounds.size, [bounds] { [[application() applicationIconImage] drawInRect:bounds]; });
+    }
+    [pool release];
+    return seen;
+}
+
 OpenPanelSeen seenIn(NSOpenPanel *panel)
 {
     OpenPanelSeen seen;
@@ -148,7 +197,7 @@ OpenPanelSeen seenIn(NSOpenPanel *panel)
         seen.message = fromNative(message);
     if ([panel directoryURL])
         seen.directory = fromNative([[panel directoryURL] path]);
-    // What the framework set, read the way it was set (deprecated from macOS 12).
+        // What the framework set, read the way it was set (deprecated from macOS 12).
 #pragma clang diagnostic push
 #pragma clang diagnostic ignored "-Wdeprecated-declarations"
     if ([panel allowedFileTypes]) {
@@ -210,6 +259,17 @@ void removeMainMenu()
 }
 
 MenuState applicationMenu() { return stateOf(s_applicationMenu); }
+
+NSObject *retainFullScreenObserverMadeBy(const std::function<void()> &make)
+{
+    if (!s_initWithDelegate) {
+        Method method = class_getInstanceMethod([CocoaFullScreenObserver class], @selector(initWithDelegate:));
+        s_initWithDelegate = method_setImplementation(method, reinterpret_cast<IMP>(notedInitWithDelegate));
+    }
+    s_observerMade = nil;
+    make();
+    return [s_observerMade retain];
+}
 
 MenuState applicationSubmenu() { return stateOf(s_submenu); }
 

@@ -37,6 +37,13 @@ std::vector<std::string> nativeFaults()
     return std::vector<std::string>(all.begin() + std::ptrdiff_t(std::min(s_earlierFaults, all.size())), all.end());
 }
 
+// The simulation's stands below every thread's pools.
+void nativeEndBasePool()
+{
+    CocoaSimulation::drainEventLoopPool();
+    CocoaSimulation::setEventLoopPoolPresent(false);
+}
+
 void nativeResetAccounting()
 {
     CocoaSimulation::drainEventLoopPool();

@@ -7,6 +7,7 @@
 #include "NativeReading.h"
 
 #include <map>
+#include <set>
 
 namespace {
 
@@ -55,6 +56,19 @@ void postFullScreenNotification(bool entered)
     // The simulation posts from its event loop, as the platform does; let it run.
     CocoaSimulation::postFullScreenNotification(entered);
     CocoaSimulation::deliverPendingNotifications();
+}
+
+NSObject *retainFullScreenObserverMadeBy(const std::function<void()> &make)
+{
+    std::set<const NSObject *> before;
+    for (const CocoaSimulation::Subscription &subscription : CocoaSimulation::subscriptions())
+        before.insert(subscription.observer);
+    make();
+    for (const CocoaSimulation::Subscription &subscription : CocoaSimulation::subscriptions()) {
+        if (before.count(subscription.observer) == 0)
+            return objc::retain(const_cast<NSObject *>(subscription.observer));
+    }
+    return nullptr;
 }
 
 NSWindow *createNativeWindow()
@@ -165,6 +179,9 @@ std::vector<std::vector<FileViewerItemSeen>> fileViewerSelections()
     return selections;
 }
 QImage applicationIconWindowImage() { return QImage(); }
+
+// The simulated tile draws nothing.
+DockTileContentSeen dockTileContent() { return DockTileContentSeen(); }
 void setBookmarkStale(const QString &path, bool stale) { CocoaSimulation::setBookmarkStale(toU16(path), stale); }
 
 void setNotificationAuthorization(int status)

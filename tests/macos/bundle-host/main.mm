@@ -15,6 +15,8 @@
 #include <CocoaFullScreen.h>
 #include <CocoaFullScreenDelegate.h>
 #include <CocoaImage.h>
+#include <CocoaOpenRecentMenu.h>
+#include <CocoaOpenRequests.h>
 #include <CocoaString.h>
 #include <CocoaUserNotifications.h>
 #include <CocoaUtils.h>
