@@ -8,7 +8,12 @@
 #include <QtWidgets/QApplication>
 
 #include <cstdio>
+#include <string>
 #include <vector>
+
+#if defined(__GLIBC__)
+#    include <malloc.h>
+#endif
 
 namespace {
 
@@ -33,6 +38,19 @@ public:
     }
 };
 
+// Blocks of every size come from the heap and go back to it, never to the
+// kernel, so that a case's block of megabytes is one of reused pages, as its
+// anchor's is, whatever ran before. glibc's own thresholds move with the
+// blocks freed last, and a block of fresh pages costs a case many times what
+// a reused one does: the ratios then measured memory, not the cases' work.
+void keepFreedMemory()
+{
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, 32 << 20); // glibc's most
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+#endif
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -43,6 +61,7 @@ int main(int argc, char **argv)
     QApplication application(argc, argv);
     if (argc > 1 && std::string(argv[1]) == "--measure")
         return runMeasurement(argc, argv) ? 0 : 2;
+    keepFreedMemory();
 
     registerTextBenchmarks();
     registerFilterBenchmarks();

@@ -1,8 +1,9 @@
 // A 1024 x 1024 ARGB32 image to the native side and back (CocoaImage's
 // toNSImage, toQImage and the release of the NSImage) against what the
 // toolkit pays for two deep copies of it: the conversion copies the pixels
-// once each way, plus the one swizzle ARGB32 needs to a layout the platform
-// has.
+// once each way, the swizzle ARGB32 needs to a layout the platform has
+// riding on the first, and the platform zeroes the bitmap it makes. Both
+// sides take their blocks from reused memory (BenchMain.cpp).
 #include "Measurements.h"
 
 #include "CocoaImage.h"
@@ -60,5 +61,5 @@ void registerImageBenchmarks()
     const std::string conversion = "CocoaImage to NSImage and back/1024x1024 ARGB32";
     Measurements::repeatedShort(benchmark::RegisterBenchmark(anchor.c_str(), twoDeepCopies));
     Measurements::repeatedShort(benchmark::RegisterBenchmark(conversion.c_str(), toNativeAndBack));
-    Measurements::compare(conversion, anchor, 3);
+    Measurements::compare(conversion, anchor, 1.5);
 }

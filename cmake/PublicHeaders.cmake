@@ -14,6 +14,7 @@ set(VOSKARCOCOA_PUBLIC_HEADERS
     CocoaImage.h
     CocoaOpenRecentMenu.h
     CocoaOpenRequests.h
+    CocoaRelease.h
     CocoaString.h
     CocoaUserNotifications.h
     CocoaUtils.h

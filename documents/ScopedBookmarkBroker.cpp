@@ -1,11 +1,14 @@
 // The access broker of CocoaDocumentController: resolving with the platform's
-// stale flag and renewing a stale bookmark, listing the registry and
-// forgetting one of its paths before teardown.
+// stale flag and renewing a stale bookmark, where a registered bookmark's
+// item is now, listing the registry and forgetting one of its paths before
+// teardown.
 #include "CocoaDocumentController.h"
 
 #include "CocoaDocuments.h"
 #include "CocoaRuntime.h"
 #include "CocoaScopedBookmark.h"
+#include "CocoaString.h"
+#include "CocoaURL.h"
 
 namespace {
 
@@ -41,6 +44,14 @@ bool CocoaDocumentController::resolveBookmarkWithRenewal(const QString &path, co
     if (isStale && renewedBookmark)
         *renewedBookmark = renewedText(url);
     return true;
+}
+
+QString CocoaDocumentController::resolvedSecurityScopedPath(const QString &path) const
+{
+    const CocoaScopedBookmark *bookmark = m_bookmarks.value(path);
+    if (!bookmark)
+        return QString();
+    return CocoaString::toQString(objc::bridge(objc::path(bookmark->m_url)));
 }
 
 QStringList CocoaDocumentController::securityScopedPaths() const { return m_bookmarks.keys(); }

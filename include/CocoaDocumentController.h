@@ -44,15 +44,23 @@ struct CocoaScopedBookmark;
 /// stored text is never renewed. resolveBookmarkWithRenewal() registers the
 /// same way and also tells whether the platform found the bookmark stale,
 /// giving then the renewed text for the host to store in place of the old.
-/// securityScopedPaths() lists what is registered, and
-/// forgetSecurityScopedResource() gives one path up before teardown:
+/// A bookmark follows its item when the user moves or renames it:
+/// resolvedSecurityScopedPath() tells where the item is now, which is where
+/// the host reads and writes it, while access stays registered under the
+/// path the host resolved it with. securityScopedPaths() lists what is
+/// registered, and forgetSecurityScopedResource() gives one path up before
+/// teardown:
 ///
 /// \code
 /// bool stale = false;
 /// QString renewed;
-/// if (documents->resolveBookmarkWithRenewal(path, settings.value("bookmark").toString(), &stale, &renewed)
-///     && !renewed.isNull())
-///     settings.setValue("bookmark", renewed);
+/// if (documents->resolveBookmarkWithRenewal(path, settings.value("bookmark").toString(), &stale, &renewed)) {
+///     if (!renewed.isNull())
+///         settings.setValue("bookmark", renewed);
+///     const QString folder = documents->resolvedSecurityScopedPath(path); // moved, perhaps
+///     if (documents->startAccessingSecurityScopedResource(path)) // the key is the path resolved with
+///         readNotes(folder);
+/// }
 /// ...
 /// documents->forgetSecurityScopedResource(path); // the user removed the folder
 /// \endcode
@@ -134,15 +142,18 @@ public:
     ///
     /// The text is the platform's application-scoped bookmark in Base64
     /// (QByteArray::toBase64()), one line of ASCII. It can be made at any time
-    /// and registers nothing. Needs an autorelease pool.
+    /// and registers nothing. A bookmark the platform gives together with an
+    /// error is no bookmark: the text is null then too. Needs an autorelease
+    /// pool.
     QString createAppScopedBoookmark(const QString &path) const;
     /// Registers the bookmark of a stored text under the path, exactly as
     /// given.
     ///
     /// True at once for a path registered before, whatever the text: the
     /// registration keeps its URL and its count of starts. False, registering
-    /// nothing, when the platform cannot resolve the text; the text carries no
-    /// check of its own, so damaged text shows only so. The path is the key
+    /// nothing, when the platform cannot resolve the text, a URL it gives
+    /// together with an error included; the text carries no check of its
+    /// own, so damaged text shows only so. The path is the key
     /// as given (a trailing slash or another letter case is another key), even
     /// when the bookmark now resolves to another place. Resolving starts no
     /// access. Needs an autorelease pool.
@@ -179,6 +190,19 @@ public:
     /// false and a null renewed text. Needs an autorelease pool.
     bool resolveBookmarkWithRenewal(const QString &path, const QString &bookmark, bool *stale = nullptr,
                                     QString *renewedBookmark = nullptr);
+    /// Where the item of a registered path is now: the path of the URL its
+    /// bookmark resolved to, or a null string for a path not registered.
+    ///
+    /// A bookmark follows its item when the user moves or renames it, so
+    /// this may differ from the registered path. The host reads and writes
+    /// the item here; access is still registered under the path the host
+    /// resolved it with, and a start or stop of that path opens or closes
+    /// access to the item where it is now. A path registered before answers
+    /// what its resolution found then: the place of a later move shows once
+    /// the path is forgotten and resolved again. An item that no longer
+    /// exists does not resolve, and its path is not registered. Needs an
+    /// autorelease pool.
+    QString resolvedSecurityScopedPath(const QString &path) const;
     /// The registered paths, ascending, each exactly as it was resolved.
     QStringList securityScopedPaths() const;
     /// Gives up a registered path before teardown.

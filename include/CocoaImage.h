@@ -15,8 +15,11 @@
 /// (NSBitmapImageRep) with the image's pixels. The image's size in points is
 /// its size in pixels over its device pixel ratio: a 200 x 200 image of ratio
 /// 2 gives an NSImage of 100 x 100 points whose representation is 200 x 200
-/// pixels, and back a QImage of ratio 2. Rows are copied whole where the
-/// strides allow it; a QImage's padded rows are fine either way.
+/// pixels, and back a QImage of ratio 2. A ratio that is not finite and
+/// positive (0, negative, NaN, infinite) gives no size, and is taken as 1.
+/// Rows are copied whole where the strides allow it; a QImage's padded rows
+/// are fine either way. An image with a side longer than the platform takes,
+/// 1,048,576 pixels, gives null before the platform is asked.
 ///
 /// Formats the platform has a bitmap layout for cross as they are and come
 /// back as the same format with the same pixels; the others are converted
@@ -42,16 +45,41 @@
 ///
 /// Premultiplied alpha stays premultiplied and straight alpha straight: the
 /// representation's NSBitmapFormatAlphaNonpremultiplied flag says which.
+/// 16-bit samples are written in the machine's own order, as Qt holds them,
+/// and say so (NSBitmapFormatSixteenBitLittleEndian on a Mac).
+///
+/// Colour: Qt's pixels are sRGB by its own convention, so a representation
+/// of RGB samples is tagged +[NSColorSpace sRGBColorSpace] where the platform
+/// has it; a gray one keeps the device's white colour space, which sRGB
+/// cannot tag. Back, a representation in another calibrated RGB colour space
+/// (Display P3, Generic RGB) is converted to sRGB by the platform first. What
+/// is left as it is: a device colour space (NSDeviceRGBColorSpace,
+/// NSDeviceWhiteColorSpace), which names no colours to convert from, gray,
+/// whose values are taken as they are, a conversion the platform cannot
+/// make, and every colour space where the platform has no colour management
+/// (GNUstep).
 ///
 /// Back to the toolkit, the pixels are copied into a QImage that owns them:
 /// nothing refers to native memory afterwards, and the native image is
-/// neither retained nor released. Bitmap representations are read in the
-/// layouts above and as 8-bit RGBA with alpha first (NSBitmapFormatAlphaFirst,
-/// read as RGBA8888 or RGBA8888_Premultiplied). An image with no bitmap in
-/// those layouts (an icon family, one drawn from a PDF) is read as the bitmaps
-/// the platform draws it into for its TIFF data (-TIFFRepresentation): 8-bit
-/// RGBA, usually premultiplied. Only when that gives none either is the
-/// result null.
+/// neither retained nor released. A bitmap representation in one of the
+/// layouts above is read as it is, in any byte order the platform gives it:
+/// 16-bit samples in either order (NSBitmapFormatSixteenBitLittleEndian,
+/// NSBitmapFormatSixteenBitBigEndian; the machine's own without a flag), and
+/// 8-bit samples in 32-bit words of either order
+/// (NSBitmapFormatThirtyTwoBitLittleEndian, as a CGImage often has them: B, G,
+/// R, A for alpha first; NSBitmapFormatThirtyTwoBitBigEndian), with alpha
+/// first or last (NSBitmapFormatAlphaFirst reads as RGBA8888, RGBA64 or their
+/// premultiplied forms). An RGB representation padded to 32 or 64 bits comes
+/// back as RGBX8888 or RGBX64 with the padding opaque, as those formats hold
+/// it. A representation of any other layout (gray with alpha, CMYK, fewer
+/// than 8 bits a sample, planar, floating-point or 32-bit samples) is drawn
+/// by the platform into an 8-bit RGBA bitmap in sRGB, through a bitmap
+/// graphics context, and comes back as RGBA8888_Premultiplied. The best of an
+/// image's representations is the largest the platform can give. An image
+/// with no bitmap at all (an icon family, one drawn from a PDF) is read as
+/// the bitmaps the platform draws it into for its TIFF data
+/// (-TIFFRepresentation): 8-bit RGBA, usually premultiplied. Only when that
+/// gives none either is the result null.
 ///
 /// All operations are static, on the GUI thread only. None needs an
 /// autorelease pool: each opens one of its own before it reaches the
@@ -65,6 +93,8 @@
 ///
 /// \code
 /// // Manual reference counting, or a .cpp file
+/// #include <CocoaRelease.h> // CFRelease() on every backend
+///
 /// NSImage *image = CocoaImage::toNSImage(QImage(":/badge.png"));
 /// [button setImage:image];   // the button retains it
 /// [image release];           // ours to release; CFRelease(image) in C++
@@ -81,10 +111,11 @@ class VOSKARCOCOA_EXPORT CocoaImage
 public:
     /// The image as a new NSImage with one bitmap representation.
     ///
-    /// Null for a null or empty image, or when the platform cannot make the
-    /// image; nothing is left alive then. Ownership: the Create rule, the
-    /// caller releases the result (CFRelease or -release); under ARC the
-    /// compiler releases it, never the caller.
+    /// Null for a null or empty image, one with a side longer than the
+    /// platform takes, or when the platform cannot make the image; nothing is
+    /// left alive then. Ownership: the Create rule, the caller releases the
+    /// result (CFRelease or -release); under ARC the compiler releases it,
+    /// never the caller.
     static NSImage *toNSImage(const QImage &image) VOSKARCOCOA_RETURNS_RETAINED(ns);
 
     /// The pixmap's image as toNSImage(const QImage &) gives it.
@@ -121,7 +152,10 @@ public:
     /// The application's icon as the platform shows it (the Dock, the About
     /// panel), through toQIcon().
     ///
-    /// A null icon when the platform has none. A QGuiApplication must exist.
+    /// On macOS, Qt gives the application its window icon
+    /// (QGuiApplication::setWindowIcon()), which this then answers; over
+    /// GNUstep the backend does the same. A null icon when the platform has
+    /// none. A QGuiApplication must exist.
     static QIcon applicationIcon();
 };
 

@@ -141,7 +141,9 @@ public:
     /// a wrong flag here would select a different item.
     ///
     /// False, and nothing is shown, for an empty list or when any path does
-    /// not exist (a link that leads nowhere included); true once the viewer
+    /// not exist (a link that leads nowhere included) or holds a NUL, which
+    /// no file's path does: such a path is refused before the toolkit's file
+    /// calls see it, which would warn; true once the viewer
     /// was asked, which answers nothing of its own. Over GNUstep, which has
     /// no such viewer, the selection is kept by a stand-in and nothing is
     /// shown. Needs an autorelease pool.

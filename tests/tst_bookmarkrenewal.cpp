@@ -102,6 +102,7 @@ TEST_P(Renewal, ReportsStalenessAndRenewsWhileAccessIsOpen)
     EXPECT_EQ(counts(place).outstanding(), 1) << "the host's own start counts from 0";
     if (!row.renews)
         return;
+    EXPECT_NE(renewed, stored) << "the platform's renewal is a bookmark of its own";
 
     // A later launch stores the renewed text; the platform's fresh data is
     // not stale.
@@ -140,7 +141,91 @@ TEST_F(BookmarkRenewalTest, RenewedTextNamesTheItemWhereItIsNow)
     CocoaSimulation::setBookmarkStale(kFolder.toStdU16String(), true);
     CocoaSimulation::moveBookmarkedItem(kFolder.toStdU16String(), u"/Users/me/Moved");
     ASSERT_TRUE(resolve(kFolder, stored));
-    EXPECT_EQ(renewed, controller()->createAppScopedBoookmark(QStringLiteral("/Users/me/Moved")));
+
+    // A platform that has forgotten the move still finds it there.
+    const QString storedNow = renewed;
+    resetPlatform();
+    EXPECT_TRUE(resolve(kFolder, storedNow));
+    EXPECT_FALSE(stale);
+    EXPECT_EQ(controller()->resolvedSecurityScopedPath(kFolder), QStringLiteral("/Users/me/Moved"));
+}
+
+// Where the bookmarked item has gone by a later launch, and what the broker
+// then tells the host.
+struct WhereaboutsCase
+{
+    const char *name;
+    std::optional<QString> movedTo;
+    bool removed;
+    bool stale;
+    QString resolvedPath; // null: the bookmark no longer resolves
+};
+
+void PrintTo(const WhereaboutsCase &row, std::ostream *out) { *out << row.name; }
+
+class Whereabouts : public BookmarkRenewalTest, public ::testing::WithParamInterface<WhereaboutsCase>
+{
+};
+
+TEST_P(Whereabouts, ResolvedPathIsWhereTheItemIsNowAndAccessStaysUnderTheKey)
+{
+    const WhereaboutsCase &row = GetParam();
+    const QString stored = controller()->createAppScopedBoookmark(kFolder);
+    if (row.movedTo)
+        CocoaSimulation::moveBookmarkedItem(kFolder.toStdU16String(), row.movedTo->toStdU16String());
+    if (row.removed)
+        CocoaSimulation::removeBookmarkedItem(row.movedTo.value_or(kFolder).toStdU16String());
+    CocoaSimulation::setBookmarkStale(kFolder.toStdU16String(), row.stale);
+
+    EXPECT_EQ(resolve(kFolder, stored), !row.resolvedPath.isNull());
+    EXPECT_EQ(stale, row.stale && !row.resolvedPath.isNull());
+    EXPECT_EQ(controller()->resolvedSecurityScopedPath(kFolder), row.resolvedPath);
+    if (row.resolvedPath.isNull()) {
+        EXPECT_TRUE(controller()->securityScopedPaths().isEmpty());
+        return;
+    }
+    EXPECT_EQ(controller()->securityScopedPaths(), QStringList{kFolder});
+    EXPECT_TRUE(controller()->startAccessingSecurityScopedResource(kFolder));
+    EXPECT_EQ(counts(row.resolvedPath).outstanding(), 1) << "the key opens the item where it is now";
+}
+
+INSTANTIATE_TEST_SUITE_P(Launches, Whereabouts,
+                         ::testing::Values(WhereaboutsCase{"Unmoved", std::nullopt, false, false, kFolder},
+                                           WhereaboutsCase{"Moved", QStringLiteral("/Users/me/Archive/Notes"), false,
+                                                           false, QStringLiteral("/Users/me/Archive/Notes")},
+                                           WhereaboutsCase{"Renamed", QStringLiteral("/Users/me/Old Notes"), false,
+                                                           false, QStringLiteral("/Users/me/Old Notes")},
+                                           WhereaboutsCase{"Deleted", std::nullopt, true, false, QString()},
+                                           WhereaboutsCase{"MovedThenDeleted",
+                                                           QStringLiteral("/Users/me/Archive/Notes"), true, false,
+                                                           QString()},
+                                           WhereaboutsCase{"MovedAndStale", QStringLiteral("/Users/me/Archive/Notes"),
+                                                           false, true, QStringLiteral("/Users/me/Archive/Notes")}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(BookmarkRenewalTest, ResolvedPathOfWhatIsNotRegisteredIsNull)
+{
+    const QString stored = controller()->createAppScopedBoookmark(kFolder);
+    CocoaSimulation::clearJournal();
+    EXPECT_TRUE(controller()->resolvedSecurityScopedPath(kFolder).isNull()) << "never resolved";
+    EXPECT_TRUE(CocoaSimulation::journal().empty());
+    ASSERT_TRUE(controller()->resolveAppScopedBoookmark(kFolder, stored));
+    EXPECT_EQ(controller()->resolvedSecurityScopedPath(kFolder), kFolder) << "the original resolution too";
+    EXPECT_TRUE(controller()->resolvedSecurityScopedPath(kFolder + QLatin1Char('/')).isNull()) << "another key";
+    ASSERT_TRUE(controller()->forgetSecurityScopedResource(kFolder));
+    EXPECT_TRUE(controller()->resolvedSecurityScopedPath(kFolder).isNull()) << "forgotten";
+}
+
+TEST_F(BookmarkRenewalTest, RegisteredPathKeepsThePlaceItsResolutionFound)
+{
+    const QString stored = controller()->createAppScopedBoookmark(kFolder);
+    ASSERT_TRUE(resolve(kFolder, stored));
+    CocoaSimulation::moveBookmarkedItem(kFolder.toStdU16String(), u"/Users/me/Later");
+    EXPECT_TRUE(resolve(kFolder, stored));
+    EXPECT_EQ(controller()->resolvedSecurityScopedPath(kFolder), kFolder);
+    ASSERT_TRUE(controller()->forgetSecurityScopedResource(kFolder));
+    EXPECT_TRUE(resolve(kFolder, stored));
+    EXPECT_EQ(controller()->resolvedSecurityScopedPath(kFolder), QStringLiteral("/Users/me/Later"));
 }
 
 TEST_F(BookmarkRenewalTest, FailedResolutionReportsNothing)

@@ -81,15 +81,18 @@ TEST_F(BookmarksTest, TextIsTheBase64OfThePlatformBytes)
     EXPECT_EQ(std::vector<std::string>(asked[0].begin() + 1, asked[0].end()),
               (std::vector<std::string>{"2048", "nil", "nil", "&nil"}));
 
-    // The bytes the platform gives for the same URL.
-    NSURL *url = objc::NSURL_fileURLWithPath_isDirectory(objc::bridge(CFSTR("/Users/me/Notes.txt")), YES);
-    NSError *error = nullptr;
-    const QByteArray bytes = CocoaData::toQByteArray(
-        objc::bridge(objc::bookmarkDataWithOptions_includingResourceValuesForKeys_relativeToURL_error(
-            url, 2048, nullptr, nullptr, &error)));
+    // The platform's bytes with nothing added: it resolves them as they are.
+    const QByteArray bytes = QByteArray::fromBase64(text.toLatin1());
     ASSERT_FALSE(bytes.isEmpty());
     EXPECT_EQ(text, QString::fromLatin1(bytes.toBase64()));
-    EXPECT_EQ(QByteArray::fromBase64(text.toLatin1()), bytes);
+    CFDataRef data = CocoaData::toCFDataRef(bytes);
+    NSError *error = nullptr;
+    NSURL *url = objc::NSURL_URLByResolvingBookmarkData_options_relativeToURL_bookmarkDataIsStale_error(
+        objc::bridge(data), 1024, nullptr, nullptr, &error);
+    CFRelease(data);
+    ASSERT_NE(url, nullptr);
+    EXPECT_EQ(error, nullptr);
+    EXPECT_EQ(CocoaSimulation::unitsOf(objc::bridge(objc::path(url))), path.toStdU16String());
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^[A-Za-z0-9+/]+={0,2}$")).match(text).hasMatch())
         << text.toStdString();
 }

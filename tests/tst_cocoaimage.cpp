@@ -4,11 +4,13 @@
 #include "CocoaImage.h"
 
 #include "CocoaApplication.h"
+#include "CocoaAutoReleasePool.h"
 #include "CocoaImages.h"
 #include "CocoaRuntime.h"
 #include "CocoaString.h"
 #include "SimulatedPlatformTest.h"
 
+#include <cmath>
 #include <cstring>
 
 using CocoaSimulation::BitmapRepresentation;
@@ -163,7 +165,12 @@ struct LayoutCase
     long bitsPerPixel;
     bool hasAlpha;
     unsigned long bitmapFormat;
+    CocoaSimulation::ColorSpace colorSpace;
 };
+
+// Qt's 16-bit samples are in the machine's order, which the flag says.
+constexpr unsigned long kHostOrder16 = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? kSeamBitmapSixteenBitLittleEndian
+                                                                       : kSeamBitmapSixteenBitBigEndian;
 
 class ImageLayoutTest : public SimulatedPlatformTest, public ::testing::WithParamInterface<LayoutCase>
 {
@@ -184,6 +191,7 @@ TEST_P(ImageLayoutTest, RepresentationHasTheFormatsLayoutAndItsPixels)
     EXPECT_EQ(r.hasAlpha, GetParam().hasAlpha);
     EXPECT_FALSE(r.isPlanar);
     EXPECT_EQ(r.bitmapFormat, GetParam().bitmapFormat);
+    EXPECT_EQ(r.colorSpace, GetParam().colorSpace) << "Qt's pixels are sRGB; gray has no sRGB of its own";
     const long rowBytes = 7 * GetParam().bitsPerPixel / 8;
     ASSERT_EQ(r.bytesPerRow, rowBytes);
     for (int y = 0; y < 2; ++y)
@@ -191,17 +199,21 @@ TEST_P(ImageLayoutTest, RepresentationHasTheFormatsLayoutAndItsPixels)
     CFRelease(native);
 }
 
+using CocoaSimulation::ColorSpace;
+
 INSTANTIATE_TEST_SUITE_P(
     ExactFormats, ImageLayoutTest,
-    ::testing::Values(LayoutCase{QImage::Format_RGBA8888, 8, 4, 32, true, kSeamBitmapAlphaNonpremultiplied},
-                      LayoutCase{QImage::Format_RGBA8888_Premultiplied, 8, 4, 32, true, 0},
-                      LayoutCase{QImage::Format_RGBX8888, 8, 3, 32, false, 0},
-                      LayoutCase{QImage::Format_RGB888, 8, 3, 24, false, 0},
-                      LayoutCase{QImage::Format_Grayscale8, 8, 1, 8, false, 0},
-                      LayoutCase{QImage::Format_Grayscale16, 16, 1, 16, false, 0},
-                      LayoutCase{QImage::Format_RGBA64, 16, 4, 64, true, kSeamBitmapAlphaNonpremultiplied},
-                      LayoutCase{QImage::Format_RGBA64_Premultiplied, 16, 4, 64, true, 0},
-                      LayoutCase{QImage::Format_RGBX64, 16, 3, 64, false, 0}));
+    ::testing::Values(
+        LayoutCase{QImage::Format_RGBA8888, 8, 4, 32, true, kSeamBitmapAlphaNonpremultiplied, ColorSpace::SRGB},
+        LayoutCase{QImage::Format_RGBA8888_Premultiplied, 8, 4, 32, true, 0, ColorSpace::SRGB},
+        LayoutCase{QImage::Format_RGBX8888, 8, 3, 32, false, 0, ColorSpace::SRGB},
+        LayoutCase{QImage::Format_RGB888, 8, 3, 24, false, 0, ColorSpace::SRGB},
+        LayoutCase{QImage::Format_Grayscale8, 8, 1, 8, false, 0, ColorSpace::Device},
+        LayoutCase{QImage::Format_Grayscale16, 16, 1, 16, false, kHostOrder16, ColorSpace::Device},
+        LayoutCase{QImage::Format_RGBA64, 16, 4, 64, true, kSeamBitmapAlphaNonpremultiplied | kHostOrder16,
+                   ColorSpace::SRGB},
+        LayoutCase{QImage::Format_RGBA64_Premultiplied, 16, 4, 64, true, kHostOrder16, ColorSpace::SRGB},
+        LayoutCase{QImage::Format_RGBX64, 16, 3, 64, false, kHostOrder16, ColorSpace::SRGB}));
 
 // Device pixel ratio: pixels over the ratio are the size in points, of the
 // image and of its representation; back, the ratio is the image's again.
@@ -300,50 +312,200 @@ TEST_F(SimulatedPlatformTest, AlphaFirstIsReadAsRGBA)
     }
 }
 
-struct UnreadableCase
+// A representation in a layout the platform hands out, with its rows.
+BitmapRepresentation layoutOf(long width, long height, long bitsPerSample, long samplesPerPixel, long bitsPerPixel,
+                              bool hasAlpha, unsigned long bitmapFormat, std::vector<std::uint8_t> pixels)
 {
-    const char *what;
     BitmapRepresentation representation;
-};
-
-BitmapRepresentation changed(void (*change)(BitmapRepresentation &))
-{
-    BitmapRepresentation representation = rgbaRepresentation(2, 2);
-    change(representation);
+    representation.pixelsWide = width;
+    representation.pixelsHigh = height;
+    representation.bitsPerSample = bitsPerSample;
+    representation.samplesPerPixel = samplesPerPixel;
+    representation.bitsPerPixel = bitsPerPixel;
+    representation.hasAlpha = hasAlpha;
+    representation.bitmapFormat = bitmapFormat;
+    representation.pixels = std::move(pixels);
     return representation;
 }
 
-const UnreadableCase kUnreadable[] = {
-    {"planar", changed([](BitmapRepresentation &r) { r.isPlanar = true; })},
-    {"floating point", changed([](BitmapRepresentation &r) { r.bitmapFormat |= kSeamBitmapFloatingPointSamples; })},
-    {"16-bit alpha first", changed([](BitmapRepresentation &r) {
-         r.bitsPerSample = 16;
-         r.bitsPerPixel = 64;
-         r.bitmapFormat |= kSeamBitmapAlphaFirst;
-     })},
-    {"16-bit RGB in 48 bits", changed([](BitmapRepresentation &r) {
-         r.bitsPerSample = 16;
-         r.samplesPerPixel = 3;
-         r.hasAlpha = false;
-         r.bitsPerPixel = 48;
-     })},
-    {"gray with alpha", changed([](BitmapRepresentation &r) {
-         r.samplesPerPixel = 2;
-         r.bitsPerPixel = 16;
-     })},
+std::vector<std::uint8_t> bytesOf(const QImage &image)
+{
+    std::vector<std::uint8_t> bytes;
+    for (int y = 0; y < image.height(); ++y) {
+        const int rowBytes = (image.width() * image.depth() + 7) / 8;
+        bytes.insert(bytes.end(), image.constScanLine(y), image.constScanLine(y) + rowBytes);
+    }
+    return bytes;
+}
+
+// 16-bit samples as the host holds them, and in either byte order.
+std::vector<std::uint8_t> samples16(std::initializer_list<std::uint16_t> values, bool bigEndian)
+{
+    std::vector<std::uint8_t> bytes;
+    for (std::uint16_t value : values) {
+        const std::uint8_t high = std::uint8_t(value >> 8), low = std::uint8_t(value);
+        bytes.insert(bytes.end(), {bigEndian ? high : low, bigEndian ? low : high});
+    }
+    return bytes;
+}
+
+std::vector<std::uint8_t> hostSamples16(std::initializer_list<std::uint16_t> values)
+{
+    return samples16(values, Q_BYTE_ORDER == Q_BIG_ENDIAN);
+}
+
+// A layout the platform hands out, and what it reads back as.
+struct ReadCase
+{
+    const char *what;
+    BitmapRepresentation representation;
+    QImage::Format format;
+    std::vector<std::uint8_t> bytes;
 };
 
-TEST_F(SimulatedPlatformTest, RepresentationsTheToolkitHasNoFormatForGiveNull)
+void PrintTo(const ReadCase &c, std::ostream *os) { *os << c.what; }
+
+class ImageReadTest : public SimulatedPlatformTest, public ::testing::WithParamInterface<ReadCase>
 {
-    for (const UnreadableCase &c : kUnreadable) {
-        NSImage *native = CocoaSimulation::createImage(2, 2, {c.representation});
-        EXPECT_TRUE(CocoaImage::toQImage(native).isNull()) << c.what;
-        EXPECT_TRUE(CocoaImage::toQIcon(native).isNull()) << c.what;
-        // A readable one beside it is the one read.
-        native = CocoaSimulation::createImage(2, 2, {c.representation, rgbaRepresentation(1, 1)});
-        EXPECT_EQ(CocoaImage::toQImage(native).size(), QSize(1, 1)) << c.what;
+};
+
+TEST_P(ImageReadTest, ReadsAsThePixelsItHolds)
+{
+    NSImage *native = CocoaSimulation::createImage(2, 1, {GetParam().representation});
+    const QImage back = CocoaImage::toQImage(native);
+    ASSERT_EQ(back.format(), GetParam().format);
+    ASSERT_EQ(back.size(), QSize(int(GetParam().representation.pixelsWide), int(GetParam().representation.pixelsHigh)));
+    EXPECT_EQ(bytesOf(back), GetParam().bytes);
+}
+
+const unsigned long kStraight = kSeamBitmapAlphaNonpremultiplied;
+
+// Layouts the toolkit has a format for, in the byte orders the platform
+// gives them: copied, then put in order.
+INSTANTIATE_TEST_SUITE_P(
+    ByteOrders, ImageReadTest,
+    ::testing::Values(
+        ReadCase{"alpha first in 32-bit little-endian words, as a CGImage gives it: B, G, R, A",
+                 layoutOf(2, 1, 8, 4, 32, true, kSeamBitmapAlphaFirst | kSeamBitmapThirtyTwoBitLittleEndian | kStraight,
+                          {0x00, 0x00, 0xff, 0xff, 0x30, 0x20, 0x10, 0x80}),
+                 QImage::Format_RGBA8888, {0xff, 0x00, 0x00, 0xff, 0x10, 0x20, 0x30, 0x80}},
+        ReadCase{"alpha last in 32-bit little-endian words: A, B, G, R",
+                 layoutOf(2, 1, 8, 4, 32, true, kSeamBitmapThirtyTwoBitLittleEndian,
+                          {0xff, 0x00, 0x00, 0xff, 0x80, 0x30, 0x20, 0x10}),
+                 QImage::Format_RGBA8888_Premultiplied, {0xff, 0x00, 0x00, 0xff, 0x10, 0x20, 0x30, 0x80}},
+        ReadCase{"RGB padded to 32-bit little-endian words",
+                 layoutOf(2, 1, 8, 3, 32, false, kSeamBitmapThirtyTwoBitLittleEndian,
+                          {0xff, 0x03, 0x02, 0x01, 0xff, 0x06, 0x05, 0x04}),
+                 QImage::Format_RGBX8888, {0x01, 0x02, 0x03, 0xff, 0x04, 0x05, 0x06, 0xff}},
+        ReadCase{"RGB whose padding the platform left 0: opaque, as the toolkit's format holds it",
+                 layoutOf(2, 1, 8, 3, 32, false, 0, {1, 2, 3, 0, 4, 5, 6, 0x80}), QImage::Format_RGBX8888,
+                 {1, 2, 3, 0xff, 4, 5, 6, 0xff}},
+        ReadCase{"16-bit RGB whose padding the platform left 0",
+                 layoutOf(2, 1, 16, 3, 64, false, 0, hostSamples16({1, 2, 3, 0, 4, 5, 6, 0x1234})),
+                 QImage::Format_RGBX64, hostSamples16({1, 2, 3, 0xffff, 4, 5, 6, 0xffff})},
+        ReadCase{"32-bit big-endian words: the order the samples are listed in",
+                 layoutOf(2, 1, 8, 4, 32, true, kSeamBitmapThirtyTwoBitBigEndian | kStraight,
+                          {0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08}),
+                 QImage::Format_RGBA8888, {0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08}},
+        ReadCase{"16-bit big-endian samples",
+                 layoutOf(2, 1, 16, 4, 64, true, kSeamBitmapSixteenBitBigEndian | kStraight,
+                          samples16({0x1234, 0, 0, 0xffff, 0, 0x5678, 0, 0x8000}, true)),
+                 QImage::Format_RGBA64, hostSamples16({0x1234, 0, 0, 0xffff, 0, 0x5678, 0, 0x8000})},
+        ReadCase{"16-bit little-endian samples",
+                 layoutOf(2, 1, 16, 1, 16, false, kSeamBitmapSixteenBitLittleEndian, samples16({0x1234, 0xfedc}, false)),
+                 QImage::Format_Grayscale16, hostSamples16({0x1234, 0xfedc})},
+        ReadCase{"16-bit samples, alpha first, big-endian",
+                 layoutOf(2, 1, 16, 4, 64, true,
+                          kSeamBitmapAlphaFirst | kSeamBitmapSixteenBitBigEndian | kStraight,
+                          samples16({0xffff, 0x1234, 0, 0, 0x8000, 0, 0x5678, 0}, true)),
+                 QImage::Format_RGBA64, hostSamples16({0x1234, 0, 0, 0xffff, 0, 0x5678, 0, 0x8000})},
+        ReadCase{"16-bit samples in the host's order, flagged so",
+                 layoutOf(2, 1, 16, 3, 64, false, kHostOrder16, hostSamples16({1, 2, 3, 0xffff, 4, 5, 6, 0xffff})),
+                 QImage::Format_RGBX64, hostSamples16({1, 2, 3, 0xffff, 4, 5, 6, 0xffff})}));
+
+// Layouts the toolkit has no format for, drawn by the platform into 8-bit
+// RGBA: premultiplied, in sRGB.
+INSTANTIATE_TEST_SUITE_P(
+    Drawn, ImageReadTest,
+    ::testing::Values(
+        ReadCase{"gray with alpha, straight",
+                 layoutOf(2, 2, 8, 2, 16, true, kStraight, {255, 255, 0, 255, 128, 128, 64, 0}),
+                 QImage::Format_RGBA8888_Premultiplied,
+                 {255, 255, 255, 255, 0, 0, 0, 255, 64, 64, 64, 128, 0, 0, 0, 0}},
+        ReadCase{"CMYK", layoutOf(2, 2, 8, 4, 32, false, 0, {255, 0, 0, 0, 0, 255, 0, 0, 0, 0, 255, 0, 0, 0, 0, 128}),
+                 QImage::Format_RGBA8888_Premultiplied,
+                 {0, 255, 255, 255, 255, 0, 255, 255, 255, 255, 0, 255, 127, 127, 127, 255}},
+        ReadCase{"1-bit white", layoutOf(2, 2, 1, 1, 1, false, 0, {0x80, 0x40}), QImage::Format_RGBA8888_Premultiplied,
+                 {255, 255, 255, 255, 0, 0, 0, 255, 0, 0, 0, 255, 255, 255, 255, 255}},
+        ReadCase{"4-bit white", layoutOf(2, 1, 4, 1, 4, false, 0, {0xf5}), QImage::Format_RGBA8888_Premultiplied,
+                 {255, 255, 255, 255, 85, 85, 85, 255}},
+        ReadCase{"planar RGB",
+                 [] {
+                     BitmapRepresentation planar = layoutOf(2, 1, 8, 3, 8, false, 0, {200, 10, 100, 20, 0, 30});
+                     planar.isPlanar = true;
+                     return planar;
+                 }(),
+                 QImage::Format_RGBA8888_Premultiplied, {200, 100, 0, 255, 10, 20, 30, 255}},
+        ReadCase{"16-bit RGB in 48 bits", layoutOf(2, 1, 16, 3, 48, false, 0, hostSamples16({0xffff, 0, 0x8080, 0, 0xffff, 0})),
+                 QImage::Format_RGBA8888_Premultiplied, {255, 0, 128, 255, 0, 255, 0, 255}},
+        ReadCase{"32-bit floating-point samples",
+                 [] {
+                     const float values[] = {1.0f, 0.5f, 0.0f, 1.0f, 0.25f, 0.0f, 2.0f, 0.5f};
+                     std::vector<std::uint8_t> bytes(sizeof values);
+                     std::memcpy(bytes.data(), values, sizeof values);
+                     return layoutOf(2, 1, 32, 4, 128, true, kSeamBitmapFloatingPointSamples | kStraight, bytes);
+                 }(),
+                 QImage::Format_RGBA8888_Premultiplied, {255, 128, 0, 255, 32, 0, 128, 128}},
+        ReadCase{"RGB with its padding first",
+                 layoutOf(2, 1, 8, 3, 32, false, kSeamBitmapAlphaFirst, {0, 1, 2, 3, 0, 4, 5, 6}),
+                 QImage::Format_RGBA8888_Premultiplied, {1, 2, 3, 255, 4, 5, 6, 255}},
+        ReadCase{"a 16-bit order over 8-bit samples of 24-bit pixels, which orders no part of them",
+                 layoutOf(2, 1, 8, 3, 24, false, kSeamBitmapSixteenBitLittleEndian, {1, 2, 3, 4, 5, 6}),
+                 QImage::Format_RGBA8888_Premultiplied, {1, 2, 3, 255, 4, 5, 6, 255}}));
+
+// The drawing: into a bitmap of the representation's size tagged sRGB,
+// through a context made current for it alone.
+TEST_F(SimulatedPlatformTest, ALayoutIsDrawnWholeIntoAnSRGBBitmapInAContextOfItsOwn)
+{
+    const BitmapRepresentation grayAlpha = layoutOf(3, 2, 8, 2, 16, true, kStraight, std::vector<std::uint8_t>(12, 0x80));
+    EXPECT_EQ(CocoaImage::toQImage(CocoaSimulation::createImage(3, 2, {grayAlpha})).size(), QSize(3, 2));
+    std::vector<std::string> drawing;
+    for (const CocoaSimulation::Call &call : CocoaSimulation::journal()) {
+        if (call.name.rfind("+[NSGraphicsContext", 0) == 0 || call.name == "-[NSImageRep drawInRect:]"
+            || call.name == "-[NSBitmapImageRep bitmapImageRepByRetaggingWithColorSpace:]")
+            drawing.push_back(call.name + (call.name == "-[NSImageRep drawInRect:]" ? " " + call.arguments[1] : ""));
     }
-    EXPECT_EQ(callsNamed("-[NSBitmapImageRep bitmapData]"), int(std::size(kUnreadable))) << "only the readable ones are read";
+    EXPECT_EQ(drawing, (std::vector<std::string>{
+                           "-[NSBitmapImageRep bitmapImageRepByRetaggingWithColorSpace:]",
+                           "+[NSGraphicsContext graphicsContextWithBitmapImageRep:]",
+                           "+[NSGraphicsContext saveGraphicsState]",
+                           "+[NSGraphicsContext setCurrentContext:]",
+                           "-[NSImageRep drawInRect:] 0.000000,0.000000 3.000000x2.000000",
+                           "+[NSGraphicsContext restoreGraphicsState]",
+                       }));
+}
+
+// What the platform cannot draw gives nothing, and the next best is read.
+TEST_F(SimulatedPlatformTest, RepresentationThePlatformCannotDrawGivesNullAndTheNextBestIsRead)
+{
+    BitmapRepresentation threeBits = rgbaRepresentation(4, 4);
+    threeBits.bitsPerSample = 3;
+    threeBits.bitsPerPixel = 12;
+    NSImage *native = CocoaSimulation::createImage(4, 4, {threeBits});
+    EXPECT_TRUE(CocoaImage::toQImage(native).isNull());
+    EXPECT_TRUE(CocoaImage::toQIcon(native).isNull());
+    native = CocoaSimulation::createImage(4, 4, {threeBits, rgbaRepresentation(2, 2, 0x40)});
+    EXPECT_EQ(CocoaImage::toQImage(native).pixel(1, 1), qRgba(0x40, 0x40, 0x40, 0x40));
+    EXPECT_EQ(CocoaImage::toQIcon(native).availableSizes(), (QList<QSize>{QSize(2, 2)}));
+}
+
+TEST_F(SimulatedPlatformTest, LayoutThePlatformMakesNoBitmapToDrawInForGivesNullAndLeavesNothingAlive)
+{
+    const BitmapRepresentation grayAlpha = layoutOf(2, 2, 8, 2, 16, true, kStraight, std::vector<std::uint8_t>(8, 0x80));
+    NSImage *native = CocoaSimulation::createImage(2, 2, {grayAlpha});
+    CocoaSimulation::failNextCreations(1);
+    EXPECT_TRUE(CocoaImage::toQImage(native).isNull());
+    EXPECT_EQ(callsNamed("+[NSGraphicsContext graphicsContextWithBitmapImageRep:]"), 0);
 }
 
 // An image of no bitmap is read as the platform draws it for its TIFF data.
@@ -468,32 +630,289 @@ TEST_F(SimulatedPlatformTest, ApplicationIconNeedsNoPoolOfTheCallers)
     EXPECT_FALSE(CocoaImage::applicationIcon().isNull());
 }
 
+struct InitLayout
+{
+    const char *what;
+    NSInteger width, bitsPerSample, samplesPerPixel, bytesPerRow, bitsPerPixel;
+    BOOL hasAlpha, isPlanar;
+    const char *colorSpace;
+    NSUInteger bitmapFormat;
+};
+
+NSBitmapImageRep *newBitmapOf(const InitLayout &l)
+{
+    const CFStringRef colorSpace = CocoaString::toCFStringRef(QString::fromLatin1(l.colorSpace));
+    NSBitmapImageRep *representation = objc::
+        initWithBitmapDataPlanes_pixelsWide_pixelsHigh_bitsPerSample_samplesPerPixel_hasAlpha_isPlanar_colorSpaceName_bitmapFormat_bytesPerRow_bitsPerPixel(
+            objc::NSBitmapImageRep_alloc(), nullptr, l.width, 2, l.bitsPerSample, l.samplesPerPixel, l.hasAlpha,
+            l.isPlanar, objc::bridge(colorSpace), l.bitmapFormat, l.bytesPerRow, l.bitsPerPixel);
+    CFRelease(colorSpace);
+    return representation;
+}
+
 // The simulated platform is strict about the layouts it is given, as a
 // host's own calls may get them wrong.
 TEST_F(SimulatedPlatformTest, RepresentationWithALayoutThatDoesNotAddUpIsAFault)
 {
-    struct Layout
-    {
-        const char *what;
-        NSInteger bitsPerSample, samplesPerPixel, bytesPerRow, bitsPerPixel;
-        BOOL hasAlpha;
-        const char *colorSpace;
+    const InitLayout kLayouts[] = {
+        {"short rows", 2, 8, 4, 7, 32, YES, NO, "NSDeviceRGBColorSpace", 0},
+        {"too few bits a pixel", 2, 8, 4, 0, 24, YES, NO, "NSDeviceRGBColorSpace", 0},
+        {"3 bits a sample", 2, 3, 4, 0, 32, YES, NO, "NSDeviceRGBColorSpace", 0},
+        {"grey samples for RGB", 2, 8, 1, 0, 8, NO, NO, "NSDeviceRGBColorSpace", 0},
+        {"RGB samples for white", 2, 8, 3, 0, 24, NO, NO, "NSDeviceWhiteColorSpace", 0},
+        {"no colour space", 2, 8, 4, 0, 32, YES, NO, "NSPatternColorSpace", 0},
+        {"two byte orders", 2, 16, 4, 0, 64, YES, NO, "NSDeviceRGBColorSpace",
+         kSeamBitmapSixteenBitLittleEndian | kSeamBitmapSixteenBitBigEndian},
+        {"8-bit floating point", 2, 8, 4, 0, 32, YES, NO, "NSDeviceRGBColorSpace", kSeamBitmapFloatingPointSamples},
+        {"a side longer than the platform takes", 1048577, 8, 4, 0, 32, YES, NO, "NSDeviceRGBColorSpace", 0},
     };
-    const Layout kLayouts[] = {
-        {"short rows", 8, 4, 7, 32, YES, "NSDeviceRGBColorSpace"},
-        {"too few bits a pixel", 8, 4, 0, 24, YES, "NSDeviceRGBColorSpace"},
-        {"3 bits a sample", 3, 4, 0, 32, YES, "NSDeviceRGBColorSpace"},
-        {"grey samples for RGB", 8, 1, 0, 8, NO, "NSDeviceRGBColorSpace"},
-        {"no colour space", 8, 4, 0, 32, YES, "NSPatternColorSpace"},
-    };
-    for (const Layout &l : kLayouts) {
-        NSBitmapImageRep *representation = objc::
-            initWithBitmapDataPlanes_pixelsWide_pixelsHigh_bitsPerSample_samplesPerPixel_hasAlpha_isPlanar_colorSpaceName_bitmapFormat_bytesPerRow_bitsPerPixel(
-                objc::NSBitmapImageRep_alloc(), nullptr, 2, 2, l.bitsPerSample, l.samplesPerPixel, l.hasAlpha, NO,
-                objc::bridge(CocoaString::toCFStringRef(QString::fromLatin1(l.colorSpace))), 0, l.bytesPerRow,
-                l.bitsPerPixel);
-        EXPECT_EQ(representation, nullptr) << l.what;
+    for (const InitLayout &l : kLayouts) {
+        EXPECT_EQ(newBitmapOf(l), nullptr) << l.what;
         EXPECT_EQ(CocoaSimulation::faults().size(), 1u) << l.what;
         resetPlatform();
     }
+}
+
+// And it makes what the platform makes, with zeroed pixels for every plane.
+TEST_F(SimulatedPlatformTest, RepresentationsOfLayoutsThePlatformHoldsAreMade)
+{
+    const InitLayout kLayouts[] = {
+        {"CMYK", 2, 8, 4, 0, 32, NO, NO, "NSDeviceCMYKColorSpace", 0},
+        {"planar RGB", 2, 8, 3, 0, 8, NO, YES, "NSDeviceRGBColorSpace", 0},
+        {"1-bit white", 9, 1, 1, 0, 1, NO, NO, "NSCalibratedWhiteColorSpace", 0},
+        {"32-bit floating point", 2, 32, 4, 0, 128, YES, NO, "NSCalibratedRGBColorSpace",
+         kSeamBitmapFloatingPointSamples},
+        {"16-bit little-endian", 2, 16, 2, 0, 32, YES, NO, "NSDeviceWhiteColorSpace",
+         kSeamBitmapSixteenBitLittleEndian},
+        {"alpha first in 32-bit little-endian words", 2, 8, 4, 0, 32, YES, NO, "NSDeviceRGBColorSpace",
+         kSeamBitmapAlphaFirst | kSeamBitmapThirtyTwoBitLittleEndian},
+        {"the longest side the platform takes", 1048576, 8, 1, 0, 8, NO, NO, "NSDeviceWhiteColorSpace", 0},
+    };
+    const std::size_t kPixelBytes[] = {16, 12, 4, 64, 16, 16, 2 * 1048576};
+    for (std::size_t i = 0; i < std::size(kLayouts); ++i) {
+        NSBitmapImageRep *representation = newBitmapOf(kLayouts[i]);
+        ASSERT_NE(representation, nullptr) << kLayouts[i].what;
+        NSImage *image = objc::initWithSize(objc::NSImage_alloc(), {1, 1});
+        objc::addRepresentation(image, representation);
+        const BitmapRepresentation kept = CocoaSimulation::imageRepresentations(image).at(0);
+        EXPECT_EQ(kept.pixels, std::vector<std::uint8_t>(kPixelBytes[i], 0)) << kLayouts[i].what;
+        objc::release(representation);
+        objc::release(image);
+        EXPECT_TRUE(CocoaSimulation::faults().empty()) << kLayouts[i].what;
+    }
+}
+
+// Colour: a bitmap in another calibrated RGB space is converted to sRGB
+// before it is read; sRGB's, the device's and gray are read as they are.
+TEST_F(SimulatedPlatformTest, ABitmapInAnotherCalibratedRGBSpaceIsReadConvertedToSRGB)
+{
+    for (ColorSpace space : {ColorSpace::DisplayP3, ColorSpace::GenericRGB}) {
+        BitmapRepresentation wide = layoutOf(1, 1, 8, 4, 32, true, kStraight, {200, 100, 50, 255});
+        wide.colorSpace = space;
+        const QImage back = CocoaImage::toQImage(CocoaSimulation::createImage(1, 1, {wide}));
+        ASSERT_EQ(back.format(), QImage::Format_RGBA8888);
+        EXPECT_NE(back.pixel(0, 0), qRgba(200, 100, 50, 255)) << int(space);
+        EXPECT_EQ(qAlpha(back.pixel(0, 0)), 255);
+        const std::vector<std::vector<std::string>> conversions
+            = argumentsOf("-[NSBitmapImageRep bitmapImageRepByConvertingToColorSpace:renderingIntent:]");
+        ASSERT_EQ(conversions.size(), 1u);
+        EXPECT_EQ(conversions[0][2], "0") << "the default intent";
+        resetPlatform();
+    }
+    BitmapRepresentation p3 = layoutOf(1, 1, 8, 4, 32, true, kStraight, {200, 100, 50, 255});
+    p3.colorSpace = ColorSpace::DisplayP3;
+    const QRgb pixel = CocoaImage::toQImage(CocoaSimulation::createImage(1, 1, {p3})).pixel(0, 0);
+    EXPECT_GT(qRed(pixel), 200) << "sRGB needs more of the stronger sample for a wider gamut's colour";
+    EXPECT_LT(qGreen(pixel), 100);
+}
+
+TEST_F(SimulatedPlatformTest, BitmapsInSRGBTheDevicesSpaceOrGrayAreReadAsTheyAre)
+{
+    struct Case
+    {
+        ColorSpace space;
+        BitmapRepresentation representation;
+    };
+    const Case kCases[] = {
+        {ColorSpace::SRGB, layoutOf(1, 1, 8, 4, 32, true, kStraight, {200, 100, 50, 255})},
+        {ColorSpace::Device, layoutOf(1, 1, 8, 4, 32, true, kStraight, {200, 100, 50, 255})},
+        {ColorSpace::GenericGray, layoutOf(1, 1, 8, 1, 8, false, 0, {77})},
+    };
+    for (Case c : kCases) {
+        c.representation.colorSpace = c.space;
+        const QImage back = CocoaImage::toQImage(CocoaSimulation::createImage(1, 1, {c.representation}));
+        EXPECT_EQ(bytesOf(back), c.representation.pixels) << int(c.space);
+        EXPECT_EQ(callsNamed("-[NSBitmapImageRep bitmapImageRepByConvertingToColorSpace:renderingIntent:]"), 0);
+        resetPlatform();
+    }
+}
+
+// Limits: what the platform cannot take is refused before it is asked.
+TEST_F(SimulatedPlatformTest, ASideLongerThanThePlatformTakesGivesNullBeforeThePlatformIsAsked)
+{
+    EXPECT_EQ(CocoaImage::toNSImage(QImage(1048577, 1, QImage::Format_RGBA8888)), nullptr);
+    EXPECT_EQ(CocoaImage::toNSImage(QImage(1, 2000000, QImage::Format_ARGB32)), nullptr);
+    EXPECT_EQ(CocoaImage::toNSImage(QImage(1048577, 1, QImage::Format_Grayscale8)), nullptr);
+    QIcon icon;
+    icon.addPixmap(QPixmap::fromImage(patternImage(QImage::Format_ARGB32, 16, 16)));
+    icon.addPixmap(QPixmap::fromImage(QImage(1, 1048577, QImage::Format_ARGB32)));
+    EXPECT_EQ(CocoaImage::toNSImage(icon), nullptr);
+    EXPECT_EQ(callsNamed("+[NSImage alloc]"), 0);
+    EXPECT_EQ(callsNamed("+[NSBitmapImageRep alloc]"), 1) << "the icon's other size, let go";
+    NSImage *longest = CocoaImage::toNSImage(QImage(1048576, 1, QImage::Format_Grayscale8));
+    EXPECT_NE(longest, nullptr);
+    CFRelease(longest);
+}
+
+// A representation the platform holds whose drawing would be longer than it
+// takes is not drawn.
+TEST_F(SimulatedPlatformTest, ARepresentationTooLongToDrawGivesNull)
+{
+    const BitmapRepresentation grayAlpha
+        = layoutOf(1048577, 1, 8, 2, 16, true, kStraight, std::vector<std::uint8_t>(2 * 1048577, 0xff));
+    EXPECT_TRUE(CocoaImage::toQImage(CocoaSimulation::createImage(1, 1, {grayAlpha})).isNull());
+    EXPECT_EQ(callsNamed("+[NSBitmapImageRep alloc]"), 0);
+}
+
+// A ratio that is no size in points is taken as 1, both ways.
+TEST_F(SimulatedPlatformTest, ARatioNotFiniteAndPositiveIsTakenAsOne)
+{
+    for (double ratio : {0.0, -2.0, std::nan(""), HUGE_VAL}) {
+        QImage image = patternImage(QImage::Format_RGBA8888, 8, 4);
+        image.setDevicePixelRatio(ratio);
+        NSImage *native = CocoaImage::toNSImage(image);
+        EXPECT_EQ(CocoaSimulation::imageSize(native), (std::vector<double>{8, 4})) << ratio;
+        const BitmapRepresentation kept = CocoaSimulation::imageRepresentations(native).at(0);
+        EXPECT_EQ((std::vector<double>{kept.pointWidth, kept.pointHeight}), (std::vector<double>{8, 4})) << ratio;
+        EXPECT_EQ(CocoaImage::toQImage(native).devicePixelRatio(), 1.0) << ratio;
+        CFRelease(native);
+    }
+    for (double points : {0.0, -4.0, HUGE_VAL, std::nan("")}) {
+        BitmapRepresentation representation = rgbaRepresentation(4, 4);
+        representation.pointWidth = points;
+        representation.pointHeight = 4;
+        EXPECT_EQ(CocoaImage::toQImage(CocoaSimulation::createImage(4, 4, {representation})).devicePixelRatio(), 1.0)
+            << points;
+    }
+}
+
+// Rows whose bytes are fewer than their stride are copied row by row, even
+// where both strides are the same.
+TEST_F(SimulatedPlatformTest, RowsShorterThanEqualStridesKeepTheLastRow)
+{
+    BitmapRepresentation rgb = layoutOf(3, 2, 8, 3, 24, false, 0,
+                                        {1, 2, 3, 4, 5, 6, 7, 8, 9, 0, 0, 0, 11, 12, 13, 14, 15, 16, 17, 18, 19, 0, 0, 0});
+    rgb.bytesPerRow = 12; // QImage's padded line for 3 RGB888 pixels
+    const QImage back = CocoaImage::toQImage(CocoaSimulation::createImage(3, 2, {rgb}));
+    ASSERT_EQ(back.format(), QImage::Format_RGB888);
+    ASSERT_EQ(back.bytesPerLine(), 12);
+    EXPECT_EQ(back.pixel(2, 1), qRgb(17, 18, 19));
+    EXPECT_EQ(back.pixel(0, 1), qRgb(11, 12, 13));
+}
+
+// The kit's default point size is the pixels', width and height each.
+TEST_F(SimulatedPlatformTest, AKitBitmapWithNoPointSizeIsOfRatioOne)
+{
+    const QImage back = CocoaImage::toQImage(CocoaSimulation::createImage(4, 2, {rgbaRepresentation(4, 2)}));
+    EXPECT_EQ(back.size(), QSize(4, 2));
+    EXPECT_EQ(back.devicePixelRatio(), 1.0);
+}
+
+// An image's TIFF data: its straight alpha written as such, so that reading
+// premultiplies it once, and its rows top first.
+TEST_F(SimulatedPlatformTest, TIFFDataPremultipliesStraightAlphaOnceAndKeepsTheTopRowFirst)
+{
+    BitmapRepresentation drawn = rgbaRepresentation(1, 2);
+    drawn.drawnOnly = true;
+    drawn.pixels = {200, 100, 50, 128, 0, 0, 255, 255};
+    const QImage back = CocoaImage::toQImage(CocoaSimulation::createImage(1, 2, {drawn}));
+    ASSERT_EQ(back.format(), QImage::Format_RGBA8888_Premultiplied);
+    EXPECT_EQ(bytesOf(back), (std::vector<std::uint8_t>{100, 50, 25, 128, 0, 0, 255, 255}));
+}
+
+// Every representation is a page of the TIFF data, a bitmap as the
+// simulation draws it.
+TEST_F(SimulatedPlatformTest, ABitmapIsAPageOfItsImagesTIFFData)
+{
+    BitmapRepresentation drawn = rgbaRepresentation(1, 1);
+    drawn.drawnOnly = true;
+    const BitmapRepresentation grayAlpha = layoutOf(2, 1, 8, 2, 16, true, kStraight, {255, 255, 64, 0});
+    CocoaAutoReleasePool pool;
+    NSArray *pages = objc::NSBitmapImageRep_imageRepsWithData(
+        objc::TIFFRepresentation(CocoaSimulation::createImage(2, 1, {drawn, grayAlpha})));
+    ASSERT_EQ(objc::count(pages), 2u);
+    NSImage *second = objc::initWithSize(objc::NSImage_alloc(), {2, 1});
+    objc::addRepresentation(second, static_cast<NSImageRep *>(objc::objectAtIndex(pages, 1)));
+    EXPECT_EQ(CocoaSimulation::imageRepresentations(second).at(0).pixels,
+              (std::vector<std::uint8_t>{255, 255, 255, 255, 0, 0, 0, 0}));
+    objc::release(second);
+}
+
+// The simulated drawing is as strict as the platform: what would raise
+// there, or draw nowhere, is a fault.
+TEST_F(SimulatedPlatformTest, DrawingWithNoContextOrRestoringNoSavedStateIsAFault)
+{
+    NSImage *image = CocoaSimulation::createImage(1, 1, {rgbaRepresentation(1, 1)});
+    {
+        CocoaAutoReleasePool pool;
+        NSImageRep *representation = static_cast<NSImageRep *>(objc::objectAtIndex(objc::representations(image), 0));
+        EXPECT_EQ(objc::drawInRect(representation, {0, 0, 1, 1}), NO);
+    }
+    ASSERT_EQ(CocoaSimulation::faults().size(), 1u);
+    EXPECT_NE(CocoaSimulation::faults()[0].find("no current context"), std::string::npos);
+    resetPlatform();
+    objc::NSGraphicsContext_restoreGraphicsState();
+    ASSERT_EQ(CocoaSimulation::faults().size(), 1u);
+    EXPECT_NE(CocoaSimulation::faults()[0].find("no state saved"), std::string::npos);
+    resetPlatform();
+}
+
+// A context draws only into 8-bit RGBA with premultiplied alpha; it holds
+// its bitmap, and the current context is held until it is replaced.
+TEST_F(SimulatedPlatformTest, AContextIsMadeForPremultipliedRGBAAloneAndHoldsItsBitmap)
+{
+    const InitLayout kRefused[] = {
+        {"straight alpha", 2, 8, 4, 0, 32, YES, NO, "NSDeviceRGBColorSpace", kSeamBitmapAlphaNonpremultiplied},
+        {"alpha first", 2, 8, 4, 0, 32, YES, NO, "NSDeviceRGBColorSpace", kSeamBitmapAlphaFirst},
+        {"gray", 2, 8, 1, 0, 8, NO, NO, "NSDeviceWhiteColorSpace", 0},
+        {"16-bit", 2, 16, 4, 0, 64, YES, NO, "NSDeviceRGBColorSpace", 0},
+    };
+    for (const InitLayout &l : kRefused) {
+        NSBitmapImageRep *bitmap = newBitmapOf(l);
+        EXPECT_EQ(objc::NSGraphicsContext_graphicsContextWithBitmapImageRep(bitmap), nullptr) << l.what;
+        objc::release(bitmap);
+    }
+    EXPECT_TRUE(CocoaSimulation::faults().empty());
+    NSBitmapImageRep *bitmap = newBitmapOf({"RGBA", 2, 8, 4, 0, 32, YES, NO, "NSDeviceRGBColorSpace", 0});
+    {
+        CocoaAutoReleasePool pool;
+        NSGraphicsContext *context = objc::NSGraphicsContext_graphicsContextWithBitmapImageRep(bitmap);
+        ASSERT_NE(context, nullptr);
+        objc::release(bitmap);
+        objc::NSGraphicsContext_saveGraphicsState();
+        objc::NSGraphicsContext_setCurrentContext(context);
+    }
+    EXPECT_EQ(CocoaSimulation::liveObjectCount(), 2) << "the current context and its bitmap";
+    objc::NSGraphicsContext_restoreGraphicsState();
+    EXPECT_EQ(CocoaSimulation::liveObjectCount(), 0);
+}
+
+// Retagging keeps the samples and takes only a space of their model.
+TEST_F(SimulatedPlatformTest, RetaggingKeepsTheSamplesAndTakesASpaceOfTheirModelOnly)
+{
+    NSBitmapImageRep *gray = newBitmapOf({"gray", 2, 8, 1, 0, 8, NO, NO, "NSDeviceWhiteColorSpace", 0});
+    NSBitmapImageRep *rgb = newBitmapOf({"RGB", 2, 8, 3, 0, 24, NO, NO, "NSDeviceRGBColorSpace", 0});
+    objc::bitmapData(rgb)[0] = 42;
+    {
+        CocoaAutoReleasePool pool;
+        EXPECT_EQ(objc::bitmapImageRepByRetaggingWithColorSpace(gray, objc::NSColorSpace_sRGBColorSpace()), nullptr);
+        NSBitmapImageRep *tagged = objc::bitmapImageRepByRetaggingWithColorSpace(rgb, objc::NSColorSpace_sRGBColorSpace());
+        ASSERT_NE(tagged, nullptr);
+        EXPECT_EQ(objc::bitmapData(tagged)[0], 42);
+        EXPECT_TRUE(objc::isEqual(objc::colorSpace(tagged), objc::NSColorSpace_sRGBColorSpace()));
+        EXPECT_FALSE(objc::isEqual(objc::colorSpace(rgb), objc::NSColorSpace_sRGBColorSpace()));
+        EXPECT_TRUE(objc::isEqual(objc::colorSpaceName(tagged), objc::bridge(CFSTR("NSCalibratedRGBColorSpace"))));
+    }
+    objc::release(gray);
+    objc::release(rgb);
 }

@@ -101,7 +101,7 @@ TEST_F(DirectoryRequestTest, ConfirmedWithoutAFolderGivesANullString)
 TEST_F(DirectoryRequestTest, UnmadeMessageIsNotGiven)
 {
     CocoaSimulation::confirmOpenPanel({u"/Users/ann/Chosen"});
-    CocoaSimulation::failNextCreations(1); // no native string for the folder
+    CocoaSimulation::failNthCreation(2); // after the panel, no native string for the message
     EXPECT_EQ(CocoaFileDialog::requestDirectoryAccess(nullptr, QString(), QStringLiteral("Again")),
               QStringLiteral("/Users/ann/Chosen"));
     EXPECT_EQ(CocoaSimulation::lastOpenPanel().message, std::nullopt);

@@ -12,6 +12,7 @@
 #endif
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 
 using CocoaSimulation::OpenPanelSettings;
@@ -348,7 +349,7 @@ TEST_P(RefusedString, LeavesItsSettingOut)
 {
     const RefusedCase &row = GetParam();
     CocoaSimulation::confirmOpenPanel({u"/Users/ann/a.png"});
-    CocoaSimulation::failNextCreations(1);
+    CocoaSimulation::failNthCreation(2); // the one string, after the panel
     EXPECT_EQ(CocoaFileDialog::getOpenFileNames(nullptr, row.caption, row.directory, row.filter),
               QStringList(QStringLiteral("/Users/ann/a.png")));
     expectSettings(CocoaSimulation::lastOpenPanel(), filePanel(std::nullopt, std::nullopt, std::nullopt, true));
@@ -360,6 +361,30 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedCase{"StartFolder", QString(), QStringLiteral("/Users/ann"), QString()},
                       RefusedCase{"Filter", QString(), QString(), QStringLiteral("Images (*.png)")}),
     [](const auto &info) { return std::string(info.param.name); });
+
+// A panel the platform cannot make runs nothing: every entry answers its
+// failure value, and nothing is sent to the missing panel that would fault.
+TEST_F(FileDialogTest, UnmadePanelGivesTheFailureValue)
+{
+    const QString caption = QStringLiteral("Open"), folder = QStringLiteral("/Users/ann"),
+                  filter = QStringLiteral("Images (*.png)");
+    CocoaSimulation::setOpenPanelResponse(1, {u"/Users/ann/a.png"});
+    const std::vector<std::function<bool()>> entries
+        = {[&] { return CocoaFileDialog::getExistingDirectory(nullptr, caption, folder).isNull(); },
+           [&] { return CocoaFileDialog::getOpenFileNames(nullptr, caption, folder, filter).isEmpty(); },
+           [&] { return CocoaFileDialog::getOpenFileName(nullptr, caption, folder, filter).isNull(); },
+           [&] { return CocoaFileDialog::requestDirectoryAccess(nullptr, folder, QStringLiteral("Again")).isNull(); },
+           [&] { return CocoaFileDialog(caption, nullptr).existingDirectory(folder).isNull(); },
+           [&] { return CocoaFileDialog(caption, nullptr).openFileNames(folder, filter, true).isEmpty(); }};
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        SCOPED_TRACE(i);
+        CocoaSimulation::failNthCreation(1); // the panel comes first
+        EXPECT_TRUE(entries[i]());
+        CocoaSimulation::drainEventLoopPool();
+    }
+    EXPECT_EQ(CocoaSimulation::openPanelsMade(), 0);
+    EXPECT_TRUE(CocoaSimulation::openPanelRuns().empty());
+}
 
 TEST_F(FileDialogTest, MembersServeOnAHostsOwnDialog)
 {

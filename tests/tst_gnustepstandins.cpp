@@ -1,7 +1,7 @@
 // What the GNUstep backend supplies in place of the platform's own: the
 // CoreFoundation functions, sysctlbyname, pthread_main_np, the full-screen
-// notification names, bookmarks, the window behind a toolkit window id,
-// process activities and the notification centre.
+// notification names, bookmarks (a moved folder found again), the window
+// behind a toolkit window id, process activities and the notification centre.
 #include "CocoaAutoReleasePool.h"
 #include "CocoaFullScreenDelegate.h"
 #include "CocoaTime.h"
@@ -18,6 +18,7 @@
 #include "gnustep/StringMessages.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QString>
 #include <QtCore/QTemporaryDir>
@@ -34,6 +35,14 @@
 #include <vector>
 
 namespace {
+
+std::string bytesOf(NSData *data)
+{
+    CFDataRef bytes = objc::bridge(data);
+    std::string copied(std::size_t(CFDataGetLength(bytes)), '\0');
+    CFDataGetBytes(bytes, CFRangeMake(0, CFIndex(copied.size())), reinterpret_cast<UInt8 *>(&copied[0]));
+    return copied;
+}
 
 std::u16string unitsOf(CFStringRef string)
 {
@@ -370,6 +379,89 @@ TEST_F(Bookmarks, AMissingItemOrForeignDataFailsWithAnError)
     EXPECT_NE(error, nullptr);
     CFRelease(data);
 }
+
+TEST_F(Bookmarks, EachBookmarkOfAnItemHasBytesOfItsOwn)
+{
+    const QString path = m_folder.filePath(QStringLiteral("granted.txt"));
+    ASSERT_TRUE(QFile(path).open(QIODevice::WriteOnly));
+    NSError *error = nullptr;
+    NSData *first = objc::bookmarkDataWithOptions_includingResourceValuesForKeys_relativeToURL_error(
+        fileURL(path), NSURLBookmarkCreationWithSecurityScope, nullptr, nullptr, &error);
+    NSData *second = objc::bookmarkDataWithOptions_includingResourceValuesForKeys_relativeToURL_error(
+        fileURL(path), NSURLBookmarkCreationWithSecurityScope, nullptr, nullptr, &error);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(bytesOf(first), bytesOf(second));
+    for (NSData *data : {first, second}) {
+        NSURL *resolved = objc::NSURL_URLByResolvingBookmarkData_options_relativeToURL_bookmarkDataIsStale_error(
+            data, NSURLBookmarkResolutionWithSecurityScope, nullptr, nullptr, &error);
+        ASSERT_NE(resolved, nullptr);
+        EXPECT_EQ(unitsOf(objc::bridge(objc::path(resolved))), path.toStdU16String());
+    }
+    EXPECT_EQ(error, nullptr);
+}
+
+// Where the stand-in finds a bookmarked folder once the disk has changed:
+// by its device and inode, up to two levels below the nearest folder of its
+// old path that is still there.
+struct MovedFolderCase
+{
+    const char *name;
+    const char *movedTo; // null: not moved
+    bool deletedFirst; // whatever stood at the old path is gone
+    bool newAtOldPath; // another folder made at the old path afterwards
+    const char *found; // null: resolving fails with an error
+};
+
+void PrintTo(const MovedFolderCase &c, std::ostream *os) { *os << c.name; }
+
+class MovedFolder : public Bookmarks, public ::testing::WithParamInterface<MovedFolderCase>
+{
+};
+
+TEST_P(MovedFolder, IsFoundByItsIdentity)
+{
+    const MovedFolderCase &c = GetParam();
+    const QDir folder(m_folder.path());
+    ASSERT_TRUE(folder.mkpath(QStringLiteral("Notes/inside")));
+    ASSERT_TRUE(folder.mkpath(QStringLiteral("Archive/a/b")));
+    NSError *error = nullptr;
+    NSData *data = objc::bookmarkDataWithOptions_includingResourceValuesForKeys_relativeToURL_error(
+        fileURL(folder.filePath(QStringLiteral("Notes"))), NSURLBookmarkCreationWithSecurityScope, nullptr, nullptr,
+        &error);
+    ASSERT_NE(data, nullptr);
+    if (c.movedTo) {
+        ASSERT_TRUE(QDir().rename(folder.filePath(QStringLiteral("Notes")), folder.filePath(QLatin1String(c.movedTo))));
+    }
+    if (c.deletedFirst) {
+        ASSERT_TRUE(QDir(folder.filePath(QStringLiteral("Notes"))).removeRecursively());
+    }
+    if (c.newAtOldPath) {
+        ASSERT_TRUE(folder.mkdir(QStringLiteral("Notes")));
+    }
+
+    NSURL *resolved = objc::NSURL_URLByResolvingBookmarkData_options_relativeToURL_bookmarkDataIsStale_error(
+        data, NSURLBookmarkResolutionWithSecurityScope, nullptr, nullptr, &error);
+    if (!c.found) {
+        EXPECT_EQ(resolved, nullptr);
+        EXPECT_NE(error, nullptr);
+        return;
+    }
+    ASSERT_NE(resolved, nullptr);
+    EXPECT_EQ(error, nullptr);
+    EXPECT_EQ(unitsOf(objc::bridge(objc::path(resolved))), folder.filePath(QLatin1String(c.found)).toStdU16String());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Disk, MovedFolder,
+    ::testing::Values(MovedFolderCase{"Unmoved", nullptr, false, false, "Notes"},
+                      MovedFolderCase{"Renamed", "Old Notes", false, false, "Old Notes"},
+                      MovedFolderCase{"MovedIntoAFolder", "Archive/Notes", false, false, "Archive/Notes"},
+                      MovedFolderCase{"MovedAndAnotherMadeInItsPlace", "Archive/Notes", false, true, "Archive/Notes"},
+                      MovedFolderCase{"MovedTooDeep", "Archive/a/b/Notes", false, false, nullptr},
+                      MovedFolderCase{"Deleted", nullptr, true, false, nullptr},
+                      MovedFolderCase{"DeletedAndAnotherMadeInItsPlace", nullptr, true, true, "Notes"}),
+    [](const ::testing::TestParamInfo<MovedFolderCase> &info) { return std::string(info.param.name); });
 
 TEST_F(StandIns, ApplicationLoadGivesTheSharedApplication) { EXPECT_EQ(NSApplicationLoad(), YES); }
 

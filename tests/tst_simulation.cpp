@@ -455,3 +455,56 @@ TEST_F(SimulationTest, PointerIntoAnObjectIsNoObject)
     CFRelease(text);
     CocoaSimulation::reset(); // the faults were the point of this test
 }
+
+// Which of four Create calls fail, for what a test asked before them.
+struct CreationFailureCase
+{
+    const char *name;
+    int next; // failNextCreations()
+    int position; // failNthCreation()
+    std::vector<bool> made;
+};
+
+void PrintTo(const CreationFailureCase &row, std::ostream *out) { *out << row.name; }
+
+class CreationFailures : public SimulatedPlatformTest, public ::testing::WithParamInterface<CreationFailureCase>
+{
+};
+
+TEST_P(CreationFailures, FailWhereAsked)
+{
+    const CreationFailureCase &row = GetParam();
+    CocoaSimulation::failNextCreations(row.next);
+    CocoaSimulation::failNthCreation(row.position);
+    const UniChar units[] = {'a'};
+    std::vector<bool> made;
+    for (int i = 0; i < 4; ++i) {
+        CFStringRef string = CFStringCreateWithCharacters(nullptr, units, 1);
+        made.push_back(string != nullptr);
+        if (string)
+            CFRelease(string);
+    }
+    EXPECT_EQ(made, row.made);
+}
+
+INSTANTIATE_TEST_SUITE_P(Requests, CreationFailures,
+                         ::testing::Values(CreationFailureCase{"NoneAsked", 0, 0, {true, true, true, true}},
+                                           CreationFailureCase{"TheNextTwo", 2, 0, {false, false, true, true}},
+                                           CreationFailureCase{"TheFirstOnly", 0, 1, {false, true, true, true}},
+                                           CreationFailureCase{"TheThirdOnly", 0, 3, {true, true, false, true}},
+                                           CreationFailureCase{"PositionBelowOne", 0, -1, {true, true, true, true}},
+                                           CreationFailureCase{
+                                               "BothCountTheSameCalls", 1, 3, {false, true, false, true}},
+                                           CreationFailureCase{"BothOnOneCall", 1, 1, {false, true, true, true}}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(SimulationTest, ResetForgetsTheCreationAskedToFail)
+{
+    CocoaSimulation::failNthCreation(1);
+    resetPlatform();
+    const UniChar units[] = {'a'};
+    CFStringRef string = CFStringCreateWithCharacters(nullptr, units, 1);
+    EXPECT_NE(string, nullptr);
+    if (string)
+        CFRelease(string);
+}

@@ -1,8 +1,10 @@
 // The test kit a host's tests use: queued open-panel answers, native views for
 // top-level windows, stale bookmarks, a preset recent list, the names and
 // icons of files, a reset with a controller still registered, each service
-// put back by reset, the event loop's pool taken away, the Qt text
-// conveniences and the runner of cases in a fresh process.
+// put back by reset, the event loop's pool taken away, what the platform
+// keeps for the next launch, the Qt text conveniences, the runner of cases in
+// a fresh process and the next launch in one.
+#include "CocoaActivity.h"
 #include "CocoaAutoReleasePool.h"
 #include "CocoaData.h"
 #include "CocoaDocumentController.h"
@@ -11,11 +13,14 @@
 #include "CocoaFileDialog.h"
 #include "CocoaFileManager.h"
 #include "CocoaFullScreen.h"
+#include "CocoaApplication.h"
 #include "CocoaOpenPanel.h"
 #include "CocoaRuntime.h"
 #include "CocoaSimulationTest.h"
+#include "CocoaSystem.h"
 #include "CocoaText.h"
 #include "CocoaURL.h"
+#include "CocoaUtils.h"
 #include "CocoaWindows.h"
 
 #include <QtCore/QCoreApplication>
@@ -357,6 +362,168 @@ TEST_F(SimulationKitTest, AnEmptyDisplayNameGivesThePathsLastComponentBack)
     EXPECT_EQ(shownName(u"/"), u"/");
 }
 
+// What the platform keeps from one launch for the next comes back after a
+// reset; what is the process's own does not.
+struct KeptCase
+{
+    const char *name;
+    bool kept;
+    std::function<void()> change;
+    std::function<bool()> isChanged;
+};
+
+void PrintTo(const KeptCase &keptCase, std::ostream *out) { *out << keptCase.name; }
+
+const QString kBookmarked = QStringLiteral("/Users/me/Notes");
+
+// A bookmark the case made before the launch ends, resolved in the next.
+QString s_bookmark;
+
+void bookmarkTheFolder()
+{
+    CocoaDocumentController documents;
+    s_bookmark = documents.createAppScopedBoookmark(kBookmarked);
+}
+
+bool resolvesBookmark(bool *stale = nullptr, QString *where = nullptr)
+{
+    CocoaDocumentController documents;
+    bool wasStale = false;
+    QString renewed;
+    const bool resolved = documents.resolveBookmarkWithRenewal(kBookmarked, s_bookmark, &wasStale, &renewed);
+    if (stale)
+        *stale = wasStale;
+    if (where)
+        *where = documents.resolvedSecurityScopedPath(kBookmarked);
+    return resolved;
+}
+
+NSObject *appleLanguages()
+{
+    return objc::objectForKey(objc::NSUserDefaults_standardUserDefaults(), objc::bridge(CFSTR("AppleLanguages")));
+}
+
+std::string kernelRelease()
+{
+    char text[64] = {};
+    std::size_t size = sizeof text;
+    return sysctlbyname("kern.osrelease", text, &size, nullptr, 0) == 0 ? std::string(text) : std::string();
+}
+
+class KeptForTheNextLaunch : public PlatformTest, public ::testing::WithParamInterface<KeptCase>
+{
+};
+
+TEST_P(KeptForTheNextLaunch, ComesBackWhileTheProcessStateDoesNot)
+{
+    GetParam().change();
+    ASSERT_TRUE(GetParam().isChanged());
+    const std::string kept = keptPlatformState();
+
+    reset();
+    ASSERT_TRUE(restoreKeptPlatformState(kept)) << kept;
+
+    EXPECT_EQ(GetParam().isChanged(), GetParam().kept);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SimulationKit, KeptForTheNextLaunch,
+    ::testing::Values(
+        KeptCase{"RecentDocuments", true,
+                 [] {
+                     presetRecentDocumentList({{u"/Notes/a.txt", false}});
+                 },
+                 [] { return recentDocumentList().size() == 1; }},
+        KeptCase{"DefaultMaximum", true, [] { setDefaultMaximumRecentDocumentCount(3); },
+                 [] {
+                     return objc::maximumRecentDocumentCount(objc::NSDocumentController_sharedDocumentController())
+                         == 3;
+                 }},
+        KeptCase{"AppleLanguages", true,
+                 [] {
+                     setAppleLanguages({u"de-DE", u"fr"});
+                 },
+                 [] { return stringsOf(static_cast<NSArray *>(appleLanguages())).size() == 2; }},
+        KeptCase{"AppleLanguagesRemoved", true, [] { removeAppleLanguages(); },
+                 [] { return appleLanguages() == nullptr; }},
+        KeptCase{"KernelRelease", true, [] { setKernelRelease("20.1.0"); }, [] { return kernelRelease() == "20.1.0"; }},
+        KeptCase{"InstalledApplication", true,
+                 [] {
+                     installApplication(u"Mail", u"/Applications/Mail.app", Icon{16, 8, 0xff0000ff, false, 0});
+                 },
+                 [] { return CocoaUtils::iconForAppNamed(QStringLiteral("Mail")).size() == QSize(16, 8); }},
+        KeptCase{"GenericIcon", true, [] { setGenericApplicationIcon(std::nullopt); },
+                 [] { return CocoaUtils::iconForAppNamed(QStringLiteral("Nobody")).isNull(); }},
+        KeptCase{"MovedItem", true,
+                 [] {
+                     bookmarkTheFolder();
+                     moveBookmarkedItem(kBookmarked, QStringLiteral("/Users/me/Moved"));
+                 },
+                 [] {
+                     QString where;
+                     return resolvesBookmark(nullptr, &where) && where == QStringLiteral("/Users/me/Moved");
+                 }},
+        KeptCase{"RemovedItem", true,
+                 [] {
+                     bookmarkTheFolder();
+                     removeBookmarkedItem(kBookmarked);
+                 },
+                 [] { return !resolvesBookmark(); }},
+        KeptCase{"StaleBookmark", true,
+                 [] {
+                     bookmarkTheFolder();
+                     setBookmarkStale(kBookmarked, true);
+                 },
+                 [] {
+                     bool stale = false;
+                     return resolvesBookmark(&stale) && stale;
+                 }},
+        KeptCase{"AccessRefused", true,
+                 [] {
+                     bookmarkTheFolder();
+                     setSecurityScopedAccessRefused(kBookmarked, true);
+                 },
+                 [] {
+                     CocoaDocumentController documents;
+                     return documents.resolveAppScopedBoookmark(kBookmarked, s_bookmark)
+                         && !documents.startAccessingSecurityScopedResource(kBookmarked);
+                 }},
+        KeptCase{"ResolutionOutcome", false,
+                 [] {
+                     bookmarkTheFolder();
+                     setBookmarkResolution(BookmarkOutcome::FailsWithError);
+                 },
+                 [] { return !resolvesBookmark(); }},
+        KeptCase{"CreationFailure", false, [] { failNthCreation(1); },
+                 [] {
+                     const QString made = CocoaDocumentController::instance()->createAppScopedBoookmark(kBookmarked);
+                     return made.isNull();
+                 }},
+        KeptCase{"QueuedPanelAnswer", false, [] { queueOpenPanelConfirmation({u"/q"}); },
+                 [] { return queuedOpenPanelResponses() == 1; }},
+        KeptCase{"KernelQueryFails", false, [] { setKernelReleaseQueryFails(true); },
+                 [] { return kernelRelease().empty(); }},
+        KeptCase{"ActivitiesRefused", false, [] { setActivitiesRefused(true); },
+                 [] {
+                     const CocoaActivity activity(CocoaActivity::UserInitiated, QStringLiteral("Kept?"));
+                     return openActivities().empty();
+                 }}),
+    [](const ::testing::TestParamInfo<KeptCase> &info) { return std::string(info.param.name); });
+
+TEST_F(SimulationKitTest, OnlyKeptTextIsRestored)
+{
+    presetRecentDocumentList({{u"/Notes/a.txt", false}});
+    const std::string kept = keptPlatformState();
+    presetRecentDocumentList({{u"/Notes/b.txt", false}});
+    for (const std::string &other : {std::string(), std::string("garbage"), kept.substr(0, kept.size() / 2),
+                                     kept + "more", kept.substr(0, kept.find('\n')) + "\nrecent 1 xzz 0"}) {
+        EXPECT_FALSE(restoreKeptPlatformState(other)) << other;
+        EXPECT_EQ(recentDocumentPaths(), QStringList{QStringLiteral("/Notes/b.txt")}) << "nothing changed";
+    }
+    EXPECT_TRUE(restoreKeptPlatformState(kept));
+    EXPECT_EQ(recentDocumentPaths(), QStringList{QStringLiteral("/Notes/a.txt")});
+}
+
 TEST(SimulationKitText, ConvertsBetweenQtTextAndUnits)
 {
     const QString text = QStringLiteral("caf\u00e9 \U0001F600");
@@ -424,6 +591,12 @@ TEST(FreshProcessSubject, DoesWhatItIsTold)
         ADD_FAILURE() << "failing as told";
     if (part == "hang")
         std::this_thread::sleep_for(std::chrono::seconds(30));
+    if (part == "second launch") {
+        EXPECT_EQ(launchNumber(), 2);
+    }
+    if (part == "kept") {
+        EXPECT_EQ(recentDocumentPaths(), QStringList{QStringLiteral("/Users/me/kept.txt")});
+    }
 }
 
 struct ChildCase
@@ -464,6 +637,37 @@ INSTANTIATE_TEST_SUITE_P(
                       ChildCase{"NoSuchCase", "FreshProcessSubject.DoesNotExist", "pass", 60, false, false, 0}),
     [](const ::testing::TestParamInfo<ChildCase> &info) { return info.param.name; });
 
+// The next launch is run and reported as a fresh process is, one launch
+// further and with the platform as this one leaves it.
+class NextLaunchRunner : public FreshProcessRunner
+{
+};
+
+TEST_P(NextLaunchRunner, ReportsTheNextLaunchsResult)
+{
+    const ChildCase c = GetParam();
+    reset();
+    presetRecentDocumentList(QStringList{QStringLiteral("/Users/me/kept.txt")});
+    setenv(kSubjectVariable, c.part, 1);
+    const FreshProcessResult result = runNextLaunch(c.testName, c.timeoutSeconds);
+    EXPECT_EQ(liveObjects(), std::vector<std::string>());
+    EXPECT_EQ(faults(), std::vector<std::string>());
+    reset();
+    EXPECT_EQ(result.started, c.started);
+    EXPECT_EQ(result.exitCode, c.exitCode);
+    EXPECT_EQ(result.passed(), c.started && c.exitCode == 0) << result.failure;
+    EXPECT_EQ(launchNumber(), 1) << "this process stays the first launch";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Children, NextLaunchRunner,
+    ::testing::Values(
+        ChildCase{"Passes", "FreshProcessSubject.DoesWhatItIsTold", "pass", 60, true, false, 0},
+        ChildCase{"Fails", "FreshProcessSubject.DoesWhatItIsTold", "fail", 60, true, false, 1},
+        ChildCase{"IsTheSecondLaunch", "FreshProcessSubject.DoesWhatItIsTold", "second launch", 60, true, false, 0},
+        ChildCase{"FindsWhatThePlatformKept", "FreshProcessSubject.DoesWhatItIsTold", "kept", 60, true, false, 0}),
+    [](const ::testing::TestParamInfo<ChildCase> &info) { return info.param.name; });
+
 // Process state of the test program's own: in a fresh process each case sees
 // it as the program started.
 int s_casesInThisProcess = 0;
@@ -480,5 +684,59 @@ TEST_P(FreshProcessMacro, RunsTheCaseInAProcessOfItsOwn)
 }
 
 INSTANTIATE_TEST_SUITE_P(Twice, FreshProcessMacro, ::testing::Values(1, 2));
+
+// What the first launch hands the later ones besides the platform, as a host
+// names its own files there.
+const char kFirstBookmarkVariable[] = "VOSKARCOCOA_KIT_FIRST_BOOKMARK";
+const char kRenewedBookmarkVariable[] = "VOSKARCOCOA_KIT_RENEWED_BOOKMARK";
+int s_launchesInThisProcess = 0;
+
+// Three launches of an application: each finds the platform as the one
+// before left it, and nothing of that launch's process: not the language the
+// framework read, not the first document controller's maximum, not a failure
+// asked for or a panel's answer still queued, not a static of its own.
+TEST_F(SimulationKitTest, NextLaunchFindsThePlatformAndNothingOfTheProcess)
+{
+    VOSKARCOCOA_RUN_IN_FRESH_PROCESS();
+    EXPECT_EQ(++s_launchesInThisProcess, 1);
+    CocoaAutoReleasePool scope;
+    CocoaDocumentController *documents = CocoaDocumentController::instance();
+    NSDocumentController *shared = objc::NSDocumentController_sharedDocumentController();
+    const QStringList notes{QStringLiteral("/Users/me/c.txt"), QStringLiteral("/Users/me/b.txt")};
+    if (launchNumber() == 1) {
+        EXPECT_EQ(CocoaUtils::systemLanguage(), QStringLiteral("en")); // read once for the process
+        setAppleLanguages({u"de-DE"});
+        documents->setMaximumRecentDocumentCount(2);
+        for (const char *note : {"/Users/me/a.txt", "/Users/me/b.txt", "/Users/me/c.txt"})
+            documents->noteNewRecentDocument(QString::fromLatin1(note));
+        setenv(kFirstBookmarkVariable, documents->createAppScopedBoookmark(kBookmarked).toLatin1().constData(), 1);
+        moveBookmarkedItem(kBookmarked, QStringLiteral("/Users/me/Moved"));
+        setBookmarkStale(kBookmarked, true);
+        failNthCreation(1);
+        queueOpenPanelConfirmation({u"/Users/me/b.txt"});
+        VOSKARCOCOA_START_NEXT_LAUNCH();
+    }
+    const QString first = qEnvironmentVariable(kFirstBookmarkVariable);
+    EXPECT_EQ(CocoaUtils::systemLanguage(), QStringLiteral("de"));
+    EXPECT_EQ(objc::maximumRecentDocumentCount(shared), 10u) << "this launch's own controller is asked";
+    EXPECT_EQ(documents->recentDocuments(), notes);
+    EXPECT_EQ(queuedOpenPanelResponses(), 0);
+    if (launchNumber() == 2) {
+        EXPECT_NE(documents->createAppScopedBoookmark(kBookmarked), first) << "bookmarks go on being told apart";
+        bool stale = false;
+        QString renewed;
+        ASSERT_TRUE(documents->resolveBookmarkWithRenewal(kBookmarked, first, &stale, &renewed));
+        EXPECT_TRUE(stale);
+        EXPECT_EQ(documents->resolvedSecurityScopedPath(kBookmarked), QStringLiteral("/Users/me/Moved"));
+        setenv(kRenewedBookmarkVariable, renewed.toLatin1().constData(), 1);
+        VOSKARCOCOA_START_NEXT_LAUNCH();
+    }
+    EXPECT_EQ(launchNumber(), 3);
+    bool stale = true;
+    ASSERT_TRUE(documents->resolveBookmarkWithRenewal(kBookmarked, qEnvironmentVariable(kRenewedBookmarkVariable),
+                                                      &stale));
+    EXPECT_FALSE(stale) << "the renewal names where the folder is now";
+    EXPECT_EQ(documents->resolvedSecurityScopedPath(kBookmarked), QStringLiteral("/Users/me/Moved"));
+}
 
 } // namespace

@@ -15,10 +15,14 @@
 
 namespace {
 
-// Every path as found on disk, or nothing when one is missing.
+// Every path as found on disk, or nothing when one is missing. No file's
+// path holds a NUL, and Qt's file calls warn at one (fatally under
+// QT_FATAL_WARNINGS): such a path is missing before they see it.
 bool findAll(const QStringList &paths, std::vector<QFileInfo> &found)
 {
     for (const QString &path : paths) {
+        if (path.contains(QChar::Null))
+            return false;
         QFileInfo info(path);
         if (!info.exists())
             return false;

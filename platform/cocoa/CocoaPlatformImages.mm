@@ -1,4 +1,6 @@
-// Images and their bitmap representations.
+// Images and their bitmap representations, their colour spaces, and the
+// contexts that draw into them. Drawing a representation is
+// CocoaPlatformImageDrawing.mm's, as GNUstep needs a way of its own.
 #include "CocoaImages.h"
 
 namespace objc {
@@ -58,6 +60,37 @@ void setSize(NSImageRep *representation, SeamSize size) { [representation setSiz
 NSArray *NSBitmapImageRep_imageRepsWithData(NSData *data) { return [NSBitmapImageRep imageRepsWithData:data]; }
 
 BOOL isKindOfClass_NSBitmapImageRep(NSObject *object) { return [object isKindOfClass:[NSBitmapImageRep class]]; }
+
+NSString *colorSpaceName(NSImageRep *representation) { return [representation colorSpaceName]; }
+
+NSColorSpace *NSColorSpace_sRGBColorSpace() { return [NSColorSpace sRGBColorSpace]; }
+
+NSColorSpace *colorSpace(NSBitmapImageRep *representation) { return [representation colorSpace]; }
+
+BOOL isEqual(NSObject *object, NSObject *other) { return [object isEqual:other]; }
+
+NSBitmapImageRep *bitmapImageRepByRetaggingWithColorSpace(NSBitmapImageRep *representation, NSColorSpace *space)
+{
+    return [representation bitmapImageRepByRetaggingWithColorSpace:space];
+}
+
+NSBitmapImageRep *bitmapImageRepByConvertingToColorSpace_renderingIntent(NSBitmapImageRep *representation,
+                                                                         NSColorSpace *space, NSInteger renderingIntent)
+{
+    return [representation bitmapImageRepByConvertingToColorSpace:space
+                                                  renderingIntent:NSColorRenderingIntent(renderingIntent)];
+}
+
+NSGraphicsContext *NSGraphicsContext_graphicsContextWithBitmapImageRep(NSBitmapImageRep *bitmap)
+{
+    return [NSGraphicsContext graphicsContextWithBitmapImageRep:bitmap];
+}
+
+void NSGraphicsContext_saveGraphicsState() { [NSGraphicsContext saveGraphicsState]; }
+
+void NSGraphicsContext_restoreGraphicsState() { [NSGraphicsContext restoreGraphicsState]; }
+
+void NSGraphicsContext_setCurrentContext(NSGraphicsContext *context) { [NSGraphicsContext setCurrentContext:context]; }
 
 NSImage *NSImage_alloc() { return [NSImage alloc]; }
 

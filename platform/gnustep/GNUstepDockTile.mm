@@ -11,6 +11,7 @@
 #include "CocoaDock.h"
 
 #include "DockTileDrawing.h"
+#include "GNUstepApplicationIcon.h"
 
 @interface VoskarCocoaGNUstepDockTile : NSDockTile
 @end
@@ -163,6 +164,7 @@ VoskarCocoaGNUstepDockTileOverlay *overlayIn(NSView *iconView, NSDockTile *tile)
 // with a pool of its own.
 - (void)display
 {
+    gnustep::followWindowIcon(); // the icon beneath is the application's
     NSAutoreleasePool *pool = [[NSAutoreleasePool alloc] init];
     NSWindow *iconWindow = [NSApp iconWindow];
     [overlayIn([iconWindow contentView], self) setNeedsDisplay:YES];

@@ -18,11 +18,35 @@ struct SeamSize
     double height;
 };
 
-// The platform's bitmap format flags (NSBitmapFormat), with its values. Only
-// these mean the same on macOS and over GNUstep.
+// NSRect as it crosses the seam, in points from the bottom left.
+struct SeamRect
+{
+    double x;
+    double y;
+    double width;
+    double height;
+};
+
+// The platform's bitmap format flags (NSBitmapFormat), with its values.
+// GNUstep names only the first three, and keeps the byte orders it is given.
 constexpr NSUInteger kSeamBitmapAlphaFirst = 1 << 0;
 constexpr NSUInteger kSeamBitmapAlphaNonpremultiplied = 1 << 1;
 constexpr NSUInteger kSeamBitmapFloatingPointSamples = 1 << 2;
+// The byte order of 16-bit and 32-bit words: a sample of that size, or a
+// whole pixel of that size whose samples are smaller. Without one, samples of
+// 16 bits or more are in the host's order and smaller ones in the order they
+// are listed.
+constexpr NSUInteger kSeamBitmapSixteenBitLittleEndian = 1 << 8;
+constexpr NSUInteger kSeamBitmapThirtyTwoBitLittleEndian = 1 << 9;
+constexpr NSUInteger kSeamBitmapSixteenBitBigEndian = 1 << 10;
+constexpr NSUInteger kSeamBitmapThirtyTwoBitBigEndian = 1 << 11;
+
+// The longest side, in pixels, of a bitmap the framework asks the platform
+// for; the simulation refuses a longer one as the platform fails on it.
+constexpr NSInteger kSeamBitmapLongestSide = NSInteger(1) << 20;
+
+// NSColorRenderingIntentDefault.
+constexpr NSInteger kSeamColorRenderingIntentDefault = 0;
 
 namespace objc {
 
@@ -57,6 +81,39 @@ VOSKARCOCOA_PLATFORM_API void setSize(NSImageRep *representation, SeamSize size)
 VOSKARCOCOA_PLATFORM_API NSArray *NSBitmapImageRep_imageRepsWithData(NSData *data);
 // -isKindOfClass: [NSBitmapImageRep class].
 VOSKARCOCOA_PLATFORM_API BOOL isKindOfClass_NSBitmapImageRep(NSObject *object);
+// The name of the representation's colour space (NSDeviceRGBColorSpace,
+// NSCalibratedRGBColorSpace, ...), the platform's constant.
+VOSKARCOCOA_PLATFORM_API NSString *colorSpaceName(NSImageRep *representation);
+
+// Colour: the platform's colour spaces, which GNUstep lacks (nil there).
+// +[NSColorSpace sRGBColorSpace], the platform's.
+VOSKARCOCOA_PLATFORM_API NSColorSpace *NSColorSpace_sRGBColorSpace();
+// The colour space the bitmap's samples are in, the platform's own object.
+VOSKARCOCOA_PLATFORM_API NSColorSpace *colorSpace(NSBitmapImageRep *representation);
+// -[NSObject isEqual:].
+VOSKARCOCOA_PLATFORM_API BOOL isEqual(NSObject *object, NSObject *other);
+// The same samples said to be in another colour space of the same model,
+// autoreleased; nil for one of another model.
+VOSKARCOCOA_PLATFORM_API NSBitmapImageRep *bitmapImageRepByRetaggingWithColorSpace(NSBitmapImageRep *representation,
+                                                                                  NSColorSpace *space);
+// The samples converted into the colour space, autoreleased; nil where the
+// platform cannot convert them.
+VOSKARCOCOA_PLATFORM_API NSBitmapImageRep *
+bitmapImageRepByConvertingToColorSpace_renderingIntent(NSBitmapImageRep *representation, NSColorSpace *space,
+                                                       NSInteger renderingIntent);
+
+// Drawing into a bitmap.
+// +[NSGraphicsContext graphicsContextWithBitmapImageRep:]: a context drawing
+// into the bitmap, autoreleased; nil for a layout the platform draws into
+// none.
+VOSKARCOCOA_PLATFORM_API NSGraphicsContext *NSGraphicsContext_graphicsContextWithBitmapImageRep(NSBitmapImageRep *bitmap);
+// The current context is saved on the thread's stack, and put back.
+VOSKARCOCOA_PLATFORM_API void NSGraphicsContext_saveGraphicsState();
+VOSKARCOCOA_PLATFORM_API void NSGraphicsContext_restoreGraphicsState();
+VOSKARCOCOA_PLATFORM_API void NSGraphicsContext_setCurrentContext(NSGraphicsContext *context);
+// -[NSImageRep drawInRect:]: the whole representation drawn over the
+// current context's rect, scaled to fill it; NO when nothing could be drawn.
+VOSKARCOCOA_PLATFORM_API BOOL drawInRect(NSImageRep *representation, SeamRect rect);
 
 // An uninitialised image, owned by the caller.
 VOSKARCOCOA_PLATFORM_API NSImage *NSImage_alloc();

@@ -53,6 +53,8 @@
     X(NSImage, NSObject) \
     X(NSImageRep, NSObject) \
     X(NSBitmapImageRep, NSImageRep) \
+    X(NSColorSpace, NSObject) \
+    X(NSGraphicsContext, NSObject) \
     X(NSView, NSObject) \
     X(NSDockTile, NSObject) \
     X(NSWindow, NSObject) \

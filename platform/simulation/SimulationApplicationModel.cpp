@@ -272,7 +272,7 @@ NSData *TIFFRepresentation(NSImage *image)
         return nullptr;
     journal("-[NSImage TIFFRepresentation]", [=] { return Arguments{sim::describe(image)}; });
     if (const sim::images::Image *own = sim::objectAs<const sim::images::Image>(image))
-        return sim::images::drawnTiffData(own);
+        return sim::images::tiffDataOf(own);
     const Image *i = sim::receiverAs<Image>("-[NSImage TIFFRepresentation]", image);
     if (!i)
         return nullptr;

@@ -13,6 +13,8 @@ void setBookmarkResolution(BookmarkOutcome outcome) { bookmarkState().resolution
 
 void moveBookmarkedItem(const std::u16string &from, const std::u16string &to) { bookmarkState().moved[from] = to; }
 
+void removeBookmarkedItem(const std::u16string &path) { bookmarkState().removed.insert(path); }
+
 void setBookmarkStale(const std::u16string &path, bool stale)
 {
     if (stale)

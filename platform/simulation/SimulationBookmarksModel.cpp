@@ -1,6 +1,8 @@
 // Simulated security-scoped bookmarks. Bookmark data is the platform's own
-// format: a magic prefix, the directory flag, the path in UTF-8 and a checksum
-// over all of it, so that damaged or foreign bytes are told apart and refused.
+// format: a magic prefix, the directory flag, the bookmark's number, the path
+// in UTF-8 and a checksum over all of it, so that damaged or foreign bytes
+// are told apart and refused. The number makes each bookmark's bytes its
+// own, as the platform's are: a renewed bookmark differs from the stale one.
 #include "SimulationBookmarksModel.h"
 #include "CocoaDocuments.h"
 #include "SimulationDocumentsModel.h"
@@ -16,9 +18,24 @@ using sim::journal;
 
 namespace sim::bookmarks {
 
-const std::string kMagic = "SIMBOOKMARK1";
+const std::string kMagic = "SIMBOOKMARK2";
+const std::size_t kNumberBytes = 4;
 const NSInteger kNoSuchFileError = 4; // NSFileNoSuchFileError
 const NSInteger kCorruptFileError = 259; // NSFileReadCorruptFileError
+
+void appendBigEndian(std::string &bytes, std::uint32_t value)
+{
+    for (int shift = 24; shift >= 0; shift -= 8)
+        bytes += char((value >> shift) & 0xff);
+}
+
+std::uint32_t readBigEndian(const std::string &bytes, std::size_t at)
+{
+    std::uint32_t value = 0;
+    for (std::size_t i = at; i < at + 4; ++i)
+        value = (value << 8) | std::uint8_t(bytes[i]);
+    return value;
+}
 
 std::uint32_t checksum(const std::string &bytes)
 {
@@ -28,12 +45,12 @@ std::uint32_t checksum(const std::string &bytes)
     return hash;
 }
 
-std::string encode(const sim::URL &url)
+std::string encode(const sim::URL &url, std::uint32_t number)
 {
-    std::string bytes = kMagic + (url.isDirectory ? '\1' : '\0') + sim::toUtf8(url.path);
-    const std::uint32_t sum = checksum(bytes);
-    for (int shift = 24; shift >= 0; shift -= 8)
-        bytes += char((sum >> shift) & 0xff);
+    std::string bytes = kMagic + (url.isDirectory ? '\1' : '\0');
+    appendBigEndian(bytes, number);
+    bytes += sim::toUtf8(url.path);
+    appendBigEndian(bytes, checksum(bytes));
     return bytes;
 }
 
@@ -45,15 +62,13 @@ struct Bookmarked
 
 std::optional<Bookmarked> decode(const std::string &bytes)
 {
-    if (bytes.size() < kMagic.size() + 1 + 4 || bytes.compare(0, kMagic.size(), kMagic) != 0)
+    const std::size_t pathStart = kMagic.size() + 1 + kNumberBytes;
+    if (bytes.size() < pathStart + 4 || bytes.compare(0, kMagic.size(), kMagic) != 0)
         return std::nullopt;
     const std::string body = bytes.substr(0, bytes.size() - 4);
-    std::uint32_t sum = 0;
-    for (std::size_t i = body.size(); i < bytes.size(); ++i)
-        sum = (sum << 8) | std::uint8_t(bytes[i]);
-    if (sum != checksum(body) || std::uint8_t(body[kMagic.size()]) > 1)
+    if (readBigEndian(bytes, body.size()) != checksum(body) || std::uint8_t(body[kMagic.size()]) > 1)
         return std::nullopt;
-    const std::u16string path = sim::toU16(body.substr(kMagic.size() + 1));
+    const std::u16string path = sim::toU16(body.substr(pathStart));
     if (path.empty() || path.front() != u'/')
         return std::nullopt;
     return Bookmarked{path, body[kMagic.size()] == '\1'};
@@ -78,6 +93,19 @@ void reportFailure(BookmarkOutcome outcome, NSError **error, NSInteger code)
 {
     if (outcome == BookmarkOutcome::FailsWithError || outcome == BookmarkOutcome::GivesResultAndError)
         setError(error, code);
+}
+
+std::atomic<std::uint32_t> &bookmarksMade()
+{
+    static std::atomic<std::uint32_t> made{0};
+    return made;
+}
+
+// Where the item bookmarked at a path is now.
+std::u16string placeOf(const std::u16string &path)
+{
+    auto moved = bookmarkState().moved.find(path);
+    return moved == bookmarkState().moved.end() ? path : moved->second;
 }
 
 const sim::URL *requireURL(NSURL *url, const char *selector)
@@ -106,7 +134,7 @@ NSData *bookmarkDataWithOptions_includingResourceValuesForKeys_relativeToURL_err
     reportFailure(outcome, error, kNoSuchFileError);
     if (!u || !succeeds(outcome))
         return nullptr;
-    const std::string bytes = encode(*u);
+    const std::string bytes = encode(*u, ++bookmarksMade());
     return sim::createAutoreleased<sim::Data>("NSData", bytes, sim::currentStorage());
 }
 
@@ -135,11 +163,14 @@ NSURL *NSURL_URLByResolvingBookmarkData_options_relativeToURL_bookmarkDataIsStal
     reportFailure(outcome, error, kNoSuchFileError);
     if (!succeeds(outcome))
         return nullptr;
+    const std::u16string place = placeOf(bookmarked->path);
+    if (bookmarkState().removed.count(place)) {
+        setError(error, kNoSuchFileError);
+        return nullptr;
+    }
     if (isStale)
         *isStale = bookmarkState().stale.count(bookmarked->path) ? YES : NO;
-    auto moved = bookmarkState().moved.find(bookmarked->path);
-    return sim::autoreleasedFileURL(moved == bookmarkState().moved.end() ? bookmarked->path : moved->second,
-                                    bookmarked->isDirectory);
+    return sim::autoreleasedFileURL(place, bookmarked->isDirectory);
 }
 
 BOOL startAccessingSecurityScopedResource(NSURL *url)

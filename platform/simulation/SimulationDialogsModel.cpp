@@ -82,6 +82,8 @@ namespace objc {
 NSOpenPanel *NSOpenPanel_openPanel()
 {
     journal("+[NSOpenPanel openPanel]");
+    if (sim::creationRefused())
+        return nullptr;
     auto *panel = sim::createAutoreleased<OpenPanel>("NSOpenPanel", ++dialogState().panelsMade);
     dialogState().last = panel->settings;
     return panel;

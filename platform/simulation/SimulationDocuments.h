@@ -42,7 +42,9 @@ VOSKARCOCOA_EXPORT void setDocumentControllerInitFails(bool fails);
 /// How the platform answers a bookmark request.
 ///
 /// The request is creating bookmark data for a URL, or resolving bookmark
-/// data to a URL; both succeed after reset.
+/// data to a URL; both succeed after reset. Each bookmark made has bytes of
+/// its own, as the platform's have: two made for one URL differ, and a
+/// renewed bookmark differs from the stale one it replaces.
 enum class BookmarkOutcome {
     Succeeds, ///< The data or URL, and the error slot left alone.
     FailsWithError, ///< Nil, and the error slot set.
@@ -54,11 +56,17 @@ VOSKARCOCOA_EXPORT void setBookmarkCreation(BookmarkOutcome outcome);
 /// How requests to resolve bookmark data are answered from now on.
 VOSKARCOCOA_EXPORT void setBookmarkResolution(BookmarkOutcome outcome);
 
-/// The item bookmarked at `from` has moved to `to`.
+/// The item bookmarked at `from` has moved to `to`, or been renamed so.
 ///
 /// Its bookmarks resolve to the new place, as the platform's follow a moved
-/// file.
+/// file; whether they are stale is setBookmarkStale()'s alone.
 VOSKARCOCOA_EXPORT void moveBookmarkedItem(const std::u16string &from, const std::u16string &to);
+/// The item at `path` no longer exists (false after reset, for every path).
+///
+/// Bookmarks of it fail to resolve with NSFileNoSuchFileError, as the
+/// platform's do: those made at `path`, and those of an item that
+/// moveBookmarkedItem() moved there.
+VOSKARCOCOA_EXPORT void removeBookmarkedItem(const std::u16string &path);
 
 /// Bookmark data made for the item at `path` resolves as stale while set
 /// (false after reset).

@@ -3,34 +3,38 @@
 #include "SimulationImagesModel.h"
 #include "CocoaSimulation.h"
 
+#include <algorithm>
+
 using CocoaSimulation::BitmapRepresentation;
 using namespace sim::images;
 
 namespace {
 
 // The representation as the platform would hold it: rows with no padding
-// when none is given, pixels to the full height.
+// when none is given, pixels to the full height of every plane.
 BitmapRepresentation normalised(BitmapRepresentation layout)
 {
+    const long rowBits = (layout.isPlanar ? layout.bitsPerSample : layout.bitsPerPixel) * layout.pixelsWide;
     if (layout.bytesPerRow == 0)
-        layout.bytesPerRow = (layout.pixelsWide * layout.bitsPerPixel + 7) / 8;
+        layout.bytesPerRow = (rowBits + 7) / 8;
     if (layout.pointWidth == 0 && layout.pointHeight == 0) {
         layout.pointWidth = double(layout.pixelsWide);
         layout.pointHeight = double(layout.pixelsHigh);
     }
+    const long planes = layout.isPlanar ? std::max(layout.samplesPerPixel, 1L) : 1;
     if (!layout.drawnOnly)
-        layout.pixels.resize(std::size_t(layout.bytesPerRow) * std::size_t(layout.pixelsHigh), 0);
+        layout.pixels.resize(std::size_t(std::max(layout.bytesPerRow, 0L)) * std::size_t(std::max(layout.pixelsHigh, 0L))
+                                 * std::size_t(planes),
+                             0);
     return layout;
 }
 
-NSImageRep *newRepresentation(const BitmapRepresentation &layout)
+NSImageRep *newRepresentation(BitmapRepresentation layout)
 {
     if (layout.drawnOnly)
         return sim::create<DrawnRep>("NSImageRep", layout);
-    BitmapRep *bitmap = sim::create<BitmapRep>("NSBitmapImageRep");
-    bitmap->layout = layout;
-    bitmap->initialised = true;
-    return bitmap;
+    auto pixels = std::make_shared<Pixels>(std::move(layout.pixels));
+    return newBitmap(layout, std::move(pixels));
 }
 
 } // namespace

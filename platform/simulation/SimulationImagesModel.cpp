@@ -1,7 +1,10 @@
 // The simulated images: NSBitmapImageRep with its pixels kept exactly, strict
-// about the layouts it is given, and NSImage holding representations, added
-// as a classic implementation adds one, through an autoreleased array.
+// about the layouts it is given, in colour spaces it retags and converts
+// between; and NSImage holding representations, added as a classic
+// implementation adds one, through an autoreleased array.
 #include "SimulationImagesModel.h"
+#include "CocoaRuntime.h"
+#include "SimulationImageColoursModel.h"
 #include "SimulationTiffImageModel.h"
 #include "SimulationValuesModel.h"
 
@@ -9,6 +12,7 @@
 #include <string>
 
 using CocoaSimulation::BitmapRepresentation;
+using CocoaSimulation::ColorSpace;
 using sim::Arguments;
 using sim::journal;
 
@@ -24,19 +28,71 @@ Image::~Image()
 
 BitmapRepresentation describedRepresentation(const NSImageRep *representation)
 {
-    if (const BitmapRep *bitmap = sim::objectAs<const BitmapRep>(representation))
-        return bitmap->layout;
+    if (const BitmapRep *bitmap = sim::objectAs<const BitmapRep>(representation)) {
+        BitmapRepresentation described = bitmap->layout;
+        described.pixels = *bitmap->pixels;
+        return described;
+    }
     if (const DrawnRep *drawn = sim::objectAs<const DrawnRep>(representation))
         return drawn->layout;
     return BitmapRepresentation();
 }
 
-NSData *drawnTiffData(const Image *image)
+NSColorSpace *colorSpaceObject(ColorSpace space, long colours)
+{
+    if (space == ColorSpace::GenericGray)
+        colours = 1;
+    else if (space != ColorSpace::Device)
+        colours = 3;
+    for (ColorSpaceObject *object : imagesState().colorSpaces) {
+        if (object->space == space && object->colours == colours)
+            return object;
+    }
+    ColorSpaceObject *object = sim::createPlatformOwned<ColorSpaceObject>("NSColorSpace", space, colours);
+    imagesState().colorSpaces.push_back(object);
+    return object;
+}
+
+BitmapRep *newBitmap(const BitmapRepresentation &layout, std::shared_ptr<Pixels> pixels)
+{
+    BitmapRep *bitmap = sim::create<BitmapRep>("NSBitmapImageRep");
+    bitmap->layout = layout;
+    bitmap->layout.pixels.clear();
+    bitmap->pixels = std::move(pixels);
+    bitmap->initialised = true;
+    return bitmap;
+}
+
+namespace {
+
+// A bitmap in a layout the platform holds, as 8-bit RGBA rows with straight
+// alpha.
+sim::TiffPage pageOf(const BitmapRep &bitmap)
+{
+    const BitmapRepresentation &layout = bitmap.layout;
+    sim::TiffPage page{int(layout.pixelsWide), int(layout.pixelsHigh), {}};
+    page.rgba.reserve(std::size_t(layout.pixelsWide * layout.pixelsHigh * 4));
+    for (long y = 0; y < layout.pixelsHigh; ++y) {
+        for (long x = 0; x < layout.pixelsWide; ++x) {
+            const Colour c = colourAt(layout, bitmap.pixels->data(), x, y);
+            for (double value : {c.red, c.green, c.blue, c.alpha})
+                page.rgba.push_back(std::uint8_t(quantised(value, 8)));
+        }
+    }
+    return page;
+}
+
+} // namespace
+
+NSData *tiffDataOf(const Image *image)
 {
     std::vector<sim::TiffPage> pages;
     for (const NSImageRep *representation : image->representations) {
         if (const DrawnRep *drawn = sim::objectAs<const DrawnRep>(representation))
             pages.push_back({int(drawn->layout.pixelsWide), int(drawn->layout.pixelsHigh), drawn->layout.pixels});
+        const BitmapRep *bitmap = sim::objectAs<const BitmapRep>(representation);
+        if (bitmap && layoutError(bitmap->layout).empty())
+            pages.push_back(pageOf(*bitmap));
     }
     return sim::createAutoreleased<sim::Data>("NSData", sim::tiffImageOfPages(pages),
                                               CocoaSimulation::Storage::Direct, CFIndex(-1));
@@ -48,27 +104,21 @@ namespace {
 // sized in points at 72 dots an inch, as TIFF's pages read.
 NSObject *newBitmapOfPage(const sim::TiffPage &page)
 {
-    BitmapRep *bitmap = sim::create<BitmapRep>("NSBitmapImageRep");
-    BitmapRepresentation &layout = bitmap->layout;
+    BitmapRepresentation layout;
     layout.pixelsWide = page.width;
     layout.pixelsHigh = page.height;
     layout.bytesPerRow = long(page.width) * 4;
     layout.pointWidth = page.width;
     layout.pointHeight = page.height;
-    layout.pixels = page.rgba;
-    bitmap->initialised = true;
-    return bitmap;
+    return newBitmap(layout, std::make_shared<Pixels>(page.rgba));
 }
 
 std::string sizeText(SeamSize size) { return std::to_string(size.width) + "x" + std::to_string(size.height); }
 
 // The receiver's layout, for a message every representation answers; a fault
-// for a bitmap that was never initialised.
-const BitmapRepresentation *layoutFor(const char *message, NSImageRep *representation)
+// for a bitmap that was never initialised. Journaled by the caller.
+const BitmapRepresentation *checkedLayout(const char *message, NSImageRep *representation)
 {
-    if (!representation)
-        return nullptr;
-    journal(message, [=] { return Arguments{sim::describe(representation)}; });
     if (DrawnRep *drawn = sim::objectAs<DrawnRep>(representation))
         return &drawn->layout;
     BitmapRep *bitmap = sim::receiverAs<BitmapRep>(message, representation);
@@ -79,17 +129,32 @@ const BitmapRepresentation *layoutFor(const char *message, NSImageRep *represent
     return bitmap ? &bitmap->layout : nullptr;
 }
 
-BitmapRep *bitmapFor(const char *message, NSBitmapImageRep *representation)
+// The receiver as a bitmap, for a message only bitmaps answer.
+BitmapRep *checkedBitmap(const char *message, NSBitmapImageRep *representation)
 {
-    if (!representation)
-        return nullptr;
     if (sim::objectAs<DrawnRep>(representation)) {
         sim::messageFault(message, representation); // not understood: the platform raises
         return nullptr;
     }
-    if (!layoutFor(message, representation))
+    if (!checkedLayout(message, representation))
         return nullptr;
     return sim::objectAs<BitmapRep>(representation);
+}
+
+const BitmapRepresentation *layoutFor(const char *message, NSImageRep *representation)
+{
+    if (!representation)
+        return nullptr;
+    journal(message, [=] { return Arguments{sim::describe(representation)}; });
+    return checkedLayout(message, representation);
+}
+
+BitmapRep *bitmapFor(const char *message, NSBitmapImageRep *representation)
+{
+    if (!representation)
+        return nullptr;
+    journal(message, [=] { return Arguments{sim::describe(representation)}; });
+    return checkedBitmap(message, representation);
 }
 
 Image *imageFor(const char *message, NSImage *image)
@@ -102,34 +167,113 @@ Image *imageFor(const char *message, NSImage *image)
     return i;
 }
 
-bool isColorSpace(NSString *name, const char16_t *expected)
+// The colour space a name makes for that many colour samples; false for a
+// name the platform makes none of.
+bool colorSpaceNamed(NSString *name, long colours, ColorSpace *space)
 {
     const sim::String *string = sim::stringOf(name);
-    return string && string->units == expected;
+    if (!string)
+        return false;
+    const std::u16string_view units = string->units.view();
+    if (units == u"NSDeviceRGBColorSpace" || units == u"NSDeviceWhiteColorSpace"
+        || units == u"NSDeviceCMYKColorSpace") {
+        const long named = units == u"NSDeviceRGBColorSpace" ? 3 : units == u"NSDeviceWhiteColorSpace" ? 1 : 4;
+        *space = ColorSpace::Device;
+        return colours == named;
+    }
+    if (units == u"NSCalibratedRGBColorSpace" || units == u"NSCalibratedWhiteColorSpace") {
+        *space = units == u"NSCalibratedRGBColorSpace" ? ColorSpace::GenericRGB : ColorSpace::GenericGray;
+        return true;
+    }
+    return false;
+}
+
+// The platform's name of a bitmap's colour space.
+CFStringRef colorSpaceNameOf(const BitmapRepresentation &layout)
+{
+    switch (layout.colorSpace) {
+    case ColorSpace::Device: {
+        const long colours = layout.samplesPerPixel - (layout.hasAlpha ? 1 : 0);
+        return colours == 1 ? CFSTR("NSDeviceWhiteColorSpace")
+            : colours == 4  ? CFSTR("NSDeviceCMYKColorSpace")
+                            : CFSTR("NSDeviceRGBColorSpace");
+    }
+    case ColorSpace::GenericGray:
+        return CFSTR("NSCalibratedWhiteColorSpace");
+    default:
+        return CFSTR("NSCalibratedRGBColorSpace");
+    }
+}
+
+// More than the platform allocates for one bitmap: it answers nil.
+constexpr std::size_t kMostPixelBytes = std::size_t(1) << 32;
+
+std::size_t pixelBytesOf(const BitmapRepresentation &layout)
+{
+    const std::size_t planes = layout.isPlanar ? std::size_t(layout.samplesPerPixel) : 1;
+    return std::size_t(layout.bytesPerRow) * std::size_t(layout.pixelsHigh) * planes;
 }
 
 // What the platform refuses to make: a layout that does not add up.
-std::string layoutError(const BitmapRepresentation &layout, NSString *colorSpaceName)
+std::string initError(BitmapRepresentation &layout, unsigned char **planes, NSString *colorSpaceName)
+{
+    if (planes)
+        return "caller's planes";
+    const long colours = layout.samplesPerPixel - (layout.hasAlpha ? 1 : 0);
+    if (!colorSpaceNamed(colorSpaceName, colours, &layout.colorSpace))
+        return "samples per pixel for the colour space";
+    return layoutError(layout);
+}
+
+const char *kConversionMessage = "-[NSBitmapImageRep bitmapImageRepByConvertingToColorSpace:renderingIntent:]";
+
+// The layouts the conversion keeps: 8- or 16-bit meshed RGB samples, alpha
+// last; it writes them unpadded, in the host's order.
+bool convertsLayout(const BitmapRepresentation &layout)
 {
     const long colours = layout.samplesPerPixel - (layout.hasAlpha ? 1 : 0);
-    const bool rgb = isColorSpace(colorSpaceName, u"NSDeviceRGBColorSpace")
-        || isColorSpace(colorSpaceName, u"NSCalibratedRGBColorSpace");
-    const bool white = isColorSpace(colorSpaceName, u"NSDeviceWhiteColorSpace")
-        || isColorSpace(colorSpaceName, u"NSCalibratedWhiteColorSpace");
-    const long rowBytes = (layout.pixelsWide * layout.bitsPerPixel + 7) / 8;
-    if (layout.pixelsWide <= 0 || layout.pixelsHigh <= 0 || layout.pixelsWide > (1L << 20)
-        || layout.pixelsHigh > (1L << 20))
-        return "a size of no pixels or too many";
-    if (layout.bitsPerSample != 1 && layout.bitsPerSample != 2 && layout.bitsPerSample != 4
-        && layout.bitsPerSample != 8 && layout.bitsPerSample != 16 && layout.bitsPerSample != 32)
-        return "bits per sample";
-    if (!(rgb && colours == 3) && !(white && colours == 1))
-        return "samples per pixel for the colour space";
-    if (layout.isPlanar || layout.bitsPerPixel < layout.bitsPerSample * layout.samplesPerPixel)
-        return "bits per pixel";
-    if (layout.bytesPerRow < rowBytes)
-        return "bytes per row";
-    return std::string();
+    return (layout.bitsPerSample == 8 || layout.bitsPerSample == 16) && colours == 3 && !layout.isPlanar
+        && !(layout.bitmapFormat & kSeamBitmapFloatingPointSamples) && layoutError(layout).empty();
+}
+
+void writeSample(std::uint8_t *to, long bits, double value)
+{
+    const std::uint32_t sample = quantised(value, bits);
+    if (bits == 8) {
+        *to = std::uint8_t(sample);
+    } else {
+        const std::uint16_t wide = std::uint16_t(sample);
+        std::memcpy(to, &wide, 2);
+    }
+}
+
+// The bitmap's colours written in another RGB colour space.
+BitmapRep *newConversion(const BitmapRep &bitmap, ColorSpace space)
+{
+    BitmapRepresentation layout = bitmap.layout;
+    const long bits = layout.bitsPerSample;
+    layout.bitmapFormat &= kSeamBitmapAlphaNonpremultiplied;
+    layout.bitsPerPixel = bits * layout.samplesPerPixel;
+    layout.bytesPerRow = layout.pixelsWide * layout.bitsPerPixel / 8;
+    layout.colorSpace = space;
+    const bool premultiplied = layout.hasAlpha && !(layout.bitmapFormat & kSeamBitmapAlphaNonpremultiplied);
+    auto pixels = std::make_shared<Pixels>(pixelBytesOf(layout));
+    std::uint8_t *to = pixels->data();
+    for (long y = 0; y < layout.pixelsHigh; ++y) {
+        for (long x = 0; x < layout.pixelsWide; ++x) {
+            const Colour c = inColorSpace(colourAt(bitmap.layout, bitmap.pixels->data(), x, y), space);
+            const double scale = premultiplied ? c.alpha : 1;
+            for (double value : {c.red * scale, c.green * scale, c.blue * scale}) {
+                writeSample(to, bits, value);
+                to += bits / 8;
+            }
+            if (layout.hasAlpha) {
+                writeSample(to, bits, c.alpha);
+                to += bits / 8;
+            }
+        }
+    }
+    return newBitmap(layout, std::move(pixels));
 }
 
 } // namespace
@@ -179,17 +323,18 @@ initWithBitmapDataPlanes_pixelsWide_pixelsHigh_bitsPerSample_samplesPerPixel_has
     layout.hasAlpha = hasAlpha;
     layout.isPlanar = isPlanar;
     layout.bitmapFormat = bitmapFormat;
-    layout.bytesPerRow = bytesPerRow ? bytesPerRow : (pixelsWide * bitsPerPixel + 7) / 8;
+    const NSInteger rowBits = (isPlanar ? bitsPerSample : bitsPerPixel) * pixelsWide;
+    layout.bytesPerRow = bytesPerRow ? bytesPerRow : (rowBits + 7) / 8;
     layout.pointWidth = double(pixelsWide);
     layout.pointHeight = double(pixelsHigh);
-    const std::string error = planes ? std::string("caller's planes") : layoutError(layout, colorSpaceName);
+    const std::string error = initError(layout, planes, colorSpaceName);
     if (!error.empty())
         sim::fault(std::string(kMessage) + ": " + error);
-    if (!error.empty() || sim::creationRefused()) {
+    if (!error.empty() || pixelBytesOf(layout) > kMostPixelBytes || sim::creationRefused()) {
         sim::dropReference(bitmap);
         return nullptr;
     }
-    layout.pixels.assign(std::size_t(layout.bytesPerRow) * std::size_t(pixelsHigh), 0);
+    bitmap->pixels->assign(pixelBytesOf(layout), 0);
     bitmap->initialised = true;
     return bitmap;
 }
@@ -197,7 +342,7 @@ initWithBitmapDataPlanes_pixelsWide_pixelsHigh_bitsPerSample_samplesPerPixel_has
 unsigned char *bitmapData(NSBitmapImageRep *representation)
 {
     BitmapRep *bitmap = bitmapFor("-[NSBitmapImageRep bitmapData]", representation);
-    return bitmap ? bitmap->layout.pixels.data() : nullptr;
+    return bitmap ? bitmap->pixels->data() : nullptr;
 }
 
 NSInteger bytesPerRow(NSBitmapImageRep *representation)
@@ -293,6 +438,74 @@ BOOL isKindOfClass_NSBitmapImageRep(NSObject *object)
     if (!sim::isLive(object))
         sim::messageFault("-[NSObject isKindOfClass:]", object);
     return sim::objectAs<BitmapRep>(object) ? YES : NO;
+}
+
+NSString *colorSpaceName(NSImageRep *representation)
+{
+    const BitmapRepresentation *layout = layoutFor("-[NSImageRep colorSpaceName]", representation);
+    return layout ? objc::bridge(colorSpaceNameOf(*layout)) : nullptr;
+}
+
+NSColorSpace *NSColorSpace_sRGBColorSpace()
+{
+    journal("+[NSColorSpace sRGBColorSpace]");
+    return colorSpaceObject(ColorSpace::SRGB, 3);
+}
+
+NSColorSpace *colorSpace(NSBitmapImageRep *representation)
+{
+    const BitmapRep *bitmap = bitmapFor("-[NSBitmapImageRep colorSpace]", representation);
+    if (!bitmap)
+        return nullptr;
+    const BitmapRepresentation &layout = bitmap->layout;
+    return colorSpaceObject(layout.colorSpace, layout.samplesPerPixel - (layout.hasAlpha ? 1 : 0));
+}
+
+BOOL isEqual(NSObject *object, NSObject *other)
+{
+    if (!object)
+        return NO;
+    journal("-[NSObject isEqual:]", [=] { return Arguments{sim::describe(object), sim::describe(other)}; });
+    if (!sim::isLive(object)) {
+        sim::messageFault("-[NSObject isEqual:]", object);
+        return NO;
+    }
+    const sim::String *string = sim::stringOf(object);
+    const sim::String *otherString = sim::stringOf(other);
+    if (string && otherString)
+        return string->units == otherString->units ? YES : NO;
+    return object == other ? YES : NO;
+}
+
+NSBitmapImageRep *bitmapImageRepByRetaggingWithColorSpace(NSBitmapImageRep *representation, NSColorSpace *space)
+{
+    static const char kMessage[] = "-[NSBitmapImageRep bitmapImageRepByRetaggingWithColorSpace:]";
+    if (!representation)
+        return nullptr;
+    journal(kMessage, [=] { return Arguments{sim::describe(representation), sim::describe(space)}; });
+    const BitmapRep *bitmap = checkedBitmap(kMessage, representation);
+    const ColorSpaceObject *target = bitmap ? sim::requireObject<ColorSpaceObject>(kMessage, space) : nullptr;
+    // A colour space of another model tags nothing.
+    if (!target || target->colours != bitmap->layout.samplesPerPixel - (bitmap->layout.hasAlpha ? 1 : 0))
+        return nullptr;
+    BitmapRepresentation layout = bitmap->layout;
+    layout.colorSpace = target->space;
+    return sim::autoreleased(newBitmap(layout, bitmap->pixels));
+}
+
+NSBitmapImageRep *bitmapImageRepByConvertingToColorSpace_renderingIntent(NSBitmapImageRep *representation,
+                                                                         NSColorSpace *space, NSInteger renderingIntent)
+{
+    if (!representation)
+        return nullptr;
+    journal(kConversionMessage, [=] {
+        return Arguments{sim::describe(representation), sim::describe(space), std::to_string(renderingIntent)};
+    });
+    const BitmapRep *bitmap = checkedBitmap(kConversionMessage, representation);
+    const ColorSpaceObject *target = bitmap ? sim::requireObject<ColorSpaceObject>(kConversionMessage, space) : nullptr;
+    if (!target || target->colours != 3 || !convertsLayout(bitmap->layout))
+        return nullptr;
+    return sim::autoreleased(newConversion(*bitmap, target->space));
 }
 
 NSImage *NSImage_alloc()

@@ -1,6 +1,6 @@
 // What the simulated images share with the kit's controls: bitmap
-// representations with their pixels, images holding them, and the
-// application's icon.
+// representations with their pixels, images holding them, colour spaces,
+// and the application's icon.
 #ifndef SIMULATION_IMAGES_MODEL_H
 #define SIMULATION_IMAGES_MODEL_H
 
@@ -8,17 +8,23 @@
 #include "CocoaSimulation.h"
 #include "SimulationRuntimeModel.h"
 
+#include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace sim::images {
 
+using Pixels = std::vector<std::uint8_t>;
+
 // A bitmap representation: uninitialised from alloc until init gives it a
-// layout and zeroed pixels of its own.
+// layout and zeroed pixels of its own. Its layout's own pixels stay empty:
+// they are `pixels`, which a retagged copy shares, as the platform's does.
 class BitmapRep final : public NSBitmapImageRep
 {
 public:
     bool initialised = false;
     CocoaSimulation::BitmapRepresentation layout;
+    std::shared_ptr<Pixels> pixels = std::make_shared<Pixels>();
 };
 
 // A representation the platform would draw, with no pixels to read.
@@ -43,18 +49,36 @@ public:
     std::vector<NSImageRep *> representations;
 };
 
+// One of the platform's colour spaces; for the device spaces, the one of its
+// number of colour samples.
+class ColorSpaceObject final : public NSColorSpace
+{
+public:
+    ColorSpaceObject(CocoaSimulation::ColorSpace space, long colours) : space(space), colours(colours) { }
+
+    const CocoaSimulation::ColorSpace space;
+    const long colours;
+};
+
 struct ImagesState
 {
     NSImage *applicationIcon = nullptr;
+    std::vector<ColorSpaceObject *> colorSpaces; // the platform's, made as they are asked for
 };
 
 inline ImagesState &imagesState() { return sim::serviceState<ImagesState>(); }
 
-// -[NSImage TIFFRepresentation] of an image of these: a page for each drawn
-// representation, as it is drawn, autoreleased.
-NSData *drawnTiffData(const Image *image);
+// The platform's colour space object for bitmaps of that many colour samples.
+NSColorSpace *colorSpaceObject(CocoaSimulation::ColorSpace space, long colours);
 
-// The representation's description as the kit gives it.
+// A new initialised bitmap of the layout, whose pixels it takes.
+BitmapRep *newBitmap(const CocoaSimulation::BitmapRepresentation &layout, std::shared_ptr<Pixels> pixels);
+
+// -[NSImage TIFFRepresentation] of an image of these: a page for each
+// representation, as it is drawn, autoreleased.
+NSData *tiffDataOf(const Image *image);
+
+// The representation's description as the kit gives it, with its pixels.
 CocoaSimulation::BitmapRepresentation describedRepresentation(const NSImageRep *representation);
 
 } // namespace sim::images

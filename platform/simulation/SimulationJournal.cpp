@@ -20,6 +20,7 @@ struct JournalState
     std::vector<CocoaSimulation::Call> journal;
     std::vector<std::string> faults;
     std::atomic<int> pendingCreationFailures{0};
+    std::atomic<int> creationsBeforeFailure{-1}; // to pass before the one asked to fail; -1: none asked
     std::atomic<bool> tearingDown{false};
     std::atomic<bool> journalEnabled{false};
 };
@@ -57,14 +58,37 @@ void fault(std::string what)
         journalState().faults.push_back(std::move(what));
 }
 
-bool creationRefused()
+namespace {
+
+// One of the next creations asked to fail: one fewer is left.
+bool takeFailure(std::atomic<int> &failuresLeft)
 {
-    std::atomic<int> &pending = journalState().pendingCreationFailures;
-    for (int left = pending.load(); left > 0;) {
-        if (pending.compare_exchange_weak(left, left - 1))
+    for (int left = failuresLeft.load(); left > 0;) {
+        if (failuresLeft.compare_exchange_weak(left, left - 1))
             return true;
     }
     return false;
+}
+
+// The one creation asked to fail, once those before it have passed.
+bool reachesFailure(std::atomic<int> &passesLeft)
+{
+    for (int left = passesLeft.load(); left >= 0;) {
+        if (passesLeft.compare_exchange_weak(left, left - 1))
+            return left == 0;
+    }
+    return false;
+}
+
+} // namespace
+
+bool creationRefused()
+{
+    JournalState &state = journalState();
+    // Each creation counts for both requests, whichever of them fails it.
+    const bool ofTheNext = takeFailure(state.pendingCreationFailures);
+    const bool theOneAsked = reachesFailure(state.creationsBeforeFailure);
+    return ofTheNext || theOneAsked;
 }
 
 std::string quoted(const std::u16string &text)
@@ -98,6 +122,7 @@ void endTeardown()
     state.journal.clear();
     state.faults.clear();
     state.pendingCreationFailures = 0;
+    state.creationsBeforeFailure = -1;
     state.journalEnabled = false;
     updateJournaling(state);
 }
@@ -129,5 +154,7 @@ std::vector<std::string> faultList()
 }
 
 void failNextCreations(int count) { journalState().pendingCreationFailures = count; }
+
+void failNthCreation(int position) { journalState().creationsBeforeFailure = position > 0 ? position - 1 : -1; }
 
 } // namespace sim

@@ -65,6 +65,8 @@ std::vector<std::string> faults() { return sim::faultList(); }
 
 void failNextCreations(int count) { sim::failNextCreations(count); }
 
+void failNthCreation(int position) { sim::failNthCreation(position); }
+
 void drainEventLoopPool() { sim::drainEventLoopPool(); }
 
 void setEventLoopPoolPresent(bool present) { sim::setEventLoopPoolPresent(present); }

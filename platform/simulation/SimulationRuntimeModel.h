@@ -241,9 +241,10 @@ typedef std::vector<std::string> Arguments;
 [[gnu::cold]] void fault(std::string what);
 [[gnu::cold]] void fault(const char *what);
 
-// Consumes one pending creation failure, if any.
+// Whether this creation fails as a test asked; every creation counts.
 bool creationRefused();
 void failNextCreations(int count);
+void failNthCreation(int position);
 
 // While a fresh process is made nothing is journaled and no fault counts;
 // after it the journal, the faults and pending failures are empty and the

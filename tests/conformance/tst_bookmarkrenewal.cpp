@@ -1,12 +1,16 @@
 // The access broker end to end: a stale bookmark renewed while access is
-// open and resolved fresh in a later launch, the registry listed, and a path
-// forgotten before teardown.
+// open and resolved fresh in a later launch, a moved, renamed or deleted
+// folder found where it is now (or not at all), the registry listed, and a
+// path forgotten before teardown.
 #include "CocoaDocumentController.h"
 
 #include "CocoaAutoReleasePool.h"
 #include "GrantedFileTest.h"
 #include "PlatformDifferences.h"
 #include "PlatformProbe.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
 
 namespace {
 
@@ -90,3 +94,96 @@ TEST_F(BookmarkRenewalTest, ForgottenPathIsNoLongerRegistered)
     EXPECT_FALSE(controller()->forgetSecurityScopedResource(file)) << "forgotten already";
     EXPECT_FALSE(controller()->forgetSecurityScopedResource(file + QLatin1Char('/'))) << "never registered";
 }
+
+// What the user did to the bookmarked folder before a later launch.
+struct WhereaboutsCase
+{
+    const char *name;
+    const char *movedTo; // below the case's folder; null: left where it was
+    bool deleted;
+    bool stale;
+};
+
+void PrintTo(const WhereaboutsCase &row, std::ostream *out) { *out << row.name; }
+
+class Whereabouts : public BookmarkRenewalTest, public ::testing::WithParamInterface<WhereaboutsCase>
+{
+protected:
+    void SetUp() override
+    {
+        BookmarkRenewalTest::SetUp();
+        notes = QDir(folder.path()).filePath(QStringLiteral("Notes"));
+        ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("Notes/inside")));
+        ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("Archive")));
+    }
+
+    void TearDown() override
+    {
+        probe::setBookmarkStale(notes, false);
+        BookmarkRenewalTest::TearDown();
+    }
+
+    // The same folder however the platform spells its path (macOS's
+    // temporary folder reads back below /private).
+    static QString canonical(const QString &path) { return QFileInfo(path).canonicalFilePath(); }
+
+    QString notes;
+};
+
+TEST_P(Whereabouts, ResolvedPathIsWhereTheFolderIsNow)
+{
+    const WhereaboutsCase &row = GetParam();
+    CocoaAutoReleasePool scope;
+    const QString stored = controller()->createAppScopedBoookmark(notes);
+    ASSERT_FALSE(stored.isEmpty());
+    platformDiffers(Difference::BookmarksAreStandIns);
+    platformDiffers(Difference::BookmarkedItemsToldByTheSuite);
+    const QString place = row.movedTo ? QDir(folder.path()).filePath(QLatin1String(row.movedTo)) : notes;
+    if (row.movedTo) {
+        ASSERT_TRUE(QDir().rename(notes, place));
+        probe::bookmarkedItemMoved(notes, place);
+    }
+    if (row.deleted) {
+        ASSERT_TRUE(QDir(place).removeRecursively());
+        probe::bookmarkedItemDeleted(place);
+    }
+    const bool staged = row.stale && !platformDiffers(Difference::StalenessIsThePlatformsOwn);
+    if (staged)
+        probe::setBookmarkStale(notes, true);
+
+    // A later launch.
+    CocoaDocumentController::registerInstance(new CocoaDocumentController);
+    bool stale = false;
+    QString renewed;
+    const bool resolved = controller()->resolveBookmarkWithRenewal(notes, stored, &stale, &renewed);
+    const QString resolvedPath = controller()->resolvedSecurityScopedPath(notes);
+    if (row.deleted) {
+        EXPECT_FALSE(resolved);
+        EXPECT_TRUE(resolvedPath.isNull());
+        EXPECT_EQ(controller()->securityScopedPaths(), QStringList());
+        return;
+    }
+    ASSERT_TRUE(resolved);
+    EXPECT_EQ(canonical(resolvedPath), canonical(place)) << resolvedPath.toStdString();
+    EXPECT_EQ(controller()->securityScopedPaths(), QStringList{notes}) << "access stays under the key";
+    if (!platformDiffers(Difference::StalenessIsThePlatformsOwn)) {
+        EXPECT_EQ(stale, staged);
+    }
+    if (!stale || renewed.isNull())
+        return;
+
+    // The renewal names the folder where it is now, for the launch after.
+    EXPECT_NE(renewed, stored);
+    probe::setBookmarkStale(notes, false);
+    CocoaDocumentController::registerInstance(new CocoaDocumentController);
+    const QString storedNow = renewed;
+    ASSERT_TRUE(controller()->resolveBookmarkWithRenewal(place, storedNow, &stale, &renewed));
+    EXPECT_EQ(canonical(controller()->resolvedSecurityScopedPath(place)), canonical(place));
+}
+
+INSTANTIATE_TEST_SUITE_P(Launches, Whereabouts,
+                         ::testing::Values(WhereaboutsCase{"Moved", "Archive/Notes", false, false},
+                                           WhereaboutsCase{"Renamed", "Old Notes", false, false},
+                                           WhereaboutsCase{"Deleted", nullptr, true, false},
+                                           WhereaboutsCase{"MovedAndStale", "Archive/Notes", false, true}),
+                         [](const auto &info) { return std::string(info.param.name); });

@@ -1,12 +1,13 @@
 // CocoaUtils::revealInFileViewer on the running platform: the file viewer
 // receives one URL per path, its directory flag as the disk has it, and
-// nothing for an empty list or a missing path.
+// nothing for an empty list, a missing path or one holding a NUL.
 #include "CocoaUtils.h"
 
 #include "CocoaAutoReleasePool.h"
 #include "NativeObjectsTest.h"
 #include "PlatformDifferences.h"
 #include "PlatformProbe.h"
+#include "QtWarningsCaught.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -95,3 +96,39 @@ INSTANTIATE_TEST_SUITE_P(Table, RevealRefusedTest,
                          ::testing::Values(RefusedCase{"an empty list", {}},
                                            RefusedCase{"a missing path among existing ones",
                                                        {"note.txt", "missing", "Archive"}}));
+
+// No file's path holds a NUL; the toolkit's file calls would warn at one,
+// which ends a host run with QT_FATAL_WARNINGS (as this suite is).
+struct NulCase
+{
+    const char *what;
+    std::vector<const char *> before; // existing names listed first
+    const char *name; // in the fixture's folder, the NUL after it; null: the NUL alone
+    const char *after; // what follows the NUL
+};
+
+void PrintTo(const NulCase &c, std::ostream *os) { *os << c.what; }
+
+class RevealNulPathTest : public RevealInFileViewerTest, public ::testing::WithParamInterface<NulCase>
+{
+};
+
+TEST_P(RevealNulPathTest, IsRefusedBeforeTheToolkitSeesIt)
+{
+    const NulCase &c = GetParam();
+    QStringList paths;
+    for (const char *name : c.before)
+        paths << path(name);
+    paths << (c.name ? path(c.name) : QString()) + QChar(QChar::Null) + QLatin1String(c.after);
+    CocoaAutoReleasePool scope;
+    const QtWarningsCaught warnings;
+    EXPECT_FALSE(CocoaUtils::revealInFileViewer(paths));
+    EXPECT_EQ(QtWarningsCaught::caught(), std::vector<std::string>());
+    EXPECT_EQ(selectionsSince(), (std::vector<std::vector<FileViewerItemSeen>>()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, RevealNulPathTest,
+                         ::testing::Values(NulCase{"after an existing file's name", {}, "note.txt", ""},
+                                           NulCase{"inside a name", {}, "note.txt", "x"},
+                                           NulCase{"alone", {}, nullptr, ""},
+                                           NulCase{"after existing paths", {"note.txt", "Archive"}, "Archive", ""}));

@@ -1,10 +1,11 @@
-// A host of the framework: a text round trip, a filter translation and the
-// framework's QObject's meta-object, printed for comparison with
-// expected-output.txt. It includes headers in both forms a host may write, by
-// name and below VoskarCocoa/.
+// A host of the framework: a text round trip, a native string it releases
+// itself, a filter translation and the framework's QObject's meta-object,
+// printed for comparison with expected-output.txt. It includes headers in
+// both forms a host may write, by name and below VoskarCocoa/.
 #include <CocoaAutoReleasePool.h>
 #include <CocoaFileDialog.h>
 #include <CocoaUserNotifications.h>
+#include <VoskarCocoa/CocoaRelease.h>
 #include <VoskarCocoa/CocoaString.h>
 #include <VoskarCocoa/VoskarCocoaVersion.h>
 
@@ -27,6 +28,13 @@ void printRoundTrip(QTextStream &out)
     const CocoaString sent(text);
     const QString back = CocoaString::toQString(sent);
     out << "round trip: " << unitsText(back) << (back == text ? " (unchanged)" : " (changed)") << '\n';
+}
+
+void printReleased(QTextStream &out)
+{
+    CFStringRef native = CocoaString::toCFStringRef(QStringLiteral("released"));
+    out << "created and released: " << CocoaString::toQString(native) << '\n';
+    CFRelease(native);
 }
 
 void printFilter(QTextStream &out)
@@ -56,6 +64,7 @@ int main()
     out << "VoskarCocoa " << VOSKARCOCOA_VERSION_STRING << " (" << VOSKARCOCOA_VERSION_MAJOR << '.'
         << VOSKARCOCOA_VERSION_MINOR << '.' << VOSKARCOCOA_VERSION_PATCH << ")\n";
     printRoundTrip(out);
+    printReleased(out);
     printFilter(out);
     printMetaObject(out);
     return 0;

@@ -108,8 +108,8 @@ private:
     }
 
     // A valid text made for one of the known paths, whatever creation answers
-    // now. The platform's text for a path never changes, so each is made once
-    // per process; creation itself is fuzzed in create().
+    // now. Any of the platform's texts for a path resolves there, so each is
+    // made once per process; creation itself is fuzzed in create().
     QString validText(int index)
     {
         static std::array<QString, kKnownPaths> texts;

@@ -2,17 +2,24 @@
 // NSImage and back must come back as a format the platform has a layout for,
 // with the pixels Qt's own conversion to it gives (exactly the input's where
 // the format crosses as it is) and the ratio it had; and a representation of
-// any layout the kit can make must read back as its rows or as null.
+// any layout, flags and colour space the kit can make must read back as null
+// or at its size, and, where the platform holds that layout, as the colours
+// the platform says it holds: those of its page of the image's TIFF data,
+// which the platform draws.
 //
 // An image of no bitmap is read through its TIFF data instead.
 //
 // Input: a mode byte (bit 0: read a kit-made representation instead), then
 // the layout's numbers, then the pixel bytes.
 #include "CocoaImage.h"
+#include "CocoaApplication.h"
+#include "CocoaImages.h"
 #include "CocoaRuntime.h"
 #include "FuzzSupport.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <iterator>
 #include <cmath>
 #include <cstring>
 
@@ -28,6 +35,16 @@ int colourCountOf(QImage::Format format)
         return 256;
     default:
         return 0;
+    }
+}
+
+// Qt holds the padding of RGBX formats opaque.
+void makePaddingOpaque(QImage &image)
+{
+    const int sampleBytes = image.format() == QImage::Format_RGBX8888 ? 1 : image.format() == QImage::Format_RGBX64 ? 2 : 0;
+    for (int y = 0; y < image.height() && sampleBytes; ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            std::memset(image.scanLine(y) + (x * 4 + 3) * sampleBytes, 0xff, std::size_t(sampleBytes));
     }
 }
 
@@ -48,6 +65,7 @@ QImage imageFrom(FuzzedDataProvider &input, std::vector<uchar> &buffer)
     const std::vector<uchar> bytes = input.ConsumeRemainingBytes<uchar>();
     std::copy_n(bytes.begin(), std::min(bytes.size(), buffer.size()), buffer.begin());
     QImage image(buffer.data(), width, height, stride, format);
+    makePaddingOpaque(image);
     if (!colours.empty())
         image.setColorTable(QVector<QRgb>(colours.begin(), colours.end()));
     image.setDevicePixelRatio(ratio);
@@ -70,35 +88,77 @@ void checkImage(FuzzedDataProvider &input)
     FUZZ_CHECK(back.format() != image.format() || back == image, "an exact format changed its pixels");
 }
 
-void checkRepresentation(FuzzedDataProvider &input)
+CocoaSimulation::BitmapRepresentation representationFrom(FuzzedDataProvider &input)
 {
     CocoaSimulation::BitmapRepresentation r;
     r.pixelsWide = input.ConsumeIntegralInRange<long>(0, 40);
     r.pixelsHigh = input.ConsumeIntegralInRange<long>(0, 40);
-    static const long kBits[] = {1, 2, 4, 8, 16, 32};
-    r.bitsPerSample = kBits[input.ConsumeIntegralInRange<int>(0, 5)];
+    static const long kBits[] = {1, 2, 4, 8, 16, 32, 3, 12};
+    r.bitsPerSample = kBits[input.ConsumeIntegralInRange<int>(0, 7)];
     r.samplesPerPixel = input.ConsumeIntegralInRange<long>(1, 5);
-    r.bitsPerPixel = input.ConsumeIntegralInRange<long>(1, 160);
     r.hasAlpha = input.ConsumeBool();
     r.isPlanar = input.ConsumeBool();
-    r.bitmapFormat = input.ConsumeIntegralInRange<unsigned long>(0, 7);
-    r.bytesPerRow = input.ConsumeIntegralInRange<long>(0, 700);
+    // Mostly the layout's own bits a pixel, with padding or not.
+    const long natural = r.isPlanar ? r.bitsPerSample : r.bitsPerSample * r.samplesPerPixel;
+    const int padding = input.ConsumeIntegralInRange<int>(0, 3);
+    r.bitsPerPixel = padding == 3 ? input.ConsumeIntegralInRange<long>(1, 160) : natural + padding * 8;
+    static const unsigned long kByteOrders[] = {0,
+                                                kSeamBitmapSixteenBitLittleEndian,
+                                                kSeamBitmapSixteenBitBigEndian,
+                                                kSeamBitmapThirtyTwoBitLittleEndian,
+                                                kSeamBitmapThirtyTwoBitBigEndian,
+                                                kSeamBitmapSixteenBitLittleEndian | kSeamBitmapThirtyTwoBitBigEndian};
+    r.bitmapFormat = input.ConsumeIntegralInRange<unsigned long>(0, 7)
+        | kByteOrders[input.ConsumeIntegralInRange<int>(0, int(std::size(kByteOrders)) - 1)];
+    r.colorSpace = CocoaSimulation::ColorSpace(input.ConsumeIntegralInRange<int>(0, 4));
+    r.bytesPerRow = input.ConsumeBool() ? 0 : input.ConsumeIntegralInRange<long>(0, 700);
     r.pointWidth = input.ConsumeIntegralInRange<int>(0, 80) / 2.0;
     r.pointHeight = r.pointWidth;
     r.drawnOnly = input.ConsumeBool() && input.ConsumeBool();
     r.pixels = input.ConsumeRemainingBytes<std::uint8_t>();
+    return r;
+}
+
+// The image's first page of TIFF data, as the platform draws its
+// representation: 8-bit RGBA, premultiplied; empty where it draws none.
+std::vector<std::uint8_t> tiffPageOf(NSImage *native)
+{
+    NSArray *pages = objc::NSBitmapImageRep_imageRepsWithData(objc::TIFFRepresentation(native));
+    if (objc::count(pages) == 0)
+        return {};
+    NSImage *page = objc::initWithSize(objc::NSImage_alloc(), {1, 1});
+    objc::addRepresentation(page, static_cast<NSImageRep *>(objc::objectAtIndex(pages, 0)));
+    std::vector<std::uint8_t> pixels = CocoaSimulation::imageRepresentations(page).at(0).pixels;
+    objc::release(page);
+    return pixels;
+}
+
+void checkRepresentation(FuzzedDataProvider &input)
+{
+    const CocoaSimulation::BitmapRepresentation r = representationFrom(input);
     NSImage *native = CocoaSimulation::createImage(r.pointWidth, r.pointHeight, {r});
     const QImage back = CocoaImage::toQImage(native);
     if (back.isNull())
         return;
     const CocoaSimulation::BitmapRepresentation kept = CocoaSimulation::imageRepresentations(native).at(0);
-    const std::size_t rowBytes = std::size_t(back.width() * kept.bitsPerPixel + 7) / 8;
-    // A drawn one is read through TIFF's pages, and alpha first is reordered.
-    const bool copiedAsIs = !kept.drawnOnly && !(kept.bitmapFormat & 1);
     FUZZ_CHECK(back.width() == kept.pixelsWide && back.height() == kept.pixelsHigh, "the size changed");
-    for (int y = 0; y < back.height() && copiedAsIs; ++y)
-        FUZZ_CHECK(std::memcmp(back.constScanLine(y), kept.pixels.data() + y * kept.bytesPerRow, rowBytes) == 0,
-                   "row " + std::to_string(y) + " changed");
+    // Premultiplied, each colour is what the platform holds, give or take the
+    // rounding of two conversions. Premultiplied samples above their alpha
+    // mean nothing: they count as the alpha.
+    const std::vector<std::uint8_t> page = tiffPageOf(native);
+    if (page.empty())
+        return;
+    const QImage read = back.convertToFormat(QImage::Format_RGBA8888_Premultiplied);
+    for (int y = 0; y < read.height(); ++y) {
+        const uchar *pixel = read.constScanLine(y);
+        for (int x = 0; x < read.width() * 4; ++x) {
+            const int value = x % 4 == 3 ? pixel[x] : std::min(pixel[x], pixel[x - x % 4 + 3]);
+            const int held = page[std::size_t(y * read.width() * 4 + x)];
+            FUZZ_CHECK(std::abs(value - held) <= 2, "sample " + std::to_string(x) + " of row " + std::to_string(y)
+                                                         + " reads " + std::to_string(value) + ", the platform holds "
+                                                         + std::to_string(held));
+        }
+    }
 }
 
 } // namespace

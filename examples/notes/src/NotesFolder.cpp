@@ -38,12 +38,12 @@ bool NotesFolder::choose(const QString &path)
 
 void NotesFolder::forget()
 {
-    // The kept path, registered even when access to it was refused.
-    const QString kept = m_settings.value(kPathKey).toString();
-    if (!kept.isEmpty()) {
+    // Registered even when access to it was refused.
+    if (!m_registeredPath.isEmpty()) {
         CocoaAutoReleasePool pool;
-        CocoaDocumentController::instance()->forgetSecurityScopedResource(kept);
+        CocoaDocumentController::instance()->forgetSecurityScopedResource(m_registeredPath);
     }
+    m_registeredPath.clear();
     m_path.clear();
     m_lostPath.clear();
     m_settings.remove(kPathKey);
@@ -59,10 +59,14 @@ bool NotesFolder::open(const QString &path, const QString &bookmark)
     QString renewed;
     if (!documents->resolveBookmarkWithRenewal(path, bookmark, &stale, &renewed))
         return false;
+    m_registeredPath = path;
     if (stale && !renewed.isEmpty())
         m_settings.setValue(kBookmarkKey, renewed);
+    // Asked for again from there, should the bookmark be lost later.
+    const QString place = documents->resolvedSecurityScopedPath(path);
+    m_settings.setValue(kPathKey, place);
     if (documents->startAccessingSecurityScopedResource(path))
-        m_path = path;
+        m_path = place;
     return true;
 }
 
@@ -71,6 +75,6 @@ void NotesFolder::close()
     if (m_path.isEmpty())
         return;
     CocoaAutoReleasePool pool;
-    CocoaDocumentController::instance()->stopAccessingSecurityScopedResource(m_path);
+    CocoaDocumentController::instance()->stopAccessingSecurityScopedResource(m_registeredPath);
     m_path.clear();
 }

@@ -1,6 +1,7 @@
 // The notes folder the user chose, kept across launches in QSettings as its
 // path and a security-scoped bookmark, and open for access while it is set.
-// A bookmark the platform finds stale is replaced by the renewed one it gives.
+// A bookmark the platform finds stale is replaced by the renewed one it gives,
+// and a folder the user has moved is followed to where it is now.
 #ifndef NOTESFOLDER_H
 #define NOTESFOLDER_H
 
@@ -21,7 +22,7 @@ public:
     NotesFolder(const NotesFolder &) = delete;
     NotesFolder &operator=(const NotesFolder &) = delete;
 
-    // Empty when there is none.
+    // Where the folder is now; empty when there is none.
     QString path() const { return m_path; }
     // The folder an earlier launch kept whose bookmark no longer resolves,
     // to be asked for again; empty otherwise.
@@ -38,6 +39,7 @@ private:
     void close();
 
     QSettings &m_settings;
+    QString m_registeredPath; // the key of this launch's access, where the folder was
     QString m_path;
     QString m_lostPath;
 };

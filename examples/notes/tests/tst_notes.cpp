@@ -304,18 +304,25 @@ TEST_P(NotesFolderAcrossLaunches, ReopensTheFolderTheBookmarkResolvesTo)
     const QString itemPath = launch.moved ? movedTo : folder;
     setSecurityScopedAccessRefused(itemPath, launch.refused);
     setJournalEnabled(true);
-    NotesWindow next(*m_settings);
+    {
+        NotesWindow next(*m_settings);
 
-    EXPECT_EQ(next.notesFolder(), launch.reopened ? folder : QString());
-    EXPECT_EQ(securityScopeCounts(itemPath).outstanding(), launch.reopened ? 1 : 0);
-    EXPECT_EQ(openPanelRuns().size(), 0u) << "a folder that resolves is not asked for";
+        // The notes are read and written where the folder is now.
+        EXPECT_EQ(next.notesFolder(), launch.reopened ? itemPath : QString());
+        EXPECT_EQ(securityScopeCounts(itemPath).outstanding(), launch.reopened ? 1 : 0);
+        EXPECT_EQ(openPanelRuns().size(), 0u) << "a folder that resolves is not asked for";
+        const std::vector<std::string> calls = journalNames();
+        EXPECT_EQ(std::count(calls.begin(), calls.end(), kBookmarkCreation), launch.renewed ? 1 : 0);
+    }
+    EXPECT_EQ(m_settings->value(QStringLiteral("notesFolder/path")).toString(), itemPath);
     // A stale bookmark is replaced by the one the platform made again for
-    // where the item is now; any other stays as it was stored.
-    const std::vector<std::string> calls = journalNames();
-    EXPECT_EQ(std::count(calls.begin(), calls.end(), kBookmarkCreation), launch.renewed ? 1 : 0);
-    setJournalEnabled(false);
-    const QString renewed = CocoaDocumentController::instance()->createAppScopedBoookmark(itemPath);
-    EXPECT_EQ(this->storedBookmark(), launch.renewed ? renewed : storedBookmark);
+    // where the item is now, which a platform that has forgotten the move
+    // still finds there; any other stays as it was stored.
+    EXPECT_EQ(this->storedBookmark() != storedBookmark, launch.renewed);
+    reset();
+    CocoaDocumentController later;
+    ASSERT_TRUE(later.resolveAppScopedBoookmark(QStringLiteral("/later"), this->storedBookmark()));
+    EXPECT_EQ(later.resolvedSecurityScopedPath(QStringLiteral("/later")), launch.renewed ? itemPath : folder);
 }
 
 INSTANTIATE_TEST_SUITE_P(Launches, NotesFolderAcrossLaunches,
@@ -345,7 +352,7 @@ TEST_F(NotesTest, RenewedBookmarkServesTheLaunchesAfterIt)
     moveBookmarkedItem(folder, movedTo);
     {
         NotesWindow second(*m_settings);
-        EXPECT_EQ(second.notesFolder(), folder);
+        EXPECT_EQ(second.notesFolder(), movedTo);
     }
     const QString renewed = storedBookmark();
     ASSERT_NE(renewed, madeByFirst);
@@ -357,7 +364,7 @@ TEST_F(NotesTest, RenewedBookmarkServesTheLaunchesAfterIt)
     setJournalEnabled(true);
     NotesWindow third(*m_settings);
 
-    EXPECT_EQ(third.notesFolder(), folder);
+    EXPECT_EQ(third.notesFolder(), movedTo);
     EXPECT_EQ(storedBookmark(), renewed);
     EXPECT_EQ(securityScopeCounts(movedTo).outstanding(), 1);
     const std::vector<std::string> calls = journalNames();

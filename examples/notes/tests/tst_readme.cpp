@@ -1,9 +1,8 @@
 // The framework's README as a host reads it: its short host test as it
 // stands there, and its open panel's lines and those of the classes beyond
 // the original ones in cases of their own.
-// The native services (CFRelease) come before Qt's headers, as Qt 5 on
-// macOS asks.
-#include <CocoaRuntime.h>
+// The kit comes before Qt's headers, as Qt 5 on macOS asks; the release
+// after them, as it may.
 #include <CocoaSimulationTest.h>
 
 #include <CocoaActivity.h>
@@ -13,6 +12,7 @@
 #include <CocoaImage.h>
 #include <CocoaOpenRecentMenu.h>
 #include <CocoaOpenRequests.h>
+#include <CocoaRelease.h>
 #include <CocoaUserNotifications.h>
 #include <CocoaUtils.h>
 
@@ -246,11 +246,14 @@ TEST_F(ReadmeBeyondTheOriginalClasses, OpenRecentMenuOpensTheChosenNote)
     EXPECT_EQ(window.notes, QStringList{note});
 }
 
-// The broker's lines, as they stand there: a stale bookmark renewed, one that
-// no longer resolves asked for again.
+// The broker's lines, as they stand there: a stale bookmark of a moved folder
+// renewed and the folder followed, one that no longer resolves asked for
+// again.
 class ReadmeBroker : public PlatformTest, public ::testing::WithParamInterface<bool>
 {
 protected:
+    QString notesFolder;
+
     void keepFolder(QSettings &settings, const QString &path, QWidget *window)
     {
         CocoaDocumentController *documents = CocoaDocumentController::instance();
@@ -259,7 +262,8 @@ protected:
         if (documents->resolveBookmarkWithRenewal(path, settings.value("bookmark").toString(), &stale, &renewed)) {
             if (stale && !renewed.isEmpty())
                 settings.setValue("bookmark", renewed); // the next launch resolves it, no longer stale
-            documents->startAccessingSecurityScopedResource(path);
+            if (documents->startAccessingSecurityScopedResource(path)) // the path it was resolved with
+                notesFolder = documents->resolvedSecurityScopedPath(path); // where the folder is now
         } else {
             const QString again = CocoaFileDialog::requestDirectoryAccess(window, path, "Choose the folder again.");
             if (!again.isNull())
@@ -286,6 +290,7 @@ TEST_P(ReadmeBroker, RenewsOrAsksAgain)
     keepFolder(settings, path, nullptr);
 
     ASSERT_EQ(openPanelRuns().size(), damaged ? 1u : 0u);
+    EXPECT_EQ(notesFolder, damaged ? QString() : QStringLiteral("/Users/me/Moved"));
     if (damaged)
         EXPECT_EQ(openPanelRuns()[0].settings.message, std::optional<std::u16string>(u"Choose the folder again."));
     else

@@ -1,6 +1,7 @@
 // The reference's examples a host copies, their lines as they stand there:
-// the bookmark's life cycle over the framework's test kit, and the tests of
-// the backend macros, built with -Wundef as an error.
+// the bookmark's life cycle over the framework's test kit, a folder followed
+// into the next launch, and the tests of the backend macros, built with
+// -Wundef as an error.
 #include <CocoaDocumentController.h>
 #include <CocoaSimulationTest.h>
 #include <VoskarCocoaBackend.h>
@@ -64,6 +65,31 @@ TEST_F(ReferenceBookmarks, LaterLaunchReadsAndEndsItsAccess)
 }
 
 // Exactly one macro is defined, whatever a host's #ifdef would read.
+class HostTest : public PlatformTest
+{
+};
+
+// The kit's next launch.
+TEST_F(HostTest, TheFolderIsFoundWhereTheUserMovedIt)
+{
+    VOSKARCOCOA_RUN_IN_FRESH_PROCESS();
+    CocoaDocumentController *documents = CocoaDocumentController::instance();
+    const QString folder = QStringLiteral("/Users/me/Notes");
+    if (CocoaSimulation::launchNumber() == 1) {
+        QTemporaryDir home; // there until the later launches have ended
+        qputenv("HOST_SETTINGS", home.filePath("host.ini").toUtf8());
+        {
+            QSettings settings(qEnvironmentVariable("HOST_SETTINGS"), QSettings::IniFormat);
+            settings.setValue("bookmark", documents->createAppScopedBoookmark(folder));
+        } // written out as the application quits
+        CocoaSimulation::moveBookmarkedItem(folder, QStringLiteral("/Users/me/Old Notes"));
+        VOSKARCOCOA_START_NEXT_LAUNCH();
+    }
+    QSettings settings(qEnvironmentVariable("HOST_SETTINGS"), QSettings::IniFormat);
+    ASSERT_TRUE(documents->resolveBookmarkWithRenewal(folder, settings.value("bookmark").toString()));
+    EXPECT_EQ(documents->resolvedSecurityScopedPath(folder), QStringLiteral("/Users/me/Old Notes"));
+}
+
 TEST(ReferenceBackendMacros, NameTheSimulationAlone)
 {
     std::vector<const char *> defined;

@@ -47,6 +47,22 @@ enum { NSURLBookmarkCreationWithSecurityScope = 1 << 11 };
 + (NSArray *)openActivities;
 @end
 
+// GNUstep 0.29 has no colour management: no sRGB colour space, no bitmap's
+// NSColorSpace, no retagging or conversion.
+typedef NSInteger NSColorRenderingIntent;
+enum { NSColorRenderingIntentDefault = 0 };
+
+@interface NSColorSpace (VoskarCocoaColorSpaces)
++ (NSColorSpace *)sRGBColorSpace;
+@end
+
+@interface NSBitmapImageRep (VoskarCocoaColorSpaces)
+- (NSColorSpace *)colorSpace;
+- (NSBitmapImageRep *)bitmapImageRepByRetaggingWithColorSpace:(NSColorSpace *)space;
+- (NSBitmapImageRep *)bitmapImageRepByConvertingToColorSpace:(NSColorSpace *)space
+                                             renderingIntent:(NSColorRenderingIntent)intent;
+@end
+
 @interface NSWorkspace (VoskarCocoaFileViewer)
 - (void)activateFileViewerSelectingURLs:(NSArray *)fileURLs;
 // Each selection the stand-in was given, oldest first: arrays of file URLs

@@ -9,16 +9,10 @@
 #ifndef VOSKARCOCOA_STANDINCFTEXT_H
 #define VOSKARCOCOA_STANDINCFTEXT_H
 
+#include "StandInCFRelease.h"
 #include "StandInCFTypes.h"
 
 VOSKARCOCOA_STANDIN_BEGIN
-
-/// Adds a reference to a CoreFoundation object; null is not accepted.
-VOSKARCOCOA_PLATFORM_API CFTypeRef CFRetain(CFTypeRef object);
-/// Gives back a reference to a CoreFoundation object; null is not accepted.
-///
-/// The object is deallocated with its last reference.
-VOSKARCOCOA_PLATFORM_API void CFRelease(CFTypeRef object);
 
 /// A new string of a copy of `length` UTF-16 units; null when it cannot be
 /// made.

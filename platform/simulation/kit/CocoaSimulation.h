@@ -82,6 +82,32 @@ struct VOSKARCOCOA_EXPORT Call
 /// process: destroy them before.
 VOSKARCOCOA_EXPORT void reset();
 
+/// What the platform keeps from this launch of the application for the
+/// next, as text for restoreKeptPlatformState().
+///
+/// The platform keeps, and the text holds: the user's defaults
+/// ("AppleLanguages", the recent-documents list and the default maximum of
+/// setDefaultMaximumRecentDocumentCount()), the machine's kernel release and
+/// installed applications with their icons and the generic one, and what
+/// became of bookmarked items: those moved, removed, made stale and refused
+/// access, and how many bookmarks were made, so that the next launch's are
+/// told apart from this one's. Nothing of the process's own is in it: no
+/// object, no journal or fault, no failure asked for, no answer of a panel
+/// still queued, neither the shared document controller nor the dock tile,
+/// activities, windows, menus or the application's icon, and no count of
+/// calls or copies.
+VOSKARCOCOA_EXPORT std::string keptPlatformState();
+/// Puts back what an earlier launch's platform kept: the text of
+/// keptPlatformState(), from this process or another. False, with nothing
+/// changed, for any other text.
+///
+/// After a reset(), it makes the next launch within this process, as far as
+/// the platform goes; the framework's own process state (the language it
+/// read once) and the host's stay, which a launch in a process of its own
+/// leaves behind: runNextLaunch() of CocoaSimulationFreshProcess.h, and
+/// VOSKARCOCOA_START_NEXT_LAUNCH() of CocoaSimulationTest.h.
+VOSKARCOCOA_EXPORT bool restoreKeptPlatformState(const std::string &kept);
+
 /// Switches the journal of calls on or off.
 ///
 /// Off after reset(), so that a host test that never reads the journal pays
@@ -116,12 +142,33 @@ VOSKARCOCOA_EXPORT std::vector<std::string> liveObjects();
 /// CFRelease of null, an index past an array's end.
 VOSKARCOCOA_EXPORT std::vector<std::string> faults();
 
-/// The next `count` Create calls fail and return null.
+/// The next `count` Create calls fail.
 ///
-/// The superclass's init of the framework's full-screen observer
-/// (-[NSObject init]) counts among them and answers nil; the document
-/// controller's fails through setDocumentControllerInitFails().
+/// These are the Create calls, and no other call counts:
+/// - CFStringCreateWithCharacters() and CFDataCreate();
+/// - CFDateCreate(), CFTimeZoneCreateWithTimeIntervalFromGMT(),
+///   CFDateFormatterCreate(), CFDateFormatterCreateStringWithDate() and
+///   CFDateFormatterCreateDateFromString();
+/// - +[NSOpenPanel openPanel];
+/// - -[NSBitmapImageRep initWithBitmapDataPlanes:pixelsWide:pixelsHigh:bitsPerSample:samplesPerPixel:hasAlpha:isPlanar:colorSpaceName:bitmapFormat:bytesPerRow:bitsPerPixel:]
+///   and -[NSImage initWithSize:];
+/// - -[NSView initWithFrame:] of the dock tile's progress view;
+/// - -[UNMutableNotificationContent init] of a notification's content;
+/// - -[NSObject init], the superclass's init of the framework's full-screen
+///   observer and of its notifications' relay.
+///
+/// A failing function or class message answers null; a failing init gives
+/// its object back and answers nil, as the platform's do. The document
+/// controller's init fails through setDocumentControllerInitFails() instead.
+/// A count given before is replaced; reset() clears it.
 VOSKARCOCOA_EXPORT void failNextCreations(int count);
+/// Only the Create call at this position from now fails: 1 is the next one,
+/// 2 the one after it; the others succeed.
+///
+/// The Create calls are those of failNextCreations(), and each of them
+/// counts for both controls. A position below 1 asks for none; a position
+/// given before is replaced; reset() clears it.
+VOSKARCOCOA_EXPORT void failNthCreation(int position);
 
 /// Releases what was autoreleased with no pool of the host's open.
 ///

@@ -1,6 +1,9 @@
 // The child process of runInFreshProcess(): this program again, with one case
-// selected and a marker naming it.
+// selected and a marker naming it; for runNextLaunch(), also the launch's
+// number and a file of what the platform kept.
 #include "CocoaSimulationFreshProcess.h"
+
+#include "CocoaSimulation.h"
 
 #include <cerrno>
 #include <chrono>
@@ -29,6 +32,8 @@ namespace {
 
 const char kCaseVariable[] = "VOSKARCOCOA_FRESH_PROCESS_CASE";
 const char kReportVariable[] = "VOSKARCOCOA_FRESH_PROCESS_REPORT";
+const char kLaunchVariable[] = "VOSKARCOCOA_FRESH_PROCESS_LAUNCH";
+const char kKeptVariable[] = "VOSKARCOCOA_FRESH_PROCESS_KEPT";
 const char kStartedMark[] = "started";
 
 std::string executablePath()
@@ -61,7 +66,8 @@ bool passedOn(const char *entry)
     return true;
 }
 
-std::vector<std::string> childEnvironment(const std::string &testName, const std::string &reportPath)
+std::vector<std::string> childEnvironment(const std::string &testName, const std::string &reportPath,
+                                          const std::vector<std::string> &markers)
 {
     std::vector<std::string> entries;
     for (char **entry = environ; entry && *entry; ++entry) {
@@ -70,6 +76,7 @@ std::vector<std::string> childEnvironment(const std::string &testName, const std
     }
     entries.push_back(std::string(kCaseVariable) + "=" + testName);
     entries.push_back(std::string(kReportVariable) + "=" + reportPath);
+    entries.insert(entries.end(), markers.begin(), markers.end());
     return entries;
 }
 
@@ -82,8 +89,8 @@ std::vector<char *> pointersTo(std::vector<std::string> &texts)
     return pointers;
 }
 
-// A new empty file for the child's word that it started, or an empty path.
-std::string createReportFile()
+// A new empty file for what passes to the child, or an empty path.
+std::string createFileForChild()
 {
     const char *folder = std::getenv("TMPDIR");
     std::string path = std::string(folder && *folder ? folder : "/tmp") + "/voskarcocoa-fresh-XXXXXX";
@@ -120,19 +127,32 @@ bool waitFor(pid_t child, int timeoutSeconds, int *status)
     }
 }
 
-} // namespace
+// Puts back, once, what the launch before this one left of the platform.
+void continueLaunch()
+{
+    static bool continued = false;
+    const char *keptPath = std::getenv(kKeptVariable);
+    if (continued || !keptPath)
+        return;
+    continued = true;
+    std::ifstream file(keptPath, std::ios::binary);
+    std::ostringstream kept;
+    kept << file.rdbuf();
+    if (!restoreKeptPlatformState(kept.str()))
+        std::fprintf(stderr, "VoskarCocoa: what the launch before kept could not be read from %s\n", keptPath);
+}
 
-FreshProcessResult runInFreshProcess(const std::string &testName, int timeoutSeconds)
+FreshProcessResult runChild(const std::string &testName, int timeoutSeconds, const std::vector<std::string> &markers)
 {
     FreshProcessResult result;
     const std::string program = executablePath();
-    const std::string reportPath = createReportFile();
+    const std::string reportPath = createFileForChild();
     if (program.empty() || reportPath.empty()) {
         result.failure = "could not find this program or make a report file";
         return result;
     }
     std::vector<std::string> arguments{program, "--gtest_filter=" + testName};
-    std::vector<std::string> environment = childEnvironment(testName, reportPath);
+    std::vector<std::string> environment = childEnvironment(testName, reportPath, markers);
     std::vector<char *> argv = pointersTo(arguments);
     std::vector<char *> envp = pointersTo(environment);
     std::fflush(nullptr); // the child shares the output: nothing buffered twice
@@ -162,6 +182,39 @@ FreshProcessResult runInFreshProcess(const std::string &testName, int timeoutSec
     return result;
 }
 
+} // namespace
+
+FreshProcessResult runInFreshProcess(const std::string &testName, int timeoutSeconds)
+{
+    return runChild(testName, timeoutSeconds, {});
+}
+
+FreshProcessResult runNextLaunch(const std::string &testName, int timeoutSeconds)
+{
+    const std::string keptPath = createFileForChild();
+    if (keptPath.empty()) {
+        FreshProcessResult result;
+        result.failure = "could not make a file of what the platform keeps";
+        return result;
+    }
+    {
+        std::ofstream file(keptPath, std::ios::binary | std::ios::trunc);
+        file << keptPlatformState();
+    }
+    const FreshProcessResult result = runChild(testName, timeoutSeconds,
+                                               {std::string(kLaunchVariable) + "=" + std::to_string(launchNumber() + 1),
+                                                std::string(kKeptVariable) + "=" + keptPath});
+    std::remove(keptPath.c_str());
+    return result;
+}
+
+int launchNumber()
+{
+    const char *launch = std::getenv(kLaunchVariable);
+    const int number = launch ? std::atoi(launch) : 0;
+    return number > 1 ? number : 1;
+}
+
 bool isFreshProcessFor(const std::string &testName)
 {
     const char *selected = std::getenv(kCaseVariable);
@@ -171,6 +224,7 @@ bool isFreshProcessFor(const std::string &testName)
         std::ofstream report(reportPath, std::ios::trunc);
         report << kStartedMark << '\n';
     }
+    continueLaunch();
     return true;
 }
 

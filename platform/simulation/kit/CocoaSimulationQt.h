@@ -149,6 +149,13 @@ void moveBookmarkedItem(const T &from, const U &to)
     moveBookmarkedItem(toUnits(QString(from)), toUnits(QString(to)));
 }
 
+/// removeBookmarkedItem() with a Qt text.
+template<typename T, IfQtText<T> = 0>
+void removeBookmarkedItem(const T &path)
+{
+    removeBookmarkedItem(toUnits(QString(path)));
+}
+
 /// setBookmarkStale() with a Qt text.
 template<typename T, IfQtText<T> = 0>
 void setBookmarkStale(const T &path, bool stale)

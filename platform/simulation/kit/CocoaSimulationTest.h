@@ -70,4 +70,46 @@ inline std::string currentTestName()
         } \
     } while (false)
 
+/// Ends this launch of the application under test and runs the next one:
+/// the case again, in a child process of its own (runNextLaunch()), where
+/// launchNumber() is one more and the platform is as this launch leaves it.
+///
+/// Reports the child's result as this case's and returns. The case starts
+/// with VOSKARCOCOA_RUN_IN_FRESH_PROCESS(), so that its first launch is a
+/// process of its own too and every launch finds the platform's kept state
+/// after its fixture's reset. What the application keeps itself, such as its
+/// settings, it keeps where every launch finds it: the child has this
+/// process's environment.
+/// \code
+/// TEST_F(HostTest, TheFolderIsFoundWhereTheUserMovedIt)
+/// {
+///     VOSKARCOCOA_RUN_IN_FRESH_PROCESS();
+///     CocoaDocumentController *documents = CocoaDocumentController::instance();
+///     const QString folder = QStringLiteral("/Users/me/Notes");
+///     if (CocoaSimulation::launchNumber() == 1) {
+///         QTemporaryDir home; // there until the later launches have ended
+///         qputenv("HOST_SETTINGS", home.filePath("host.ini").toUtf8());
+///         {
+///             QSettings settings(qEnvironmentVariable("HOST_SETTINGS"), QSettings::IniFormat);
+///             settings.setValue("bookmark", documents->createAppScopedBoookmark(folder));
+///         } // written out as the application quits
+///         CocoaSimulation::moveBookmarkedItem(folder, QStringLiteral("/Users/me/Old Notes"));
+///         VOSKARCOCOA_START_NEXT_LAUNCH();
+///     }
+///     QSettings settings(qEnvironmentVariable("HOST_SETTINGS"), QSettings::IniFormat);
+///     ASSERT_TRUE(documents->resolveBookmarkWithRenewal(folder, settings.value("bookmark").toString()));
+///     EXPECT_EQ(documents->resolvedSecurityScopedPath(folder), QStringLiteral("/Users/me/Old Notes"));
+/// }
+/// \endcode
+#define VOSKARCOCOA_START_NEXT_LAUNCH() \
+    do { \
+        const std::string voskarcocoaCase = ::CocoaSimulation::currentTestName(); \
+        const ::CocoaSimulation::FreshProcessResult voskarcocoaResult \
+            = ::CocoaSimulation::runNextLaunch(voskarcocoaCase); \
+        ASSERT_TRUE(voskarcocoaResult.passed()) \
+            << voskarcocoaCase << " launch " << ::CocoaSimulation::launchNumber() + 1 << ": " \
+            << voskarcocoaResult.failure; \
+        return; \
+    } while (false)
+
 #endif // COCOASIMULATIONTEST_H

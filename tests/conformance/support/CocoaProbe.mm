@@ -312,8 +312,28 @@ QImage drawnAlone(NSSize size, const std::function<void()> &draw)
     [bitmap release];
     return image;
 }
+
+NSImage *createDisplayP3Image(int width, int height, const std::vector<std::uint8_t> &rgba)
+{
+    BitmapSpec spec;
+    spec.width = width;
+    spec.height = height;
+    spec.bitmapFormat = 1 << 1; // NSBitmapFormatAlphaNonpremultiplied
+    NSImage *device = createImageWithBitmap(spec, rgba);
+    NSAutoreleasePool *pool = [[NSAutoreleasePool alloc] init];
+    NSBitmapImageRep *p3 = [[[device representations] objectAtIndex:0]
+        bitmapImageRepByRetaggingWithColorSpace:[NSColorSpace displayP3ColorSpace]];
+    NSImage *image = p3 ? [[NSImage alloc] initWithSize:[device size]] : nil;
+    [image addRepresentation:p3];
+    [pool release];
+    [device release];
+    return image;
+}
 // Only the platform decides that a bookmark is stale.
 void setBookmarkStale(const QString &, bool) { }
+// The platform finds the item on disk itself.
+void bookmarkedItemMoved(const QString &, const QString &) { }
+void bookmarkedItemDeleted(const QString &) { }
 
 // The test program has no notification centre (Difference::UnbundledNotifications):
 // there is no user's side to stand for.

@@ -11,6 +11,7 @@
 // open panel once they exist, the notification centre's categories and
 // panels) hold through their instance variables and collections, images
 // it keeps by name, time zones (GNUstep keeps every zone it has made), and
+// the copy of the application's icon its icon window draws, and
 // what it caches on first use, which the first reset makes happen by using
 // each service once. Caches the platform keeps in class statics or C arrays
 // after later uses (an open panel's listings, a shown menu's text
@@ -198,6 +199,18 @@ void addHeld(id object, int depth, std::set<id> &held)
     }
 }
 
+// GNUstep's icon window draws a copy of the application's icon, which it
+// keeps in a static of its own: an image of the icon's representations.
+bool isIconWindowsCopy(id object)
+{
+    if (!inherits(object, [NSImage class]))
+        return false;
+    NSArray *icon = [[NSApp applicationIconImage] representations];
+    NSArray *own = [static_cast<NSImage *>(object) representations];
+    return [icon count] > 0 && [own count] >= [icon count]
+        && [[own subarrayWithRange:NSMakeRange(0, [icon count])] isEqualToArray:icon];
+}
+
 // What the platform keeps for itself: its singletons and what they hold, such
 // as the recent-documents list, the user's defaults and the open panel's
 // views and listings, and the images it has loaded by name. The shared
@@ -212,7 +225,7 @@ std::set<id> platformsOwn(const std::set<id> &made)
         documentControllerMade = documentControllerMade || inherits(object, [NSDocumentController class]);
         openPanelMade = openPanelMade || inherits(object, [NSOpenPanel class]);
         if (inherits(object, [NSOpenPanel class]) || inherits(object, [NSTimeZone class])
-            || (inherits(object, [NSImage class]) && [static_cast<NSImage *>(object) name]))
+            || (inherits(object, [NSImage class]) && [static_cast<NSImage *>(object) name]) || isIconWindowsCopy(object))
             roots.push_back(object);
     }
     std::set<id> held;

@@ -248,11 +248,18 @@ QImage drawnAlone(NSSize size, const std::function<void()> &draw)
     return image;
 }
 
+// GNUstep has no colour spaces but the device's and generic ones.
+NSImage *createDisplayP3Image(int, int, const std::vector<std::uint8_t> &) { return nullptr; }
+
 // The stand-in's control: GNUstep has no bookmarks of its own.
 void setBookmarkStale(const QString &path, bool stale)
 {
     [NSURL setVoskarCocoaBookmarksStale:stale ? YES : NO forPath:toNative(path)];
 }
+
+// The stand-in finds the item on disk itself.
+void bookmarkedItemMoved(const QString &, const QString &) { }
+void bookmarkedItemDeleted(const QString &) { }
 
 } // namespace probe
 

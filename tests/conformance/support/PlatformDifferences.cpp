@@ -78,11 +78,14 @@ const Entry kDifferences[] = {
     {Difference::BookmarksAreStandIns,
      "a security-scoped bookmark finds its item again in a later launch, after a move too, and starting access "
      "opens the sandbox's grant, which may be refused",
-     "GNUstep has neither bookmarks nor a sandbox: the stand-in's bookmark is a tag and the URL, a moved item "
-     "is not followed, and starting access to a file URL always succeeds",
-     "the framework's side: the stored text is Base64, resolves in a fresh controller to the same path, "
-     "access is counted per path and stopped when the registration is replaced, and text that is no "
-     "bookmark registers nothing; the stand-in itself is checked by tst_gnustepstandins",
+     "GNUstep has neither bookmarks nor a sandbox: the stand-in's bookmark is a tag, the item's device and "
+     "inode, when it was made and the URL; an item no longer at its path is looked for by device and inode "
+     "below the nearest folder of that path that still exists, two levels deep, and starting access to a "
+     "file URL always succeeds",
+     "the framework's side: the stored text is Base64, resolves in a fresh controller to the same path, or "
+     "to where a moved or renamed item is now, access is counted per path and stopped when the registration "
+     "is replaced, and text that is no bookmark, or of a deleted item, registers nothing; the stand-in itself "
+     "is checked by tst_gnustepstandins",
      false, true, false},
     {Difference::PlatformMadeStringsAreCopied,
      "strings the platform makes itself may keep UTF-16 units and hand them out directly",
@@ -133,8 +136,7 @@ const Entry kDifferences[] = {
      "-[NSWorkspace activateFileViewerSelectingURLs:] brings the Finder forward with the items selected",
      "GNUstep lacks the call, and its -selectFile:inFileViewerRootedAtPath: answers NO with no file viewer "
      "installed: the stand-in keeps the selection as the viewer would have received it, and shows nothing",
-     "the stand-in's selection: each URL's path, and its directory flag as the disk has it", false, true,
-     false},
+     "the stand-in's selection: each URL's path, and its directory flag as the disk has it", false, true, false},
     {Difference::FileViewerSelectionNoted,
      "-[NSWorkspace activateFileViewerSelectingURLs:] brings the Finder forward with the items selected",
      "the Finder's selection cannot be read by a test program: the suite notes the call's URLs and stops it "
@@ -159,6 +161,35 @@ const Entry kDifferences[] = {
      "-[NSApplication applicationIconImage] answers the icon the Dock shows, the generic one at the least",
      "the simulated application has no icon until its kit sets one",
      "the icon is null, as the reference says for a platform without one", true, false, false},
+    {Difference::ApplicationIconIsTheKits,
+     "Qt on macOS gives the application its window icon (QGuiApplication::setWindowIcon): "
+     "-[NSApplication applicationIconImage] answers it, a representation for each of its sizes, and the Dock shows it",
+     "the simulated application's icon is only what its kit sets, and Qt's offscreen platform sets none",
+     "the icon stays the kit's, none, while the window icon is set and once it is cleared", true, false, false},
+    {Difference::ApplicationIconFollowedByTheBackend,
+     "Qt on macOS gives the application its window icon (QGuiApplication::setWindowIcon): "
+     "-[NSApplication applicationIconImage] answers it, a representation for each of its sizes, and the Dock shows it",
+     "Qt's xcb platform gives GNUstep nothing: the backend's stand-in gives the shared application the window icon, "
+     "a representation for each of its sizes, when the icon is next asked for or drawn, or changes with windows open",
+     "the application's icon has the window icon's sizes and pixels, and GNUstep's own comes back once the window icon "
+     "is cleared; GNUstep leaks an empty array of its own at each icon it is given (and a cache window each time its "
+     "icon window draws a new one), which is not counted",
+     false, true, false},
+    {Difference::ColoursAreNotManaged,
+     "bitmaps of RGB samples written for the toolkit are tagged +[NSColorSpace sRGBColorSpace], Qt's colour space, "
+     "and a bitmap in another calibrated RGB colour space (Display P3) is read converted to sRGB",
+     "GNUstep 0.29 has no sRGB or Display P3 colour space and retags or converts nothing: its stand-ins answer nil, "
+     "so what is written stays in the device's RGB and what is read is taken as it is",
+     "written bitmaps are not tagged sRGB, and no Display P3 bitmap can be made", false, true, false},
+    {Difference::BitmapDrawingIsAStandIn,
+     "a bitmap graphics context (+[NSGraphicsContext graphicsContextWithBitmapImageRep:]) draws into its bitmap: a "
+     "representation of a layout the toolkit has no format for is drawn into 8-bit RGBA",
+     "GNUstep's cairo back end makes no surface for a bitmap's context, which draws nothing: the stand-in draws what "
+     "is drawn into one on an image's focus and copies the pixels into the bitmap; GNUstep's drawing takes 16-bit "
+     "samples as big-endian whatever the flags say, and draws floating-point samples as nothing",
+     "layouts of 8 bits a sample or fewer read as drawn; 16-bit samples whose two bytes are equal, which read alike "
+     "in either order",
+     false, true, false},
     {Difference::StalenessIsThePlatformsOwn,
      "+URLByResolvingBookmarkData:...bookmarkDataIsStale:error: flags a bookmark stale when the item has "
      "changed so that a new bookmark is due, and the bookmark made anew is not",
@@ -172,6 +203,12 @@ const Entry kDifferences[] = {
      "GNUstep has no bookmarks: the stand-in flags the bookmarks of a path stale while the suite marks it so, "
      "the renewed one too",
      "the renewed text resolves without staleness once the mark is taken away", false, true, false},
+    {Difference::BookmarkedItemsToldByTheSuite,
+     "a security-scoped bookmark finds its item again after a move or a rename, and no longer resolves once "
+     "the item is deleted",
+     "the simulated platform has no disk: the suite tells it where the item went (moveBookmarkedItem) or that "
+     "it is gone (removeBookmarkedItem), as it changes the disk",
+     "the resolved path is where the suite moved the item, and a deleted item registers nothing", true, false, false},
     {Difference::PanelMessageIsNotKept, "-[NSSavePanel setMessage:] shows the text in the panel, and -message gives it",
      "GNUstep's panel takes the message and forgets it: nothing is shown and -message answers nil",
      "the message reaches the panel's -setMessage: before its run (the probe notes it there), and the panel "

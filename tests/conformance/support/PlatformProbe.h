@@ -153,10 +153,47 @@ struct DockTileContentSeen
     QImage icon;
 };
 DockTileContentSeen dockTileContent();
+// A bitmap representation in a layout the platform makes, as it describes
+// it.
+struct BitmapSpec
+{
+    int width = 0;
+    int height = 0;
+    int bitsPerSample = 8;
+    int samplesPerPixel = 4;
+    int bitsPerPixel = 32;
+    bool hasAlpha = true;
+    bool isPlanar = false;
+    std::uint64_t bitmapFormat = 0;
+    const char *colorSpaceName = "NSDeviceRGBColorSpace";
+    // Of a subclass of NSBitmapImageRep of the suite's own, where the backend
+    // has classes of the platform's.
+    bool ofSubclass = false;
+};
+// A new image (release it with CFRelease) of one representation the platform
+// made in that layout, holding `bytes`: unpadded rows, top first, of each
+// plane in turn. Null where the platform makes none.
+NSImage *createImageWithBitmap(const BitmapSpec &spec, const std::vector<std::uint8_t> &bytes);
+// The same of 8-bit RGBA straight samples in Display P3; null where the
+// platform has no such colour space.
+NSImage *createDisplayP3Image(int width, int height, const std::vector<std::uint8_t> &rgba);
+// What an image's first representation says of itself.
+struct BitmapSeen
+{
+    std::uint64_t bitmapFormat = 0;
+    bool taggedSRGB = false; // its colour space is the platform's sRGB
+};
+BitmapSeen firstBitmapOf(NSImage *image);
+
 // Bookmarks of the item at the path resolve as stale while set, where the
 // suite can make them so: not on macOS, where only the platform decides
 // (Difference::StalenessIsThePlatformsOwn).
 void setBookmarkStale(const QString &path, bool stale);
+// The suite has moved (or renamed) the bookmarked item at `from` to `to` on
+// disk, or deleted the one at `path`: the platform sees that for itself,
+// except where it has no disk (Difference::BookmarkedItemsToldByTheSuite).
+void bookmarkedItemMoved(const QString &from, const QString &to);
+void bookmarkedItemDeleted(const QString &path);
 
 // The user's side of the notification centre, where the suite can stand
 // for the user: not on macOS, whose test program has no centre

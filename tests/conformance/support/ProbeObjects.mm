@@ -78,6 +78,13 @@
 }
 @end
 
+// A bitmap of the suite's own class, which is one as the platform's are.
+@interface ConformanceBitmap : NSBitmapImageRep
+@end
+
+@implementation ConformanceBitmap
+@end
+
 // The target of the probe's menu items: it takes their action, so that
 // automatic enabling finds each item valid, as a host's own items are.
 @interface ConformanceMenuTarget : NSObject
@@ -224,6 +231,52 @@ CFDataRef createDataWithoutDirectBytes(const QByteArray &bytes)
 {
     NSData *content = [NSData dataWithBytes:bytes.constData() length:NSUInteger(bytes.size())];
     return objc::bridge([[ConformanceCopiedData alloc] initWithContent:content]);
+}
+
+NSImage *createImageWithBitmap(const BitmapSpec &spec, const std::vector<std::uint8_t> &bytes)
+{
+    Class kind = spec.ofSubclass ? [ConformanceBitmap class] : [NSBitmapImageRep class];
+    NSBitmapImageRep *bitmap = [[kind alloc] initWithBitmapDataPlanes:NULL
+                                                           pixelsWide:spec.width
+                                                           pixelsHigh:spec.height
+                                                        bitsPerSample:spec.bitsPerSample
+                                                      samplesPerPixel:spec.samplesPerPixel
+                                                             hasAlpha:spec.hasAlpha ? YES : NO
+                                                             isPlanar:spec.isPlanar ? YES : NO
+                                                       colorSpaceName:toNative(QString::fromLatin1(spec.colorSpaceName))
+                                                         bitmapFormat:NSBitmapFormat(spec.bitmapFormat)
+                                                          bytesPerRow:0
+                                                         bitsPerPixel:spec.bitsPerPixel];
+    if (!bitmap)
+        return nullptr;
+    unsigned char *planes[5] = {};
+    [bitmap getBitmapDataPlanes:planes];
+    const int planeCount = spec.isPlanar ? spec.samplesPerPixel : 1;
+    const std::size_t rowBytes = (std::size_t(spec.width) * (spec.isPlanar ? spec.bitsPerSample : spec.bitsPerPixel) + 7) / 8;
+    std::size_t at = 0;
+    for (int plane = 0; plane < planeCount; ++plane) {
+        for (int y = 0; y < spec.height; ++y, at += rowBytes) {
+            if (at + rowBytes <= bytes.size())
+                std::memcpy(planes[plane] + y * [bitmap bytesPerRow], bytes.data() + at, rowBytes);
+        }
+    }
+    NSImage *image = [[NSImage alloc] initWithSize:NSMakeSize(spec.width, spec.height)];
+    [image addRepresentation:bitmap];
+    [bitmap release];
+    return image;
+}
+
+BitmapSeen firstBitmapOf(NSImage *image)
+{
+    BitmapSeen seen;
+    NSArray *representations = [image representations];
+    if ([representations count] == 0)
+        return seen;
+    NSBitmapImageRep *bitmap = [representations objectAtIndex:0];
+    seen.bitmapFormat = [bitmap bitmapFormat];
+    NSColorSpace *sRGB = [NSColorSpace sRGBColorSpace];
+    seen.taggedSRGB = sRGB && [[bitmap colorSpace] isEqual:sRGB];
+    return seen;
 }
 
 bool isApplicationActive() { return [application() isActive]; }

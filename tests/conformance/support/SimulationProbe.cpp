@@ -1,6 +1,8 @@
 // The probe over the simulation's control interface.
 #include "PlatformProbe.h"
 
+#include "CocoaImages.h"
+#include "CocoaRuntime.h"
 #include "CocoaSimulation.h"
 #include "CocoaURL.h"
 #include "CocoaWindows.h"
@@ -182,7 +184,71 @@ QImage applicationIconWindowImage() { return QImage(); }
 
 // The simulated tile draws nothing.
 DockTileContentSeen dockTileContent() { return DockTileContentSeen(); }
+
+namespace {
+
+CocoaSimulation::ColorSpace colorSpaceNamed(const std::string &name)
+{
+    if (name == "NSCalibratedRGBColorSpace")
+        return CocoaSimulation::ColorSpace::GenericRGB;
+    if (name == "NSCalibratedWhiteColorSpace")
+        return CocoaSimulation::ColorSpace::GenericGray;
+    return CocoaSimulation::ColorSpace::Device;
+}
+
+// A kit image is the platform's: one reference more is the caller's.
+NSImage *createImageOf(const CocoaSimulation::BitmapRepresentation &bitmap)
+{
+    return objc::retain(CocoaSimulation::createImage(double(bitmap.pixelsWide), double(bitmap.pixelsHigh), {bitmap}));
+}
+
+} // namespace
+
+// The simulation's bitmaps have no classes of their own: a subclass's is a
+// bitmap as any other.
+NSImage *createImageWithBitmap(const BitmapSpec &spec, const std::vector<std::uint8_t> &bytes)
+{
+    CocoaSimulation::BitmapRepresentation bitmap;
+    bitmap.pixelsWide = spec.width;
+    bitmap.pixelsHigh = spec.height;
+    bitmap.bitsPerSample = spec.bitsPerSample;
+    bitmap.samplesPerPixel = spec.samplesPerPixel;
+    bitmap.bitsPerPixel = spec.bitsPerPixel;
+    bitmap.hasAlpha = spec.hasAlpha;
+    bitmap.isPlanar = spec.isPlanar;
+    bitmap.bitmapFormat = spec.bitmapFormat;
+    bitmap.colorSpace = colorSpaceNamed(spec.colorSpaceName);
+    bitmap.pixels = bytes;
+    return createImageOf(bitmap);
+}
+
+NSImage *createDisplayP3Image(int width, int height, const std::vector<std::uint8_t> &rgba)
+{
+    CocoaSimulation::BitmapRepresentation bitmap;
+    bitmap.pixelsWide = width;
+    bitmap.pixelsHigh = height;
+    bitmap.bitmapFormat = kSeamBitmapAlphaNonpremultiplied;
+    bitmap.colorSpace = CocoaSimulation::ColorSpace::DisplayP3;
+    bitmap.pixels = rgba;
+    return createImageOf(bitmap);
+}
+
+BitmapSeen firstBitmapOf(NSImage *image)
+{
+    BitmapSeen seen;
+    const std::vector<CocoaSimulation::BitmapRepresentation> bitmaps = CocoaSimulation::imageRepresentations(image);
+    if (!bitmaps.empty()) {
+        seen.bitmapFormat = bitmaps[0].bitmapFormat;
+        seen.taggedSRGB = bitmaps[0].colorSpace == CocoaSimulation::ColorSpace::SRGB;
+    }
+    return seen;
+}
 void setBookmarkStale(const QString &path, bool stale) { CocoaSimulation::setBookmarkStale(toU16(path), stale); }
+void bookmarkedItemMoved(const QString &from, const QString &to)
+{
+    CocoaSimulation::moveBookmarkedItem(toU16(from), toU16(to));
+}
+void bookmarkedItemDeleted(const QString &path) { CocoaSimulation::removeBookmarkedItem(toU16(path)); }
 
 void setNotificationAuthorization(int status)
 {

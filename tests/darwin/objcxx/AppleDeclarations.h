@@ -106,6 +106,28 @@ extern "C" NSString *const NSWindowDidExitFullScreenNotification;
 extern "C" Class *objc_copyClassList(unsigned int *outCount);
 extern "C" const uintptr_t objc_debug_isa_class_mask;
 
+// Colour spaces of bitmaps (NSColorSpace.h, macOS 10.5 and 10.12;
+// NSBitmapImageRep.h, macOS 10.6).
+typedef NS_ENUM(NSInteger, NSColorRenderingIntent) {
+    NSColorRenderingIntentDefault,
+    NSColorRenderingIntentAbsoluteColorimetric,
+    NSColorRenderingIntentRelativeColorimetric,
+    NSColorRenderingIntentPerceptual,
+    NSColorRenderingIntentSaturation
+};
+
+@interface NSColorSpace (VoskarCocoaAppleColorSpaces)
+@property (class, readonly, strong) NSColorSpace *sRGBColorSpace;
+@property (class, readonly, strong) NSColorSpace *displayP3ColorSpace;
+@end
+
+@interface NSBitmapImageRep (VoskarCocoaAppleColorSpaces)
+@property (readonly, strong) NSColorSpace *colorSpace;
+- (NSBitmapImageRep *)bitmapImageRepByConvertingToColorSpace:(NSColorSpace *)targetSpace
+                                             renderingIntent:(NSColorRenderingIntent)renderingIntent;
+- (NSBitmapImageRep *)bitmapImageRepByRetaggingWithColorSpace:(NSColorSpace *)newSpace;
+@end
+
 // UserNotifications (UserNotifications.framework, macOS 10.14), as its
 // headers declare what the framework calls. GNUstep's headers have none of
 // it; <UserNotifications/UserNotifications.h> is a stand-in of this folder's

@@ -17,6 +17,7 @@
 #include <CocoaImage.h>
 #include <CocoaOpenRecentMenu.h>
 #include <CocoaOpenRequests.h>
+#include <CocoaRelease.h>
 #include <CocoaString.h>
 #include <CocoaUserNotifications.h>
 #include <CocoaUtils.h>
