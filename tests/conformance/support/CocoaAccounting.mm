@@ -459,6 +459,24 @@ void meetTheDockTile()
 
 // A bitmap as the framework makes one, in an image, and read back from the
 // image's TIFF data.
+// What reading a bitmap of another colour space or layout sends: its colour
+// space retagged and converted to sRGB, and it drawn into a bitmap context.
+void meetTheColourSpacesOf(NSBitmapImageRep *bitmap)
+{
+    NSColorSpace *sRGB = [NSColorSpace sRGBColorSpace];
+    [bitmap colorSpaceName];
+    [[bitmap colorSpace] isEqual:sRGB];
+    [bitmap bitmapImageRepByRetaggingWithColorSpace:sRGB];
+    NSBitmapImageRep *converted = [bitmap bitmapImageRepByConvertingToColorSpace:sRGB
+                                                                 renderingIntent:NSColorRenderingIntentDefault];
+    if (!converted)
+        return;
+    [NSGraphicsContext saveGraphicsState];
+    [NSGraphicsContext setCurrentContext:[NSGraphicsContext graphicsContextWithBitmapImageRep:converted]];
+    [bitmap drawInRect:NSMakeRect(0, 0, 2, 2)];
+    [NSGraphicsContext restoreGraphicsState];
+}
+
 void meetTheImages()
 {
     NSBitmapImageRep *bitmap = [[NSBitmapImageRep alloc] initWithBitmapDataPlanes:nullptr
@@ -478,6 +496,7 @@ void meetTheImages()
     [bitmap bitsPerPixel];
     [bitmap bitmapFormat];
     [bitmap setSize:NSMakeSize(1, 1)];
+    meetTheColourSpacesOf(bitmap);
     NSImage *image = [[NSImage alloc] initWithSize:[bitmap size]];
     [image addRepresentation:bitmap];
     [bitmap release];
