@@ -1,5 +1,5 @@
 // A host of the framework: a text round trip, a native string it releases
-// itself, a filter translation and the framework's QObject's meta-object,
+// itself, a filter translation and the notifications object's meta-object,
 // printed for comparison with expected-output.txt. It includes headers in
 // both forms a host may write, by name and below VoskarCocoa/.
 #include <CocoaAutoReleasePool.h>

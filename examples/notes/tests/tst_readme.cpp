@@ -1,31 +1,40 @@
 // The framework's README as a host reads it: its short host test as it
-// stands there, and its open panel's lines and those of the classes beyond
-// the original ones in cases of their own.
+// stands there, and each class's example lines in cases of their own.
 // The kit comes before Qt's headers, as Qt 5 on macOS asks; the release
 // after them, as it may.
 #include <CocoaSimulationTest.h>
 
 #include <CocoaActivity.h>
+#include <CocoaAutoReleasePool.h>
+#include <CocoaData.h>
+#include <CocoaDate.h>
 #include <CocoaDockTile.h>
 #include <CocoaDocumentController.h>
 #include <CocoaFileDialog.h>
+#include <CocoaFullScreen.h>
+#include <CocoaFullScreenDelegate.h>
 #include <CocoaImage.h>
 #include <CocoaOpenRecentMenu.h>
 #include <CocoaOpenRequests.h>
 #include <CocoaRelease.h>
+#include <CocoaString.h>
 #include <CocoaUserNotifications.h>
 #include <CocoaUtils.h>
 
 #include <QAction>
 #include <QtCore/QCoreApplication>
+#include <QtCore/QDateTime>
 #include <QtCore/QFile>
 #include <QtCore/QSettings>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QDesktopServices>
 #include <QtGui/QFileOpenEvent>
 #include <QtGui/QPixmap>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QMainWindow>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMessageBox>
+#include <QtWidgets/QStatusBar>
 
 #include <memory>
 
@@ -50,6 +59,152 @@ TEST_F(OpenTest, LanguageOfAFreshProcess)
     VOSKARCOCOA_RUN_IN_FRESH_PROCESS(); // the language is read once per process
     setAppleLanguages(QStringList{"de-DE"});
     EXPECT_EQ(CocoaUtils::systemLanguage(), "de");
+}
+
+// The lines of the original classes, as they stand there.
+class ReadmeOriginalClasses : public PlatformTest
+{
+};
+
+TEST_F(ReadmeOriginalClasses, TextCrossesBothWays)
+{
+    const QString title = QStringLiteral("Voskar Notes \u00e9");
+
+    CFStringRef native = CocoaString::toCFStringRef(title); // the caller releases it
+    const QString back = CocoaString::toQString(native); // a copy: it outlives the native string
+    CFRelease(native);
+    CocoaString wrapped(title);
+    CFStringRef kept = wrapped; // made on first use; the wrapper releases it
+
+    EXPECT_EQ(back, title);
+    EXPECT_EQ(CocoaString::toQString(kept), title);
+}
+
+TEST_F(ReadmeOriginalClasses, BytesCrossBothWays)
+{
+    const QByteArray bytes("\0book\xffmark", 10);
+
+    CFDataRef data = CocoaData::toCFDataRef(bytes); // the caller releases it
+    const QByteArray same = CocoaData::toQByteArray(data);
+    CFRelease(data);
+
+    EXPECT_EQ(same, bytes);
+}
+
+// Read back in the zone it was written in: the formatter's and Qt's local
+// time agree.
+TEST_F(ReadmeOriginalClasses, DateWrittenByThePlatformsFormatter)
+{
+    ASSERT_TRUE(setTimeZone("Europe/Berlin"));
+    const QDateTime modified(QDate(2024, 5, 1), QTime(14, 30, 59));
+
+    CFDateRef date = CocoaDate::toCFDateRef(modified); // the moment, in whole seconds
+    CFStringRef format = CocoaString::toCFStringRef("yyyy-MM-dd HH:mm");
+    const QString text = CocoaDate::toQString(date, format); // the platform's formatter writes it
+    CFRelease(format);
+    CFRelease(date);
+
+    EXPECT_EQ(text, "2024-05-01 14:30");
+}
+
+// A note still on disk is selected in the viewer; one that is gone is told
+// in the status bar instead.
+class ReadmeSystemFacts : public PlatformTest, public ::testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(ReadmeSystemFacts, VersionLookAndReveal)
+{
+    const bool onDisk = GetParam();
+    setKernelRelease("14.5.0");
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString notePath = folder.filePath(QStringLiteral("note.txt"));
+    if (onDisk) {
+        QFile file(notePath);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    QMainWindow mainWindow;
+    QMainWindow *window = &mainWindow;
+
+    const QList<int> version = CocoaUtils::osxSystemInfo(); // 10, 10, 5 from kernel release 14.5.0
+    CocoaUtils::setUnifiedTitleAndToolBar(window, true);
+    if (!CocoaUtils::revealInFileViewer({notePath})) // selected in the Finder
+        window->statusBar()->showMessage("The note is no longer on disk.");
+
+    EXPECT_EQ(version, (QList<int>{10, 10, 5}));
+    EXPECT_EQ(fileViewerSelections().size(), onDisk ? 1u : 0u);
+    EXPECT_EQ(window->statusBar()->currentMessage(), onDisk ? QString() : "The note is no longer on disk.");
+}
+
+INSTANTIATE_TEST_SUITE_P(Notes, ReadmeSystemFacts, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool> &info) { return info.param ? "OnDisk" : "Gone"; });
+
+// In main() before exec() the platform has no pool in place: without the
+// scope, what the calls autorelease would be a fault.
+TEST_F(ReadmeOriginalClasses, PoolAroundTheStartUpCalls)
+{
+    setEventLoopPoolPresent(false);
+    setKernelRelease("14.5.0");
+
+    {
+        CocoaAutoReleasePool pool; // no event loop has opened one yet
+        if (CocoaUtils::isYosemiteOrLater())
+            CocoaUtils::applyOSXDefaultStylesheets();
+    }
+
+    EXPECT_FALSE(qApp->styleSheet().isEmpty());
+    qApp->setStyleSheet(QString());
+}
+
+class FullScreenMenuText : public CocoaFullScreenDelegate
+{
+public:
+    explicit FullScreenMenuText(QAction *action) : m_action(action) { }
+    void fullScreenChanged(bool isFullScreen) override
+    {
+        m_action->setText(isFullScreen ? "Exit Full Screen" : "Enter Full Screen");
+    }
+
+private:
+    QAction *m_action;
+};
+
+TEST_F(ReadmeOriginalClasses, MenuTextFollowsFullScreen)
+{
+    setViewsForTopLevelWindows(true);
+    QMainWindow mainWindow;
+    QMainWindow *window = &mainWindow;
+    QAction action(QStringLiteral("Enter Full Screen"));
+    QAction *fullScreenAction = &action;
+
+    CocoaFullScreen::setupWindow(window); // once shown, when its native window exists
+    FullScreenMenuText menuText(fullScreenAction);
+    CocoaFullScreen::toggleFullScreen(window); // the delegate hears it once the event loop runs
+
+    EXPECT_EQ(fullScreenAction->text(), "Enter Full Screen");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(fullScreenAction->text(), "Exit Full Screen");
+    CocoaFullScreen::toggleFullScreen(window);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(fullScreenAction->text(), "Enter Full Screen");
+}
+
+TEST_F(ReadmeOriginalClasses, RecentDocumentsNewestFirstAndKept)
+{
+    const QString older = QStringLiteral("/Users/me/older.txt");
+    const QString path = QStringLiteral("/Users/me/newer.txt");
+    CocoaDocumentController::instance()->noteNewRecentDocument(older);
+
+    CocoaDocumentController *documents = CocoaDocumentController::instance(); // made on first use
+    documents->noteNewRecentDocument(path); // kept by the platform between launches
+    const QStringList recent = documents->recentDocuments(); // newest first
+
+    EXPECT_EQ(recent, (QStringList{path, older}));
+    const std::string kept = keptPlatformState();
+    reset(); // the next launch
+    ASSERT_TRUE(restoreKeptPlatformState(kept));
+    EXPECT_EQ(CocoaDocumentController::instance()->recentDocuments(), recent);
 }
 
 // The README's open panel, its lines as they stand there, over the kit.
