@@ -162,6 +162,14 @@ void drawText(NSString *text, NSFont *font, NSColor *colour, NSRect bounds, bool
     [m_target performSelector:m_action withObject:self];
 }
 
+// A notification's buttons act on the click that finds its panel in the
+// background, as they do on macOS.
+- (BOOL)acceptsFirstMouse:(NSEvent *)event
+{
+    (void)event;
+    return YES;
+}
+
 - (void)mouseDown:(NSEvent *)event
 {
     (void)event;

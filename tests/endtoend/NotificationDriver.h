@@ -24,7 +24,9 @@ struct ShownNotification
 std::vector<ShownNotification> shownNotifications();
 
 // Clicks the button of that title on the panel of the notification of that
-// title; false when no such panel or button shows.
+// title, as the window server delivers a click: the click reaches the button
+// as Qt's loop serves GNUstep's events. False when no such panel or button
+// shows.
 bool clickButton(const QString &notificationTitle, const QString &buttonTitle);
 
 } // namespace notificationdriver

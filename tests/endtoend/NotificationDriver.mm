@@ -16,6 +16,27 @@ QRect qtFrameOf(NSRect frame)
                  int(frame.size.height));
 }
 
+// Pressed and released over the button through the application's queue, as
+// the window server's click arrives; Qt's loop serves GNUstep's events from
+// there.
+void postClick(NSView *button)
+{
+    const NSRect bounds = [button bounds];
+    const NSPoint centre = [button convertPoint:NSMakePoint(NSMidX(bounds), NSMidY(bounds)) toView:nil];
+    for (NSEventType type : {NSLeftMouseDown, NSLeftMouseUp}) {
+        [NSApp postEvent:[NSEvent mouseEventWithType:type
+                                            location:centre
+                                       modifierFlags:0
+                                           timestamp:0
+                                        windowNumber:[[button window] windowNumber]
+                                             context:nil
+                                         eventNumber:0
+                                          clickCount:1
+                                            pressure:1]
+                 atStart:NO];
+    }
+}
+
 } // namespace
 
 namespace notificationdriver {
@@ -47,7 +68,8 @@ bool clickButton(const QString &notificationTitle, const QString &buttonTitle)
                 clicked = button;
         }
     }
-    [clicked performClick:nil];
+    if (clicked)
+        postClick(clicked);
     [pool release];
     return clicked != nil;
 }

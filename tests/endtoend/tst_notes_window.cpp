@@ -1,6 +1,7 @@
 // Voskar Notes in a real window over GNUstep: the note is opened through
 // GNUstep's own open panel, driven from inside its modal loop as a person
-// would drive it, with the application's Qt filter string; View > Full Screen
+// would drive it, with the application's Qt filter string, while the
+// application's timers fire and its window repaints; View > Full Screen
 // switches the window, and the menu follows what the delegate hears.
 //
 // Save All writes the edited notes while the application's icon window shows
@@ -238,6 +239,62 @@ TEST_F(NotesWindowTest, OpensANoteThroughTheNativePanel)
     processEventsFor(300); // the panel gone, the note drawn
     saveScreenshot("notes-loaded.png");
 
+    window.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// As on macOS, the application's own timers fire and its window repaints
+// while GNUstep's panel runs modally: a timer started once the panel is shown
+// writes into the editor, which the screen shows beside the panel before OK
+// is pressed.
+TEST_F(NotesWindowTest, TheWindowRepaintsWhileThePanelIsOpen)
+{
+    ASSERT_NO_FATAL_FAILURE(showWindow());
+    processEventsFor(200); // painted
+    auto *editor = window->findChild<QPlainTextEdit *>(QStringLiteral("noteText"));
+    ASSERT_NE(editor, nullptr);
+    // The editor's top left corner, which the panel leaves uncovered.
+    const QRect corner(editor->mapToGlobal(QPoint(0, 0)), QSize(120, 40));
+    const auto textShown = [&] {
+        const QImage shown = QGuiApplication::primaryScreen()
+                                 ->grabWindow(0, corner.x(), corner.y(), corner.width(), corner.height())
+                                 .toImage();
+        return pixelsIn(shown, shown.rect(), [](const QColor &c) { return c.lightness() < 100; }) > 0;
+    };
+    ASSERT_FALSE(textShown()) << "text in the empty editor";
+
+    bool fired = false;
+    bool shownWhileOpen = false;
+    paneldriver::chooseInNextOpenPanel(
+        notes(), QStringLiteral("shopping.txt"),
+        [&] {
+            QTimer::singleShot(100, editor, [&] {
+                fired = true;
+                editor->setPlainText(QStringLiteral("Still running"));
+            });
+        },
+        [&] { return shownWhileOpen = fired && textShown(); });
+    QAction *open = window->findChild<QAction *>(QStringLiteral("openAction"));
+    ASSERT_NE(open, nullptr);
+    QEventLoop loop;
+    QTimer::singleShot(0, open, [&] {
+        open->trigger();
+        QTimer::singleShot(50, &loop, &QEventLoop::quit);
+    });
+    loop.exec();
+    const paneldriver::PanelSeen seen = paneldriver::lastPanel();
+
+    ASSERT_TRUE(seen.ran) << "no open panel ran";
+    EXPECT_TRUE(fired) << "the application's timer did not fire while the panel was open";
+    EXPECT_TRUE(shownWhileOpen) << "the window was not repainted while the panel was open";
+    EXPECT_TRUE(seen.endedByDriver) << "the panel had to be aborted";
+    EXPECT_EQ(editor->toPlainText(), QString::fromUtf8(kNoteText)) << "the chosen note replaced the text";
+
+    // Opening the note put it in the platform's recent list, which later cases find empty.
+    {
+        CocoaAutoReleasePool pool;
+        CocoaDocumentController::instance()->clearRecentDocuments();
+    }
     window.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

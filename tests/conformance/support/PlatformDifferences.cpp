@@ -244,6 +244,25 @@ const Entry kDifferences[] = {
      "GNUstep's main bundle of a plain executable has no identifier: the notification cases run from a GNUstep "
      "application bundle the suite's build makes, whose Info-gnustep.plist names the identifier",
      "isAvailable() is true there, as for a bundled application on macOS", false, true, false},
+    {Difference::ToolkitEventsInModalRunsAreTheBackends,
+     "while a native panel runs modally, the toolkit's timers fire and its windows repaint, and AppKit drops "
+     "the user's input to every window but the panel's",
+     "GNUstep's modal loop serves none of the toolkit's sources: a timer of the backend's in the modal panel "
+     "mode lets the toolkit handle its events every 1/60 s, and drops the user's input to its windows meanwhile",
+     "a toolkit timer fires and a widget repaints while GNUstep's panel runs, input queued for a widget then is "
+     "never delivered, a loop the toolkit runs inside the panel's takes its input, and GNUstep's other events "
+     "wait for the run's end",
+     false, true, false},
+    {Difference::NativeEventsInToolkitLoopAreTheBackends,
+     "the application's event loop is the platform's: the toolkit's windows and the platform's own are served "
+     "by it, and a platform window that is not modal takes clicks and redraws",
+     "the loop that runs is the toolkit's, and nothing of GNUstep's serves its events there: the backend lets "
+     "GNUstep's loop take a turn that does not wait whenever the toolkit's wakes or is about to wait, and "
+     "wakes the toolkit's for GNUstep's window server connection and for its next timer",
+     "a GNUstep panel that is not modal takes a click from GNUstep's queue and a close request from the window "
+     "server, and redraws, while the toolkit's windows keep their timers, repaints and input, and the idle loop "
+     "sleeps",
+     false, true, false},
 };
 
 const Entry &entryFor(Difference difference)

@@ -46,6 +46,8 @@ enum class Difference {
     NotificationsAreRecords,
     NotificationCentreIsAStandIn,
     NotificationsFromTheSuitesBundle,
+    ToolkitEventsInModalRunsAreTheBackends,
+    NativeEventsInToolkitLoopAreTheBackends,
 };
 
 // True when the backend under test differs from the platform here; it then
