@@ -216,6 +216,29 @@ void drawText(NSString *text, NSFont *font, NSColor *colour, NSRect bounds, bool
 
 @implementation VoskarCocoaNotificationPanel
 
+// The system's banner, not one of the application's windows: a click acts on
+// the button under it, and neither makes the panel key nor activates the
+// application, either of which would take the focus from Qt's windows.
+- (BOOL)canBecomeKeyWindow
+{
+    return NO;
+}
+
+- (BOOL)canBecomeMainWindow
+{
+    return NO;
+}
+
+- (void)sendEvent:(NSEvent *)event
+{
+    if ([event type] != NSLeftMouseDown) {
+        [super sendEvent:event];
+        return;
+    }
+    // Borderless: the content view fills the window, at its origin.
+    [[[self contentView] hitTest:[event locationInWindow]] mouseDown:event];
+}
+
 - (id)initWithRequest:(UNNotificationRequest *)request
              category:(UNNotificationCategory *)category
              answerer:(id<VoskarCocoaNotificationPanelAnswerer>)answerer
