@@ -91,10 +91,14 @@ VOSKARCOCOA_EXPORT void reset();
 /// installed applications with their icons and the generic one, and what
 /// became of bookmarked items: those moved, removed, made stale and refused
 /// access, and how many bookmarks were made, so that the next launch's are
-/// told apart from this one's. Nothing of the process's own is in it: no
+/// told apart from this one's; the notification centre's authorisation
+/// (SimulationNotificationCenter.h) and the notifications still in its list,
+/// which queueLaunchingClick() can click to launch the next one. Nothing of
+/// the process's own is in it: no
 /// object, no journal or fault, no failure asked for, no answer of a panel
 /// still queued, neither the shared document controller nor the dock tile,
-/// activities, windows, menus or the application's icon, and no count of
+/// activities, windows, menus or the application's icon, no notification
+/// category, request still pending or prompt answer queued, and no count of
 /// calls or copies.
 VOSKARCOCOA_EXPORT std::string keptPlatformState();
 /// Puts back what an earlier launch's platform kept: the text of
