@@ -16,6 +16,7 @@ set(VOSKARCOCOA_PUBLIC_HEADERS
     CocoaOpenRequests.h
     CocoaRelease.h
     CocoaString.h
+    CocoaUserNotifications.h
     CocoaUtils.h
     VoskarCocoaGlobal.h
 )

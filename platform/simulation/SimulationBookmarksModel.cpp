@@ -23,14 +23,6 @@ const std::size_t kNumberBytes = 4;
 const NSInteger kNoSuchFileError = 4; // NSFileNoSuchFileError
 const NSInteger kCorruptFileError = 259; // NSFileReadCorruptFileError
 
-class Error final : public NSError
-{
-public:
-    explicit Error(NSInteger code) : code(code) { }
-
-    const NSInteger code; // in NSCocoaErrorDomain
-};
-
 void appendBigEndian(std::string &bytes, std::uint32_t value)
 {
     for (int shift = 24; shift >= 0; shift -= 8)
@@ -89,7 +81,7 @@ void setError(NSError **error, NSInteger code)
 {
     if (!error)
         return;
-    *error = sim::createAutoreleased<Error>("NSError", code);
+    *error = sim::autoreleasedError(u"NSCocoaErrorDomain", code);
 }
 
 bool succeeds(BookmarkOutcome outcome)

@@ -70,6 +70,11 @@ Array *autoreleasedArray(std::vector<NSObject *> elements)
     return createAutoreleased<Array>("NSArray", std::move(elements));
 }
 
+Error *autoreleasedError(std::u16string domain, NSInteger code)
+{
+    return createAutoreleased<Error>("NSError", std::move(domain), code);
+}
+
 std::string rangeText(CFRange range)
 {
     return "{" + std::to_string(range.location) + ", " + std::to_string(range.length) + "}";

@@ -150,6 +150,16 @@ public:
     const std::vector<NSObject *> elements;
 };
 
+// An error: its domain and its code there.
+class Error final : public NSError
+{
+public:
+    Error(std::u16string domain, NSInteger code) : domain(std::move(domain)), code(code) { }
+
+    const std::u16string domain;
+    const NSInteger code;
+};
+
 class CharacterSet final : public NSCharacterSet
 {
 public:
@@ -184,6 +194,9 @@ String *newStringFromCString(std::u16string units);
 String *autoreleasedString(std::u16string units);
 // An autoreleased array that takes over one reference to each element.
 Array *autoreleasedArray(std::vector<NSObject *> elements);
+
+// A new error, autoreleased.
+Error *autoreleasedError(std::u16string domain, NSInteger code);
 
 // A new autoreleased file URL for a path, made absolute against the current
 // directory, as +[NSURL fileURLWithPath:isDirectory:] makes it.

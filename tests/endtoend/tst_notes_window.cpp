@@ -5,17 +5,23 @@
 // switches the window, and the menu follows what the delegate hears.
 //
 // Save All writes the edited notes while the application's icon window shows
-// the unsaved notes' badge and the save's progress, as the Dock would; File >
-// Open Recent lists the platform's recent notes and opens the one clicked.
+// the unsaved notes' badge and the save's progress, as the Dock would; once
+// saved, the notification centre's stand-in shows "Saved 2 notes" in a panel
+// at the screen's top right, and its Show button brings the window forward
+// on the last note saved. File > Open Recent lists the platform's recent
+// notes and opens the one clicked.
 //
 // With VOSKARCOCOA_SCREENSHOTS set to a folder, the screen is saved there
 // while the panel shows the chosen file and once the note is loaded, while
-// the Open Recent menu shows, and the icon window during the save.
+// the Open Recent menu shows, the icon window during the save and while the
+// notification shows.
 #include "NotesWindow.h"
+#include "NotificationDriver.h"
 #include "PanelDriver.h"
 
 #include <CocoaAutoReleasePool.h>
 #include <CocoaDocumentController.h>
+#include <CocoaUserNotifications.h>
 
 #include "OpenPanelObjectsTest.h"
 #include "PlatformProbe.h"
@@ -38,6 +44,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPlainTextEdit>
+#include <QtWidgets/QWidget>
 
 #include <memory>
 
@@ -132,6 +139,18 @@ QRect lowerHalf(const QImage &image)
 class NotesWindowTest : public OpenPanelObjectsTest
 {
 protected:
+    // A case's Save All may leave a notification shown: it goes with the
+    // case, and the centre's answers on their way arrive.
+    void TearDown() override
+    {
+        {
+            CocoaUserNotifications notifications;
+            notifications.removeAllNotifications();
+        }
+        probe::awaitNotificationCallbacks();
+        OpenPanelObjectsTest::TearDown();
+    }
+
     void SetUp() override
     {
         OpenPanelObjectsTest::SetUp();
@@ -409,6 +428,54 @@ TEST_F(NotesWindowTest, SaveAllShowsTheBadgeAndProgressInTheIconWindow)
 
     // The platform's recent list holds the URLs of the notes loaded here;
     // cleared, it gives them back.
+    {
+        CocoaAutoReleasePool pool;
+        CocoaDocumentController::instance()->clearRecentDocuments();
+    }
+    window.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Saved, the notes are told of in a notification at the screen's top right;
+// its Show button, clicked while another window is in front, brings the
+// window forward on the last note saved.
+TEST_F(NotesWindowTest, TheSavedNotesNotificationBringsTheWindowForward)
+{
+    probe::setNotificationAuthorization(2); // authorised
+    ASSERT_NO_FATAL_FAILURE(showWindow());
+    auto *editor = window->findChild<QPlainTextEdit *>(QStringLiteral("noteText"));
+    ASSERT_NE(editor, nullptr);
+    for (const char *name : {"ideas.md", "shopping.txt"}) {
+        ASSERT_TRUE(window->loadNote(path(QLatin1String(name))));
+        editor->setPlainText(editor->toPlainText() + QStringLiteral("- saved from the test\n"));
+    }
+    ASSERT_TRUE(window->saveAllNotes());
+    processEventsFor(300); // the window painted under the panel
+
+    const std::vector<notificationdriver::ShownNotification> shown = notificationdriver::shownNotifications();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].title, QStringLiteral("Saved 2 notes"));
+    EXPECT_EQ(shown[0].body, QStringLiteral("shopping.txt"));
+    EXPECT_EQ(shown[0].buttons, QStringList{QStringLiteral("Show")});
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    EXPECT_EQ(shown[0].frame.right(), screen.right() - 10) << "at the screen's right edge";
+    EXPECT_EQ(shown[0].frame.top(), screen.top() + 10) << "at the screen's top";
+    saveScreenshot("notification.png");
+
+    // Another note shown, and another window in front.
+    ASSERT_TRUE(window->loadNote(path(QStringLiteral("ideas.md"))));
+    QWidget other;
+    other.setWindowTitle(QStringLiteral("Another window"));
+    other.resize(300, 200);
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(processEventsUntil([&] { return other.isActiveWindow(); }, 10000)) << "the other window never came forward";
+
+    ASSERT_TRUE(notificationdriver::clickButton(QStringLiteral("Saved 2 notes"), QStringLiteral("Show")));
+    EXPECT_TRUE(processEventsUntil([&] { return window->isActiveWindow(); }, 10000)) << "the window stayed behind";
+    EXPECT_EQ(window->notePath(), path(QStringLiteral("shopping.txt")));
+    EXPECT_TRUE(notificationdriver::shownNotifications().empty()) << "the panel stayed once answered";
+
     {
         CocoaAutoReleasePool pool;
         CocoaDocumentController::instance()->clearRecentDocuments();

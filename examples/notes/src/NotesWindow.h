@@ -1,7 +1,9 @@
 // The notes window: the notes opened through the native open panel, one of
 // them shown for editing, saved all at once; the recent notes, the notes
 // folder, full screen and the About box. The dock tile's badge counts the
-// notes with unsaved changes, and a save shows its progress there.
+// notes with unsaved changes, and a save shows its progress there; once
+// saved, a notification tells how many, and its click, or its Show button,
+// brings the window forward on the last one saved.
 //
 // Objects a test (or an end-to-end driver) reads by name: the QPlainTextEdit
 // "noteText", the QLabel "noteStatus" (when the note was last modified), the
@@ -11,6 +13,8 @@
 // "fullScreenAction" and "aboutAction".
 #ifndef NOTESWINDOW_H
 #define NOTESWINDOW_H
+
+#include <CocoaUserNotifications.h>
 
 #include <QtCore/QSize>
 #include <QtCore/QString>
@@ -87,10 +91,15 @@ private:
     void unsavedNotesChanged();
     void folderChanged();
     void askForLostNotesFolder();
+    void setUpNotifications();
+    void notifySaved(int written, const QString &lastPath);
+    void notificationAnswered(const CocoaUserNotifications::Response &response);
+    void showSavedNote(const QString &path);
 
     std::unique_ptr<NotesFolder> m_folder;
     std::unique_ptr<OpenNotes> m_notes;
     FullScreenTracker *m_fullScreen;
+    CocoaUserNotifications *m_notifications;
     QPlainTextEdit *m_editor;
     QLabel *m_status;
     QMenu *m_recentMenu = nullptr;

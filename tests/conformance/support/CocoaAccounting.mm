@@ -52,6 +52,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <climits>
 #include <cstring>
 #include <set>
 #include <string>
@@ -521,6 +522,39 @@ void meetTheActivities()
         [processInfo endActivity:activity];
 }
 
+// Whether the process may reach the notification centre, as the framework
+// asks before it does.
+void meetTheBundle()
+{
+    NSBundle *bundle = [NSBundle mainBundle];
+    [bundle bundleIdentifier];
+    [bundle bundlePath];
+}
+
+// A notification's user information, as the framework makes and reads it.
+void meetThePropertyLists()
+{
+    id<NSCopying> keys[] = {@"flag", @"count", @"large", @"ratio", @"when"};
+    id values[] = {[NSNumber numberWithBool:YES], [NSNumber numberWithLongLong:-1],
+                   [NSNumber numberWithUnsignedLongLong:ULLONG_MAX], [NSNumber numberWithDouble:0.5],
+                   [NSDate dateWithTimeIntervalSinceReferenceDate:0]};
+    NSDictionary *dictionary = [NSDictionary dictionaryWithObjects:values forKeys:keys count:5];
+    for (id key in [dictionary allKeys]) {
+        NSNumber *number = [dictionary objectForKey:key];
+        if (![number isKindOfClass:[NSNumber class]])
+            continue;
+        [number objCType];
+        [number boolValue];
+        [number longLongValue];
+        [number unsignedLongLongValue];
+        [number doubleValue];
+    }
+    [static_cast<NSDate *>(values[4]) timeIntervalSinceReferenceDate];
+    [NSSet setWithArray:[dictionary allKeys]];
+    NSError *error = [NSError errorWithDomain:NSCocoaErrorDomain code:4 userInfo:nil];
+    [error code];
+}
+
 void meetThePlatform()
 {
     NSAutoreleasePool *pool = [[NSAutoreleasePool alloc] init];
@@ -542,6 +576,8 @@ void meetThePlatform()
     meetTheDockTile();
     meetTheImages();
     meetTheActivities();
+    meetTheBundle();
+    meetThePropertyLists();
     meetTheOpenPanel();
     NSDateFormatter *formatter = [[NSDateFormatter alloc] init];
     [formatter setDateFormat:@"yyyy-MM-dd HH:mm:ss"];

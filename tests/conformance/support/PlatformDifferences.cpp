@@ -214,6 +214,36 @@ const Entry kDifferences[] = {
      "the message reaches the panel's -setMessage: before its run (the probe notes it there), and the panel "
      "opens at the folder and gives the chosen one",
      false, true, false},
+    {Difference::UnbundledNotifications,
+     "+[UNUserNotificationCenter currentNotificationCenter] is the application's centre, which shows its "
+     "notifications and tells its delegate what the user did with them",
+     "the test program is no application bundle and has no bundle identifier: the platform has no centre for it "
+     "and raises NSInternalInconsistencyException at its first touch",
+     "isAvailable() is false, the status Unavailable, and every operation answers its failure value without "
+     "reaching the centre",
+     false, false, true},
+    {Difference::NotificationsAreRecords,
+     "a delivered notification shows as a banner and in the list, where the user clicks it, chooses a button, "
+     "replies or closes it; the user's answer to the prompt decides the authorisation",
+     "the simulated centre keeps each notification as a record and shows nothing; the kit's controls stand for the "
+     "user, and its callbacks come from a thread of the simulation's own",
+     "the records the centre keeps, and the responses the kit's clicks, buttons, replies and dismissals give on the "
+     "GUI thread",
+     true, false, false},
+    {Difference::NotificationCentreIsAStandIn,
+     "+[UNUserNotificationCenter currentNotificationCenter] is the system's centre, which asks the user once, shows "
+     "banners and the list, and calls its delegate and completion handlers on threads of its own",
+     "GNUstep has no UserNotifications: the stand-in, with Apple's class names and selectors, keeps the requests and "
+     "categories, answers authorisation from the suite's setting (the prompt's answer queued by the suite), shows "
+     "each notification in a GNUstep panel at the screen's top right with its buttons, and calls the delegate and "
+     "the completion handlers from a thread of its own",
+     "what the panel shows, and the responses its clicks and buttons give on the GUI thread",
+     false, true, false},
+    {Difference::NotificationsFromTheSuitesBundle,
+     "an application bundle (.app) with a bundle identifier has a notification centre",
+     "GNUstep's main bundle of a plain executable has no identifier: the notification cases run from a GNUstep "
+     "application bundle the suite's build makes, whose Info-gnustep.plist names the identifier",
+     "isAvailable() is true there, as for a bundled application on macOS", false, true, false},
     {Difference::ToolkitEventsInModalRunsAreTheBackends,
      "while a native panel runs modally, the toolkit's timers fire and its windows repaint, and AppKit drops "
      "the user's input to every window but the panel's",

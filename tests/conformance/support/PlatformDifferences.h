@@ -42,6 +42,10 @@ enum class Difference {
     StaleBookmarksAreStandIns,
     BookmarkedItemsToldByTheSuite,
     PanelMessageIsNotKept,
+    UnbundledNotifications,
+    NotificationsAreRecords,
+    NotificationCentreIsAStandIn,
+    NotificationsFromTheSuitesBundle,
     ToolkitEventsInModalRunsAreTheBackends,
     NativeEventsInToolkitLoopAreTheBackends,
 };
