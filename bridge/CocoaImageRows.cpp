@@ -7,7 +7,17 @@
 #include <algorithm>
 #include <cstring>
 
-#if defined(__x86_64__) && defined(__ELF__)
+// Under ThreadSanitizer the version chooser is instrumented too, and runs
+// while the library is being relocated, before the sanitizer's calls can be
+// reached: the program dies at load.
+#if defined(__SANITIZE_THREAD__)
+#    define VOSKARCOCOA_THREAD_SANITIZED
+#elif defined(__has_feature)
+#    if __has_feature(thread_sanitizer)
+#        define VOSKARCOCOA_THREAD_SANITIZED
+#    endif
+#endif
+#if defined(__x86_64__) && defined(__ELF__) && !defined(VOSKARCOCOA_THREAD_SANITIZED)
 #    define VOSKARCOCOA_WIDE_VECTORS __attribute__((target_clones("avx2", "default")))
 #else
 #    define VOSKARCOCOA_WIDE_VECTORS

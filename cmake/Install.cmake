@@ -1,6 +1,7 @@
-# Install rules: the library, its headers, the CMake package and the
-# pkg-config file. Headers keep their layout below include/VoskarCocoa/, so
-# that their own quoted includes resolve there as they do in the source tree.
+# Install rules: the library, its headers, the CMake package, the pkg-config
+# file and, over GNUstep, the run script. Headers keep their layout below
+# include/VoskarCocoa/, so that their own quoted includes resolve there as
+# they do in the source tree.
 # The header list is read without VOSKARCOCOA_INSTALL too: it also makes the
 # build tree's <VoskarCocoa/...> forwarding headers.
 
@@ -44,6 +45,9 @@ install(TARGETS VoskarCocoa EXPORT VoskarCocoaTargets
 install(EXPORT VoskarCocoaTargets
     NAMESPACE VoskarCocoa::
     DESTINATION "${VOSKARCOCOA_INSTALL_CMAKEDIR}")
+
+# Over GNUstep, the script that runs a host's program as GNUstep needs it.
+include(${CMAKE_CURRENT_LIST_DIR}/InstallGNUstepRun.cmake)
 
 string(REPLACE ";" " " VOSKARCOCOA_QT_COMPONENTS_TEXT "${VOSKARCOCOA_QT_COMPONENTS}")
 if(VOSKARCOCOA_QT_MAJOR_VERSION STREQUAL "5")

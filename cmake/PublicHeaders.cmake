@@ -19,6 +19,7 @@ set(VOSKARCOCOA_PUBLIC_HEADERS
     CocoaOpenRequests.h
     CocoaRelease.h
     CocoaString.h
+    CocoaUserNotifications.h
     CocoaUtils.h
     CocoaWindowTabbing.h
     VoskarCocoaGlobal.h

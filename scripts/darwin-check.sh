@@ -79,7 +79,7 @@ qt_flags()
 }
 
 sources=()
-for folder in bridge utils fullscreen documents dialogs platform/shared; do
+for folder in bridge utils fullscreen documents dialogs notifications platform/shared; do
     sources+=("$root/$folder"/*.cpp)
 done
 # The public headers, as cmake/PublicHeaders.cmake lists them.
@@ -150,7 +150,7 @@ plain_cxx_check()
     library=("${darwin[@]}" "${qt[@]}" -DVOSKARCOCOA_LIBRARY -DQT_NO_CAST_FROM_ASCII
         -DQT_DISABLE_DEPRECATED_BEFORE=0x040800
         -I"$root/include" -I"$root/platform" -I"$root/platform/seam" -I"$root/platform/declarations" -I"$scratch/generated"
-        -I"$root/bridge" -I"$root/utils" -I"$root/fullscreen" -I"$root/documents" -I"$root/dialogs"
+        -I"$root/bridge" -I"$root/utils" -I"$root/fullscreen" -I"$root/documents" -I"$root/dialogs" -I"$root/notifications"
         -I"$root/platform/shared")
     for source in "${sources[@]}"; do
         compile "${source#"$root/"} (Qt $version)" "${library[@]}" "$source"
@@ -231,6 +231,8 @@ apple_configure()
     expect "current version $project_version" "$link" "-current_version $project_version( |$)"
     expect "compatibility version $major.0.0" "$link" "-compatibility_version $major\\.0\\.0( |$)"
     expect "macOS 10.13 and later under Qt 5.15" "$link" "-mmacosx-version-min=10\\.13( |$)"
+    expect "UserNotifications weak-linked, for macOS before 10.14" "$link" "-weak_framework UserNotifications( |$)"
+    expect ! "UserNotifications not in the exported targets" "$exported" "UserNotifications"
     expect "the system frameworks linked by name" "$exported" \
         'INTERFACE_LINK_LIBRARIES ".*-framework AppKit;-framework Foundation;-framework CoreFoundation'
     expect "ServiceManagement linked weakly, for systems before macOS 13" "$link" "-weak_framework ServiceManagement( |$)"
@@ -238,7 +240,7 @@ apple_configure()
     for header in "${headers[@]}"; do
         expect "$(basename "$header") in Headers/" "$copies" "Versions/1/Headers/$(basename "$header"):"
     done
-    for header in "$root"/platform/seam/Cocoa{Runtime,Text,System,URL,Windows,Application,Documents,Time,OpenPanel}.h; do
+    for header in "$root"/platform/seam/Cocoa{Runtime,Text,System,URL,Windows,Application,Documents,Time,OpenPanel,PropertyLists,NotificationCenter}.h; do
         expect ! "the native services' $(basename "$header") not in Headers/" "$copies" "Headers/$(basename "$header")"
         expect ! "$(basename "$header") not installed" "$install" "$(basename "$header")"
     done

@@ -10,6 +10,8 @@
 #   notes-dark.png        the window with View > Appearance > Dark chosen, drawn dark
 #   dock-tile.png         the application's icon window during a save: the unsaved notes'
 #                         badge and the save's progress bar over the icon
+#   notification.png      the screen once the notes are saved: the notification "Saved 2 notes"
+#                         with its Show button at the top right
 #   --qt 5|6  the Qt major version (default 5)
 # Builds build-gnustep/ (or build-gnustep-qt6/) as scripts/test.sh --backend gnustep does.
 set -euo pipefail
@@ -45,14 +47,14 @@ scratch_home="$root/tests/conformance/support/scratch-home.sh"
 tmp="$(mktemp -d)"
 trap 'rm -rf "$tmp"' EXIT
 mkdir -p "$shots"
-shot_names=(notes-open-panel.png notes-loaded.png notes-open-recent.png notes-dark.png dock-tile.png)
+shot_names=(notes-open-panel.png notes-loaded.png notes-open-recent.png notes-dark.png dock-tile.png notification.png)
 for shot in "${shot_names[@]}"; do rm -f "$shots/$shot"; done
 status=0
 # The program's environment is set inside xvfb-run, which keeps its own
 # authority file in TMPDIR and breaks on a path with a space.
 xvfb-run -a -s "-screen 0 800x600x24" env HOME="$scratch/home" GNUSTEP_CONFIG_FILE="$scratch/home/GNUstep.conf" \
     TMPDIR="$tmp" QT_QPA_PLATFORM=xcb VOSKARCOCOA_SCREENSHOTS="$shots" \
-    "$build/tests/endtoend/tst_notes_window" >"$shots/screenshots.log" 2>&1 || status=$?
+    "$build/tests/endtoend/tst_notes_window.app/tst_notes_window" >"$shots/screenshots.log" 2>&1 || status=$?
 # GNUstep's daemon ends about 15 seconds after its last client.
 "$scratch_home" cleanup "$scratch" || true
 if [ "$status" -ne 0 ]; then

@@ -1,8 +1,8 @@
 // What the GNUstep backend supplies in place of the platform's own: the
 // CoreFoundation functions, sysctlbyname, pthread_main_np, the full-screen
 // notification names, bookmarks (a moved folder found again), the window
-// behind a toolkit window id, process activities, and appearances and
-// tabbing of the windows GNUstep makes itself.
+// behind a toolkit window id, process activities, appearances and tabbing of
+// the windows GNUstep makes itself, and the notification centre.
 #include "CocoaAppearanceServices.h"
 #include "CocoaApplication.h"
 #include "CocoaAutoReleasePool.h"
@@ -17,6 +17,7 @@
 #include "CocoaWindows.h"
 #include "NativeObjectsTest.h"
 #include "PlatformProbe.h"
+#include "gnustep/NotificationCentre.h"
 #include "gnustep/StandInMessages.h"
 #include "gnustep/StringMessages.h"
 
@@ -481,6 +482,36 @@ TEST(MainThread, IsTheProcessFirstThreadAlone)
     std::thread worker([&onAWorker] { onAWorker = pthread_main_np(); });
     worker.join();
     EXPECT_EQ(onAWorker, 0);
+}
+
+// The notification centre's panels stack from the screen's top right corner
+// down, oldest first, ten points from its edges and eight apart.
+TEST_F(StandIns, NotificationPanelsStackFromTheScreensTopRight)
+{
+    const Frame screen = screenFrame();
+    const std::vector<Frame> panels = panelFramesAfterPosting(2);
+    ASSERT_EQ(panels.size(), 2u);
+    for (const Frame &panel : panels)
+        EXPECT_EQ(panel.x + panel.width, screen.x + screen.width - 10);
+    EXPECT_EQ(panels[0].y + panels[0].height, screen.y + screen.height - 10);
+    EXPECT_EQ(panels[1].y + panels[1].height, panels[0].y - 8);
+}
+
+// GNUstep's _Block_copy hands a stack block back as it is: the stand-in's
+// copy holds copies of the block's C++ values, and gives them back.
+TEST(KeptBlock, OutlivesItsFrameAndGivesBackWhatItHolds)
+{
+    const KeptBlockSeen seen = keepBlockBeyondItsFrame(42);
+    EXPECT_EQ(seen.copiesWhileKept, 1);
+    EXPECT_EQ(seen.answer, 42);
+    EXPECT_EQ(seen.copiesAfter, 0);
+}
+
+TEST_F(StandIns, ANotificationsDelegateHearsAClickOnAThreadOfTheCentres)
+{
+    const ClickHeard heard = clickAPanel();
+    EXPECT_TRUE(heard.heard);
+    EXPECT_FALSE(heard.onMainThread);
 }
 
 } // namespace

@@ -138,7 +138,7 @@ class LoginItemUnavailable : public LoginItemTest, public ::testing::WithParamIn
 TEST_P(LoginItemUnavailable, AsksNothingOfThePlatform)
 {
     CocoaSimulation::setLoginItemServiceAvailable(GetParam().serviceAvailable);
-    CocoaSimulation::setMainBundlePath(GetParam().bundlePath);
+    CocoaSimulation::setMainBundle(u"org.voskarcocoa.simulated", GetParam().bundlePath);
     CocoaSimulation::clearJournal();
     int error = 0;
 
@@ -168,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, LoginItemUnavailable,
 // Outside a bundle the platform's service is not even looked up.
 TEST_F(LoginItemTest, OutsideAnApplicationTheServiceIsNotLookedUp)
 {
-    CocoaSimulation::setMainBundlePath(u"/usr/local/bin");
+    CocoaSimulation::setMainBundle(u"", u"/usr/local/bin");
     CocoaSimulation::clearJournal();
     CocoaLoginItem::status();
     EXPECT_EQ(serviceCalls(), 0);

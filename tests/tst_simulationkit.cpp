@@ -22,11 +22,13 @@
 #include "CocoaSystem.h"
 #include "CocoaText.h"
 #include "CocoaURL.h"
+#include "CocoaUserNotifications.h"
 #include "CocoaUtils.h"
 #include "CocoaWindowTabbing.h"
 #include "CocoaWindows.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QDateTime>
 #include <QtCore/QEventLoop>
 #include <QtCore/QTimer>
 #include <QtWidgets/QMainWindow>
@@ -413,6 +415,36 @@ std::string kernelRelease()
     return sysctlbyname("kern.osrelease", text, &size, nullptr, 0) == 0 ? std::string(text) : std::string();
 }
 
+// User information of every kind the platform keeps, nested.
+QVariantMap everyKindOfUserInfo()
+{
+    return QVariantMap{
+        {QStringLiteral("note"), QStringLiteral("shopping.txt \u00e9")},
+        {QStringLiteral("lines"), 42},
+        {QStringLiteral("big"), 18446744073709551615ull},
+        {QStringLiteral("share"), 0.1},
+        {QStringLiteral("pinned"), true},
+        {QStringLiteral("saved"), QDateTime(QDate(2027, 1, 3), QTime(21, 0, 0, 250), Qt::UTC)},
+        {QStringLiteral("digest"), QByteArray("\0\xff", 2)},
+        {QStringLiteral("tags"), QVariantList{QStringLiteral("a"), QVariantMap{{QStringLiteral("b"), 1}}}},
+    };
+}
+
+// Posted and delivered, as the user then sees it in the list.
+void postTheSavedNote()
+{
+    setNotificationAuthorization(NotificationAuthorization::Authorized);
+    CocoaUserNotifications notifications;
+    CocoaUserNotifications::Notification saved;
+    saved.identifier = QStringLiteral("saved");
+    saved.title = QStringLiteral("Saved 1 note");
+    saved.sound = CocoaUserNotifications::SoundKind::Named;
+    saved.soundName = QStringLiteral("Glass");
+    saved.userInfo = everyKindOfUserInfo();
+    notifications.post(saved);
+    awaitNotificationCallbacks();
+}
+
 class KeptForTheNextLaunch : public PlatformTest, public ::testing::WithParamInterface<KeptCase>
 {
 };
@@ -490,6 +522,15 @@ INSTANTIATE_TEST_SUITE_P(
                      CocoaDocumentController documents;
                      return documents.resolveAppScopedBoookmark(kBookmarked, s_bookmark)
                          && !documents.startAccessingSecurityScopedResource(kBookmarked);
+                 }},
+        KeptCase{"NotificationAuthorization", true,
+                 [] { setNotificationAuthorization(NotificationAuthorization::Denied); },
+                 [] { return notificationAuthorization() == NotificationAuthorization::Denied; }},
+        KeptCase{"DeliveredNotification", true, postTheSavedNote,
+                 [] {
+                     const std::vector<NotificationRecord> shown = deliveredNotifications();
+                     return shown.size() == 1 && shown[0].identifier == u"saved" && shown[0].soundName == u"Glass"
+                         && shown[0].userInfo.dictionary.size() == 8;
                  }},
         KeptCase{"ResolutionOutcome", false,
                  [] {
@@ -770,6 +811,31 @@ TEST_F(SimulationKitTest, NextLaunchFindsThePlatformAndNothingOfTheProcess)
                                                       &stale));
     EXPECT_FALSE(stale) << "the renewal names where the folder is now";
     EXPECT_EQ(documents->resolvedSecurityScopedPath(kBookmarked), QStringLiteral("/Users/me/Moved"));
+}
+
+// A notification of the launch before, still in the list, clicked: the click
+// launches the application, whose object hears it once made, with the user
+// information the first launch posted, and no prompt is shown again.
+TEST_F(SimulationKitTest, ANotificationOfTheLaunchBeforeLaunchesTheNextByItsClick)
+{
+    VOSKARCOCOA_RUN_IN_FRESH_PROCESS();
+    if (launchNumber() == 1) {
+        postTheSavedNote();
+        VOSKARCOCOA_START_NEXT_LAUNCH();
+    }
+    const std::vector<NotificationRecord> shown = deliveredNotifications();
+    ASSERT_EQ(shown.size(), 1u);
+    queueLaunchingClick(shown[0]);
+
+    CocoaUserNotifications notifications;
+    awaitNotificationCallbacks();
+    EXPECT_EQ(notifications.authorizationStatus(), CocoaUserNotifications::AuthorizationStatus::Authorized);
+    const QList<CocoaUserNotifications::Response> heard = notifications.takeKeptResponses();
+    ASSERT_EQ(heard.size(), 1);
+    EXPECT_EQ(heard[0].kind, CocoaUserNotifications::ResponseKind::Clicked);
+    EXPECT_EQ(heard[0].notificationIdentifier, QStringLiteral("saved"));
+    EXPECT_EQ(heard[0].userInfo, everyKindOfUserInfo());
+    EXPECT_EQ(notificationPromptCount(), 0);
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "CocoaLoginItem.h"
 
 #include "CocoaAutoReleasePool.h"
+#include "CocoaNotificationCenter.h"
+#include "CocoaPropertyLists.h"
 #include "CocoaRuntime.h"
 #include "CocoaServiceManagement.h"
 #include "CocoaString.h"

@@ -4,6 +4,7 @@
 #include "CocoaWindowTabbing.h"
 
 #include "CocoaAutoReleasePool.h"
+#include "CocoaPropertyLists.h"
 #include "CocoaRuntime.h"
 #include "CocoaString.h"
 #include "CocoaSystem.h"
@@ -100,9 +101,9 @@ void CocoaWindowTabbing::setAutomaticMenuItems(AutomaticMenuItems shown)
     NSUserDefaults *defaults = objc::NSUserDefaults_standardUserDefaults();
     for (AutomaticMenuItem item : kItems) {
         const bool hidden = !shown.testFlag(item);
-        NSNumber *value = objc::NSNumber_numberWithBool(toBOOL(hidden == hidingValueOf(item)));
-        objc::registerDefaults(defaults,
-                               objc::NSDictionary_dictionaryWithObject_forKey(value, objc::bridge(keyOf(item))));
+        NSObject *const value = objc::NSNumber_numberWithBool(toBOOL(hidden == hidingValueOf(item)));
+        NSObject *const key = objc::bridge(keyOf(item));
+        objc::registerDefaults(defaults, objc::NSDictionary_dictionaryWithObjects_forKeys_count(&value, &key, 1));
     }
 }
 

@@ -48,10 +48,4 @@ void SMAppService_openSystemSettingsLoginItems()
         [SMAppService openSystemSettingsLoginItems];
 }
 
-NSInteger code(NSError *error) { return [error code]; }
-
-NSBundle *NSBundle_mainBundle() { return [NSBundle mainBundle]; }
-
-NSString *bundlePath(NSBundle *bundle) { return [bundle bundlePath]; }
-
 } // namespace objc

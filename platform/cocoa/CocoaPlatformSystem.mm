@@ -14,11 +14,4 @@ void registerDefaults(NSUserDefaults *defaults, NSDictionary *registration)
     [defaults registerDefaults:registration];
 }
 
-NSNumber *NSNumber_numberWithBool(BOOL value) { return [NSNumber numberWithBool:value]; }
-
-NSDictionary *NSDictionary_dictionaryWithObject_forKey(NSObject *object, NSString *key)
-{
-    return [NSDictionary dictionaryWithObject:object forKey:key];
-}
-
 } // namespace objc

@@ -33,14 +33,6 @@ VOSKARCOCOA_PLATFORM_API BOOL unregisterAndReturnError(SMAppService *service, NS
 // Does nothing before macOS 13.
 VOSKARCOCOA_PLATFORM_API void SMAppService_openSystemSettingsLoginItems();
 
-VOSKARCOCOA_PLATFORM_API NSInteger code(NSError *error);
-
-// The bundle of the running program, the platform's own.
-VOSKARCOCOA_PLATFORM_API NSBundle *NSBundle_mainBundle();
-// Autoreleased: the bundle's folder (an application's ends in ".app"), or
-// where the platform takes the program's own folder for one.
-VOSKARCOCOA_PLATFORM_API NSString *bundlePath(NSBundle *bundle);
-
 } // namespace objc
 
 #endif // COCOASERVICEMANAGEMENT_H

@@ -23,11 +23,6 @@ VOSKARCOCOA_PLATFORM_API BOOL boolForKey(NSUserDefaults *defaults, NSString *key
 // same keys.
 VOSKARCOCOA_PLATFORM_API void registerDefaults(NSUserDefaults *defaults, NSDictionary *registration);
 
-// Autoreleased.
-VOSKARCOCOA_PLATFORM_API NSNumber *NSNumber_numberWithBool(BOOL value);
-// Autoreleased; it holds a reference to the object and a copy of the key.
-VOSKARCOCOA_PLATFORM_API NSDictionary *NSDictionary_dictionaryWithObject_forKey(NSObject *object, NSString *key);
-
 } // namespace objc
 
 #endif // COCOASYSTEM_H

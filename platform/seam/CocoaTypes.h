@@ -65,13 +65,26 @@
     X(NSOpenPanel, NSSavePanel) \
     X(NSDateFormatter, NSObject) \
     X(NSProcessInfo, NSObject) \
-    X(NSDictionary, NSObject) \
+    X(NSFileManager, NSObject) \
     X(NSNumber, NSObject) \
+    X(NSDictionary, NSObject) \
+    X(NSSet, NSObject) \
     X(NSBundle, NSObject) \
+    X(UNUserNotificationCenter, NSObject) \
+    X(UNNotificationSettings, NSObject) \
+    X(UNNotificationContent, NSObject) \
+    X(UNMutableNotificationContent, UNNotificationContent) \
+    X(UNNotificationSound, NSObject) \
+    X(UNNotificationRequest, NSObject) \
+    X(UNNotificationAction, NSObject) \
+    X(UNTextInputNotificationAction, UNNotificationAction) \
+    X(UNNotificationCategory, NSObject) \
+    X(UNNotification, NSObject) \
+    X(UNNotificationResponse, NSObject) \
+    X(UNTextInputNotificationResponse, UNNotificationResponse) \
     X(NSAppearance, NSObject) \
     X(NSColor, NSObject) \
-    X(SMAppService, NSObject) \
-    X(NSFileManager, NSObject)
+    X(SMAppService, NSObject)
 
 #if defined(VOSKARCOCOA_BACKEND_SIMULATION)
 

@@ -2,9 +2,11 @@
 // and the workspace with its installed applications and their icons.
 #include "SimulationApplicationModel.h"
 #include "CocoaApplication.h"
+#include "CocoaRuntime.h"
 #include "SimulationValuesModel.h"
 #include "SimulationTiffImageModel.h"
 #include "SimulationImagesModel.h"
+#include "SimulationNotificationsModel.h"
 
 using sim::Arguments;
 using sim::journal;
@@ -29,6 +31,11 @@ public:
 const char kApplicationFileType[] = "'APPL'";
 
 
+
+NSString *didBecomeActiveName()
+{
+    return objc::bridge(CFSTR("NSApplicationDidBecomeActiveNotification"));
+}
 
 Menu *menuOf(const NSObject *object)
 {
@@ -105,10 +112,13 @@ void activateIgnoringOtherApps(NSApplication *application, BOOL ignoreOtherApps)
     });
     if (!sim::receiverAs<Application>("-[NSApplication activateIgnoringOtherApps:]", application))
         return;
-    if (ignoreOtherApps || !applicationState().anotherActive) {
-        applicationState().active = true;
-        applicationState().anotherActive = false;
-    }
+    if (!ignoreOtherApps && applicationState().anotherActive)
+        return;
+    const bool wasActive = applicationState().active;
+    applicationState().active = true;
+    applicationState().anotherActive = false;
+    if (!wasActive)
+        sim::postNotification(sim::application::didBecomeActiveName(), application);
 }
 
 NSImage *applicationIconImage(NSApplication *application)

@@ -65,6 +65,10 @@ struct ApplicationState
 
 inline ApplicationState &applicationState() { return sim::serviceState<ApplicationState>(); }
 
+// NSApplicationDidBecomeActiveNotification, which the application posts
+// when it comes to the front.
+NSString *didBecomeActiveName();
+
 // The live menu or menu item at `object`, or null.
 Menu *menuOf(const NSObject *object);
 MenuItem *itemOf(const NSObject *object);

@@ -76,6 +76,14 @@ std::optional<Bookmarked> decode(const std::string &bytes)
 
 std::string slotText(NSError **slot) { return slot ? "&" + sim::describe(*slot) : "NULL"; }
 
+// Writes a new autoreleased error into the caller's slot, if it gave one.
+void setError(NSError **error, NSInteger code)
+{
+    if (!error)
+        return;
+    *error = sim::autoreleasedError(u"NSCocoaErrorDomain", code);
+}
+
 bool succeeds(BookmarkOutcome outcome)
 {
     return outcome == BookmarkOutcome::Succeeds || outcome == BookmarkOutcome::GivesResultAndError;
@@ -148,7 +156,7 @@ NSURL *NSURL_URLByResolvingBookmarkData_options_relativeToURL_bookmarkDataIsStal
     }
     const std::optional<Bookmarked> bookmarked = decode(d->bytes);
     if (!bookmarked) {
-        sim::setError(error, kCorruptFileError);
+        setError(error, kCorruptFileError);
         return nullptr;
     }
     const BookmarkOutcome outcome = bookmarkState().resolution;
@@ -157,7 +165,7 @@ NSURL *NSURL_URLByResolvingBookmarkData_options_relativeToURL_bookmarkDataIsStal
         return nullptr;
     const std::u16string place = placeOf(bookmarked->path);
     if (bookmarkState().removed.count(place)) {
-        sim::setError(error, kNoSuchFileError);
+        setError(error, kNoSuchFileError);
         return nullptr;
     }
     if (isStale)

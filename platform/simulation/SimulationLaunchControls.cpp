@@ -1,7 +1,8 @@
 // The test kit's controls of what the simulated platform keeps from one
 // launch of the application to the next: the user's defaults and recent
-// documents, the machine's kernel and installed applications, what became
-// of the bookmarked items, the user's display settings and login item. Written as text of words, each string as
+// documents, the machine's kernel and installed applications, what became of
+// the bookmarked items, the user's display settings and login item, and the
+// notification centre's authorisation and list. Written as text of words, each string as
 // the hex of its units, so that a later launch in another process reads it
 // back exactly.
 #include "SimulationAppearanceModel.h"
@@ -9,6 +10,7 @@
 #include "SimulationBookmarksModel.h"
 #include "SimulationDocumentsModel.h"
 #include "SimulationLoginItemsModel.h"
+#include "SimulationNotificationCenterModel.h"
 #include "SimulationSystemModel.h"
 
 #include "CocoaSimulation.h"
@@ -17,6 +19,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <optional>
 #include <set>
@@ -63,6 +66,40 @@ public:
         number(icon->unreadable);
         number(icon->excessLength);
     }
+    // Numbers other than long long as their bytes, so that they come back exactly.
+    template<typename Value>
+    void exactly(Value value)
+    {
+        std::string raw(sizeof value, '\0');
+        std::memcpy(raw.data(), &value, sizeof value);
+        bytes(raw);
+    }
+    void propertyList(const CocoaSimulation::PropertyList &value)
+    {
+        using Kind = CocoaSimulation::PropertyList::Kind;
+        number(static_cast<long long>(value.kind));
+        switch (value.kind) {
+        case Kind::String: units(value.string); break;
+        case Kind::Integer: number(value.integer); break;
+        case Kind::UnsignedInteger: exactly(value.unsignedInteger); break;
+        case Kind::Real:
+        case Kind::Date: exactly(value.real); break;
+        case Kind::Boolean: number(value.boolean); break;
+        case Kind::Data: bytes(value.data); break;
+        case Kind::Array:
+            number(static_cast<long long>(value.array.size()));
+            for (const CocoaSimulation::PropertyList &item : value.array)
+                propertyList(item);
+            break;
+        case Kind::Dictionary:
+            number(static_cast<long long>(value.dictionary.size()));
+            for (const auto &[key, item] : value.dictionary) {
+                units(key);
+                propertyList(item);
+            }
+            break;
+        }
+    }
     std::string text() const { return m_text.str() + '\n'; }
 
 private:
@@ -100,6 +137,13 @@ public:
             m_ok = false;
         return m_ok ? value : 0;
     }
+    long long numberIn(long long lowest, long long highest)
+    {
+        const long long value = number();
+        if (value < lowest || value > highest)
+            m_ok = false;
+        return m_ok ? value : lowest;
+    }
     std::size_t count() { return std::size_t(m_ok ? std::max(0LL, std::min(number(), 1LL << 24)) : 0); }
     std::u16string units()
     {
@@ -135,6 +179,48 @@ public:
         icon.unreadable = number() != 0;
         icon.excessLength = number();
         return icon;
+    }
+    template<typename Value>
+    Value exactly()
+    {
+        const std::string raw = bytes();
+        Value value{};
+        if (raw.size() == sizeof value)
+            std::memcpy(&value, raw.data(), sizeof value);
+        else
+            m_ok = false;
+        return value;
+    }
+    CocoaSimulation::PropertyList propertyList(int depth = 0)
+    {
+        using Kind = CocoaSimulation::PropertyList::Kind;
+        CocoaSimulation::PropertyList value;
+        value.kind = Kind(numberIn(0, static_cast<long long>(Kind::Dictionary)));
+        // Deeper than any value a post holds, and than the stack takes.
+        if (depth > 512)
+            m_ok = false;
+        if (!m_ok)
+            return value;
+        switch (value.kind) {
+        case Kind::String: value.string = units(); break;
+        case Kind::Integer: value.integer = number(); break;
+        case Kind::UnsignedInteger: value.unsignedInteger = exactly<unsigned long long>(); break;
+        case Kind::Real:
+        case Kind::Date: value.real = exactly<double>(); break;
+        case Kind::Boolean: value.boolean = number() != 0; break;
+        case Kind::Data: value.data = bytes(); break;
+        case Kind::Array:
+            for (std::size_t i = count(); i > 0 && m_ok; --i)
+                value.array.push_back(propertyList(depth + 1));
+            break;
+        case Kind::Dictionary:
+            for (std::size_t i = count(); i > 0 && m_ok; --i) {
+                std::u16string key = units();
+                value.dictionary.emplace_back(std::move(key), propertyList(depth + 1));
+            }
+            break;
+        }
+        return value;
     }
 
 private:
@@ -179,6 +265,37 @@ void writePaths(Writer &out, const char *name, const std::set<std::u16string> &p
         out.units(path);
 }
 
+void writeNotification(Writer &out, const CocoaSimulation::NotificationRecord &notification)
+{
+    out.units(notification.identifier);
+    out.units(notification.title);
+    out.units(notification.subtitle);
+    out.units(notification.body);
+    out.number(static_cast<long long>(notification.sound));
+    out.units(notification.soundName);
+    out.units(notification.threadIdentifier);
+    out.units(notification.categoryIdentifier);
+    out.propertyList(notification.userInfo);
+    out.number(notification.banner);
+}
+
+CocoaSimulation::NotificationRecord readNotification(Reader &in)
+{
+    CocoaSimulation::NotificationRecord notification;
+    notification.identifier = in.units();
+    notification.title = in.units();
+    notification.subtitle = in.units();
+    notification.body = in.units();
+    notification.sound = CocoaSimulation::NotificationSoundRecord(
+        in.numberIn(0, static_cast<long long>(CocoaSimulation::NotificationSoundRecord::Named)));
+    notification.soundName = in.units();
+    notification.threadIdentifier = in.units();
+    notification.categoryIdentifier = in.units();
+    notification.userInfo = in.propertyList();
+    notification.banner = in.number() != 0;
+    return notification;
+}
+
 std::set<std::u16string> readPaths(Reader &in, const char *name)
 {
     in.label(name);
@@ -208,6 +325,8 @@ struct Kept
     bool increasedContrast = false;
     NSInteger loginItemStatus = 0;
     bool loginItemSwitchedOff = false;
+    CocoaSimulation::NotificationAuthorization authorization = CocoaSimulation::NotificationAuthorization::NotDetermined;
+    std::vector<CocoaSimulation::NotificationRecord> delivered;
 };
 
 std::optional<Kept> read(const std::string &text)
@@ -262,6 +381,12 @@ std::optional<Kept> read(const std::string &text)
     in.label("loginitem");
     kept.loginItemStatus = NSInteger(in.number());
     kept.loginItemSwitchedOff = in.number() != 0;
+    in.label("authorization");
+    kept.authorization = CocoaSimulation::NotificationAuthorization(
+        in.numberIn(0, static_cast<long long>(CocoaSimulation::NotificationAuthorization::Provisional)));
+    in.label("delivered");
+    for (std::size_t i = in.count(); i > 0; --i)
+        kept.delivered.push_back(readNotification(in));
     if (!in.ok())
         return std::nullopt;
     return kept;
@@ -333,6 +458,14 @@ std::string keptPlatformState()
     out.label("loginitem");
     out.number(loginItem.status);
     out.number(loginItem.switchedOffByUser);
+    std::lock_guard<std::mutex> guard(sim::notificationcenter::centerLock());
+    const auto &center = sim::notificationcenter::centerState();
+    out.label("authorization");
+    out.number(static_cast<long long>(center.authorization));
+    out.label("delivered");
+    out.number(static_cast<long long>(center.delivered.size()));
+    for (const NotificationRecord &notification : center.delivered)
+        writeNotification(out, notification);
     return out.text();
 }
 
@@ -369,6 +502,10 @@ bool restoreKeptPlatformState(const std::string &text)
     auto &loginItem = sim::loginitems::loginItemsState();
     loginItem.status = kept->loginItemStatus;
     loginItem.switchedOffByUser = kept->loginItemSwitchedOff;
+    std::lock_guard<std::mutex> guard(sim::notificationcenter::centerLock());
+    auto &center = sim::notificationcenter::centerState();
+    center.authorization = kept->authorization;
+    center.delivered = std::move(kept->delivered);
     return true;
 }
 

@@ -1,7 +1,7 @@
 /// \file
 /// Simulation controls: the application as a login item (SMAppService), as
-/// the user sees and changes it in System Settings, and the main bundle it
-/// must live in.
+/// the user sees and changes it in System Settings. The main bundle it must
+/// live in is setMainBundle()'s (SimulationNotificationCenter.h).
 ///
 /// Statuses are SMAppServiceStatus values: 0 not registered, 1 enabled, 2
 /// requires approval, 3 not found. Registering (-registerAndReturnError:) a
@@ -63,11 +63,6 @@ VOSKARCOCOA_EXPORT int loginItemSettingsOpenings();
 /// While false, the platform is one before macOS 13: there is no
 /// SMAppService. True after reset.
 VOSKARCOCOA_EXPORT void setLoginItemServiceAvailable(bool available);
-
-/// The main bundle's path ("/Applications/Simulated.app" after reset); one
-/// that does not end in ".app" stands for a program outside an application
-/// bundle, such as a command-line tool.
-VOSKARCOCOA_EXPORT void setMainBundlePath(const std::u16string &path);
 
 } // namespace CocoaSimulation
 

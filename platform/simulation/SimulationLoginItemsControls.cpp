@@ -1,5 +1,5 @@
 // The test kit's controls of the simulated login item: its status, the
-// user's approval and switching off, refusals, and the main bundle's path.
+// user's approval and switching off, and refusals.
 #include "SimulationLoginItemsModel.h"
 
 #include "CocoaSimulation.h"
@@ -40,6 +40,5 @@ int loginItemSettingsOpenings() { return loginItemsState().settingsOpenings; }
 
 void setLoginItemServiceAvailable(bool available) { loginItemsState().available = available; }
 
-void setMainBundlePath(const std::u16string &path) { loginItemsState().bundlePath = path; }
 
 } // namespace CocoaSimulation

@@ -1,6 +1,5 @@
 // The simulated login item (SMAppService's main application service): its
-// status as registrations, the user's approval and refusals change it; and
-// the main bundle, which tells whether the program is an application.
+// status as registrations, the user's approval and refusals change it.
 #include "SimulationLoginItemsModel.h"
 
 #include "SimulationValuesModel.h"
@@ -13,10 +12,6 @@ namespace sim::loginitems {
 namespace {
 
 class Service final : public SMAppService
-{
-};
-
-class Bundle final : public NSBundle
 {
 };
 
@@ -39,6 +34,14 @@ NSInteger registrationRefusal()
 }
 
 std::string slotText(NSError **slot) { return slot ? "&" + sim::describe(*slot) : "NULL"; }
+
+// Writes a new autoreleased error of the service's domain into the caller's
+// slot, if it gave one.
+void setError(NSError **error, NSInteger code)
+{
+    if (error)
+        *error = sim::autoreleasedError(u"SMAppServiceErrorDomain", code);
+}
 
 } // namespace
 
@@ -76,7 +79,7 @@ BOOL registerAndReturnError(SMAppService *service, NSError **error)
     if (!serviceOf("registerAndReturnError:", service))
         return NO;
     if (const NSInteger refusal = registrationRefusal()) {
-        sim::setError(error, refusal);
+        setError(error, refusal);
         return NO;
     }
     loginItemsState().status = loginItemsState().approvalRequired ? kRequiresApproval : kEnabled;
@@ -93,7 +96,7 @@ BOOL unregisterAndReturnError(SMAppService *service, NSError **error)
     if (!serviceOf("unregisterAndReturnError:", service))
         return NO;
     if (!isRegistered()) {
-        sim::setError(error, kSeamLoginItemJobNotFound);
+        setError(error, kSeamLoginItemJobNotFound);
         return NO;
     }
     loginItemsState().status = kNotRegistered;
@@ -106,33 +109,6 @@ void SMAppService_openSystemSettingsLoginItems()
     journal("+[SMAppService openSystemSettingsLoginItems]");
     if (loginItemsState().available)
         ++loginItemsState().settingsOpenings;
-}
-
-NSInteger code(NSError *error)
-{
-    if (!error)
-        return 0;
-    journal("-[NSError code]", [=] { return Arguments{sim::describe(error)}; });
-    const sim::Error *e = sim::receiverAs<const sim::Error>("-[NSError code]", error);
-    return e ? e->code : 0;
-}
-
-NSBundle *NSBundle_mainBundle()
-{
-    journal("+[NSBundle mainBundle]");
-    if (!loginItemsState().bundle)
-        loginItemsState().bundle = sim::createPlatformOwned<Bundle>("NSBundle");
-    return loginItemsState().bundle;
-}
-
-NSString *bundlePath(NSBundle *bundle)
-{
-    if (!bundle)
-        return nullptr;
-    journal("-[NSBundle bundlePath]", [=] { return Arguments{sim::describe(bundle)}; });
-    if (!sim::receiverAs<Bundle>("-[NSBundle bundlePath]", bundle))
-        return nullptr;
-    return sim::autoreleasedString(loginItemsState().bundlePath);
 }
 
 } // namespace objc

@@ -1,5 +1,5 @@
-// What the simulated login item shares with the kit's controls: its status,
-// how the platform answers a registration, and the main bundle's path.
+// What the simulated login item shares with the kit's controls: its status
+// and how the platform answers a registration.
 #ifndef SIMULATION_LOGINITEMS_MODEL_H
 #define SIMULATION_LOGINITEMS_MODEL_H
 
@@ -18,14 +18,12 @@ constexpr NSInteger kRequiresApproval = 2;
 struct LoginItemsState
 {
     bool available = true;
-    std::u16string bundlePath = u"/Applications/Simulated.app";
     NSInteger status = kNotRegistered;
     bool switchedOffByUser = false;
     NSInteger refusal = 0;
     bool approvalRequired = false;
     int settingsOpenings = 0;
     SMAppService *service = nullptr;
-    NSBundle *bundle = nullptr;
 };
 
 inline LoginItemsState &loginItemsState() { return sim::serviceState<LoginItemsState>(); }

@@ -81,6 +81,8 @@ void addToInnermostPool(NSObject *object)
 
 void drainEventLoopPool() { drain(t_eventLoopPool); }
 
+std::size_t objectsOutsidePools() { return t_eventLoopPool.size(); }
+
 void setEventLoopPoolPresent(bool present) { s_eventLoopPoolPresent = present; }
 
 void forgetPools()

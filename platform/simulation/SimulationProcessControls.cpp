@@ -7,6 +7,8 @@
 #include "CocoaDockTile.h"
 #include "CocoaDocumentController.h"
 #include "CocoaSimulation.h"
+#include "SimulationPlatformThreadModel.h"
+#include "UserNotificationRelay.h"
 
 namespace CocoaSimulation {
 
@@ -25,6 +27,10 @@ void reset()
     CocoaDocumentController::registerInstance(nullptr);
     // The dock tile's view, kept while a bar shows, is let go the same way.
     CocoaDockTile::hideProgress();
+    // The platform's thread ends, and what it has not yet done, or posted to
+    // the GUI thread, is dropped: a fresh process hears nothing of the old one.
+    sim::platformthread::stop();
+    UserNotificationRelay::dropPosted();
     sim::resetServices();
 
     sim::Locked lock(sim::g_lock);

@@ -173,6 +173,8 @@ NSAutoreleasePool *openPlatformPool();
 // Told of each pool openPlatformPool() made as it ends, whoever ends it.
 void setPoolEndObserver(void (*observer)(NSAutoreleasePool *pool));
 void drainEventLoopPool();
+// How many objects the current thread autoreleased with no pool open.
+std::size_t objectsOutsidePools();
 // Without it, an autorelease outside every pool is a fault.
 void setEventLoopPoolPresent(bool present);
 // The current thread's pools are dropped without draining, for a fresh

@@ -3,6 +3,7 @@
 // application registers.
 #include "SimulationSystemModel.h"
 #include "CocoaSystem.h"
+#include "SimulationPropertyListsModel.h"
 #include "SimulationValuesModel.h"
 
 #include <algorithm>
@@ -105,7 +106,7 @@ NSObject *objectForKey(NSUserDefaults *defaults, NSString *key)
         return nullptr;
     if (k->units != u"AppleLanguages") {
         const std::optional<bool> value = booleanDefault(k->units.str());
-        return value ? sim::createAutoreleased<sim::Number>("NSNumber", *value) : nullptr;
+        return value ? sim::plists::autoreleasedBoolean(*value) : nullptr;
     }
     ++systemState().appleLanguagesReads;
     return languagesArray();
@@ -135,9 +136,14 @@ void registerDefaults(NSUserDefaults *defaults, NSDictionary *registration)
     if (!defaultsOf("registerDefaults:", defaults))
         return;
     const auto *dictionary
-        = sim::receiverAs<const sim::Dictionary>("-[NSUserDefaults registerDefaults:]", registration);
-    if (const sim::Number *number = dictionary ? sim::numberOf(dictionary->object) : nullptr)
-        systemState().registeredBooleans[dictionary->key] = number->value;
+        = sim::receiverAs<const sim::plists::Dictionary>("-[NSUserDefaults registerDefaults:]", registration);
+    if (!dictionary)
+        return;
+    for (const auto &[key, value] : dictionary->entries) {
+        const sim::String *name = sim::stringOf(key);
+        if (const std::optional<bool> boolean = sim::plists::booleanOf(value); name && boolean)
+            systemState().registeredBooleans[name->units.str()] = *boolean;
+    }
 }
 
 } // namespace objc

@@ -2,8 +2,6 @@
 // and how new strings and data keep their content.
 #include "SimulationValuesModel.h"
 
-#include "CocoaSystem.h"
-
 #include <unicode/unistr.h>
 
 namespace sim {
@@ -54,19 +52,6 @@ Array::~Array()
         dropReference(element);
 }
 
-Dictionary::Dictionary(std::u16string key, NSObject *object) : key(std::move(key)), object(object)
-{
-    addReference(object);
-}
-
-Dictionary::~Dictionary() { dropReference(object); }
-
-void setError(NSError **error, NSInteger code)
-{
-    if (error)
-        *error = createAutoreleased<Error>("NSError", code);
-}
-
 std::string String::content() const { return shortQuoted(units); }
 
 std::string URL::content() const { return "file://" + toUtf8(path) + (isDirectory && path != u"/" ? "/" : ""); }
@@ -83,6 +68,11 @@ String *autoreleasedString(std::u16string units) { return autoreleased(newString
 Array *autoreleasedArray(std::vector<NSObject *> elements)
 {
     return createAutoreleased<Array>("NSArray", std::move(elements));
+}
+
+Error *autoreleasedError(std::u16string domain, NSInteger code)
+{
+    return createAutoreleased<Error>("NSError", std::move(domain), code);
 }
 
 std::string rangeText(CFRange range)
@@ -113,29 +103,3 @@ CocoaSimulation::Storage currentStorage() { return storage(); }
 void setCurrentStorage(CocoaSimulation::Storage storage) { sim::storage() = storage; }
 
 } // namespace sim
-
-using sim::journal;
-
-namespace objc {
-
-NSNumber *NSNumber_numberWithBool(BOOL value)
-{
-    journal("+[NSNumber numberWithBool:]", [value] { return sim::Arguments{sim::boolText(value)}; });
-    return sim::createAutoreleased<sim::Number>("NSNumber", value != NO);
-}
-
-NSDictionary *NSDictionary_dictionaryWithObject_forKey(NSObject *object, NSString *key)
-{
-    journal("+[NSDictionary dictionaryWithObject:forKey:]", [object, key] {
-        return sim::Arguments{sim::describe(object), sim::describe(key)};
-    });
-    const sim::String *k = sim::stringOf(key);
-    if (!sim::isLive(object) || !k) {
-        // The platform raises NSInvalidArgumentException for a nil object or key.
-        sim::fault("+[NSDictionary dictionaryWithObject:forKey:] with a nil or dead object or key");
-        return nullptr;
-    }
-    return sim::createAutoreleased<sim::Dictionary>("NSDictionary", k->units.str(), object);
-}
-
-} // namespace objc

@@ -150,33 +150,13 @@ public:
     const std::vector<NSObject *> elements;
 };
 
-// A boolean number, the only kind the framework makes.
-class Number final : public NSNumber
-{
-public:
-    explicit Number(bool value) : value(value) { }
-
-    const bool value;
-};
-
-// One key and its object, holding a reference to the object and a copy of
-// the key, as the platform copies keys.
-class Dictionary final : public NSDictionary
-{
-public:
-    Dictionary(std::u16string key, NSObject *object);
-    ~Dictionary() override;
-
-    const std::u16string key;
-    NSObject *const object;
-};
-
-// An error with its code, whatever its domain.
+// An error: its domain and its code there.
 class Error final : public NSError
 {
 public:
-    explicit Error(NSInteger code) : code(code) { }
+    Error(std::u16string domain, NSInteger code) : domain(std::move(domain)), code(code) { }
 
+    const std::u16string domain;
     const NSInteger code;
 };
 
@@ -215,6 +195,9 @@ String *autoreleasedString(std::u16string units);
 // An autoreleased array that takes over one reference to each element.
 Array *autoreleasedArray(std::vector<NSObject *> elements);
 
+// A new error, autoreleased.
+Error *autoreleasedError(std::u16string domain, NSInteger code);
+
 // A new autoreleased file URL for a path, made absolute against the current
 // directory, as +[NSURL fileURLWithPath:isDirectory:] makes it.
 URL *autoreleasedFileURL(const std::u16string &path, bool isDirectory);
@@ -226,10 +209,6 @@ inline const String *stringOf(const void *object)
 inline const URL *urlOf(const void *object) { return objectAs<const URL>(object); }
 inline const Data *dataOf(const void *object) { return objectAs<const Data>(object); }
 inline const Array *arrayOf(const void *object) { return objectAs<const Array>(object); }
-inline const Number *numberOf(const void *object) { return objectAs<const Number>(object); }
-
-// Writes a new autoreleased error into the caller's slot, if it gave one.
-void setError(NSError **error, NSInteger code);
 
 [[gnu::cold]] void nullArgumentFault(const char *operation);
 

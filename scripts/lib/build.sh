@@ -14,6 +14,7 @@ else
 fi
 qt=5
 sanitize=OFF
+thread_sanitize=OFF
 
 gnustep_packages=(clang libgnustep-base-dev libgnustep-gui-dev gnustep-make gnustep-back-common gnustep-back0.29
     xvfb xauth)
@@ -55,6 +56,7 @@ build_folder()
     [ "$backend" = simulation ] || folder+="-$backend"
     [ "$qt" = 5 ] || folder+="-qt$qt"
     [ "$sanitize" = OFF ] || folder+="-sanitize"
+    [ "$thread_sanitize" = OFF ] || folder+="-tsan"
     echo "$root/$folder"
 }
 
@@ -92,10 +94,11 @@ configure()
         -DVOSKARCOCOA_BACKEND="$backend"
         -DVOSKARCOCOA_QT_MAJOR_VERSION="$qt"
         -DVOSKARCOCOA_SANITIZE="$sanitize"
+        -DVOSKARCOCOA_SANITIZE_THREAD="$thread_sanitize"
         -DVOSKARCOCOA_BUILD_TESTS=ON
         -DVOSKARCOCOA_BUILD_EXAMPLES=ON
     )
-    if [ "$sanitize" = ON ]; then
+    if [ "$sanitize" = ON ] || [ "$thread_sanitize" = ON ]; then
         options+=(-DCMAKE_BUILD_TYPE=Debug)
     else
         options+=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
@@ -118,6 +121,7 @@ configure()
     fi
     local description="backend $backend, Qt $qt"
     [ "$sanitize" = OFF ] || description+=", AddressSanitizer and UndefinedBehaviorSanitizer"
+    [ "$thread_sanitize" = OFF ] || description+=", ThreadSanitizer"
     echo "Configuring ${folder#"$root/"}/ ($description)"
     mkdir -p "$folder"
     if ! cmake -S "$root" -B "$folder" "${options[@]}" >"$folder/configure.log" 2>&1; then

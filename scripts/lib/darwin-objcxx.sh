@@ -25,7 +25,7 @@ objcxx_flags()
         case "$flag" in -MMD | -MP | -I. | -g | -O2) ;; *) objcxx_base+=("$flag") ;; esac
     done
     objcxx_base+=(-I"$root/tests/darwin/objcxx" -I"$root/tests/darwin" -include AppleDeclarations.h
-        -idirafter "$(gcc -print-file-name=include)")
+        -idirafter "$root/platform/declarations/gnustep/blocks" -idirafter "$(gcc -print-file-name=include)")
 }
 
 # object_of SOURCE VERSION: where the step keeps SOURCE's object for Qt VERSION.

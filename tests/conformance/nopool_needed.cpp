@@ -20,8 +20,10 @@
 #include "CocoaRuntime.h"
 #include "CocoaString.h"
 #include "CocoaWindowTabbing.h"
+#include "CocoaUserNotifications.h"
 
 #include "NativeAccounting.h"
+#include "PlatformProbe.h"
 #include "QtPrinting.h"
 
 #include <gtest/gtest.h>
@@ -198,6 +200,29 @@ void loginItem()
     CocoaLoginItem::openSystemSettings();
 }
 
+// Made in main(), as a host does; where the program is no bundle, only the
+// question whether it is one reaches the platform.
+void notifications()
+{
+    CocoaUserNotifications centre;
+    centre.requestAuthorization(CocoaUserNotifications::Alert | CocoaUserNotifications::Sound);
+    centre.setCategories({{QStringLiteral("saved"), {{QStringLiteral("show"), QStringLiteral("Show")}}}});
+    CocoaUserNotifications::Notification notification;
+    notification.title = QStringLiteral("Saved 3 notes");
+    notification.categoryIdentifier = QStringLiteral("saved");
+    notification.userInfo = {{QStringLiteral("path"), QStringLiteral("/notes/ideas.md")}, {QStringLiteral("count"), 3}};
+    const QString identifier = centre.post(notification);
+    centre.setShownWhileActive(true);
+    centre.refreshAuthorizationStatus();
+    {
+        // The answers come from the event loop, which has a pool of its own.
+        CocoaAutoReleasePool pool;
+        probe::awaitNotificationCallbacks();
+    }
+    centre.removeNotifications({identifier});
+    centre.removeAllNotifications();
+}
+
 struct Operation
 {
     const char *name;
@@ -223,6 +248,7 @@ const Operation kOperations[] = {
     {"WindowTabbing", windowTabbing},
     {"AutomaticMenuItems", automaticMenuItems},
     {"LoginItem", loginItem},
+    {"Notifications", notifications},
 };
 
 const char kCaseVariable[] = "VOSKARCOCOA_NOPOOL_CASE";

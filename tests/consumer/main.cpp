@@ -1,13 +1,15 @@
 // A host of the framework: a text round trip, a native string it releases
-// itself and a filter translation, printed for comparison with
-// expected-output.txt. It includes headers in both forms a host may write, by
-// name and below VoskarCocoa/.
+// itself, a filter translation and the notifications object's meta-object,
+// printed for comparison with expected-output.txt. It includes headers in
+// both forms a host may write, by name and below VoskarCocoa/.
 #include <CocoaAutoReleasePool.h>
 #include <CocoaFileDialog.h>
+#include <CocoaUserNotifications.h>
 #include <VoskarCocoa/CocoaRelease.h>
 #include <VoskarCocoa/CocoaString.h>
 #include <VoskarCocoa/VoskarCocoaVersion.h>
 
+#include <QtCore/QMetaMethod>
 #include <QtCore/QTextStream>
 
 namespace {
@@ -46,6 +48,14 @@ void printFilter(QTextStream &out)
         << (dialog.allowdFileTypes(filter) ? "yes" : "no") << '\n';
 }
 
+// The meta-object and a signal come from the library, which ran moc itself.
+void printMetaObject(QTextStream &out)
+{
+    const QMetaMethod signal = QMetaMethod::fromSignal(&CocoaUserNotifications::responded);
+    out << "meta-object: " << CocoaUserNotifications::staticMetaObject.className() << ", signal "
+        << signal.methodSignature() << '\n';
+}
+
 } // namespace
 
 int main()
@@ -56,5 +66,6 @@ int main()
     printRoundTrip(out);
     printReleased(out);
     printFilter(out);
+    printMetaObject(out);
     return 0;
 }

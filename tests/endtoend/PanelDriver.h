@@ -23,9 +23,10 @@ struct PanelSeen
 
 // The next open panel that runs modally is driven: its browser opens
 // `folder`, the entry named `fileName` is clicked, `whileShown` runs (the
-// panel drawn, with the file selected), and OK is pressed. A panel that does
-// not end in time is aborted.
-void chooseInNextOpenPanel(const QString &folder, const QString &fileName, std::function<void()> whileShown = {});
+// panel drawn, with the file selected), and OK is pressed, once `okWhen`
+// holds where one is given. A panel that does not end in time is aborted.
+void chooseInNextOpenPanel(const QString &folder, const QString &fileName, std::function<void()> whileShown = {},
+                           std::function<bool()> okWhen = {});
 
 // What the last driven panel showed; stops driving.
 PanelSeen lastPanel();

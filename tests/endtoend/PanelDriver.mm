@@ -15,6 +15,7 @@ paneldriver::PanelSeen s_seen;
 QString s_folder;
 QString s_fileName;
 std::function<void()> s_whileShown;
+std::function<bool()> s_okWhen;
 NSTimer *s_timer = nil; // retained while a panel is to be driven
 int s_ticks = 0;
 int s_step = 0;
@@ -101,6 +102,8 @@ void showSelection(NSOpenPanel *panel)
         ++s_step;
         break;
     default:
+        if (s_okWhen && !s_okWhen())
+            break; // held open
         // Pressed again at each tick while the panel still runs: a panel
         // still settling may ignore the first press.
         s_seen.endedByDriver = true;
@@ -113,7 +116,8 @@ void showSelection(NSOpenPanel *panel)
 
 namespace paneldriver {
 
-void chooseInNextOpenPanel(const QString &folder, const QString &fileName, std::function<void()> whileShown)
+void chooseInNextOpenPanel(const QString &folder, const QString &fileName, std::function<void()> whileShown,
+                           std::function<bool()> okWhen)
 {
     [NSApplication sharedApplication];
     stopModalPanelTimer(s_timer);
@@ -121,6 +125,7 @@ void chooseInNextOpenPanel(const QString &folder, const QString &fileName, std::
     s_folder = folder;
     s_fileName = fileName;
     s_whileShown = std::move(whileShown);
+    s_okWhen = std::move(okWhen);
     s_ticks = 0;
     s_step = 0;
     s_timer = startModalPanelTimer([VoskarPanelDriver class], @selector(tick:));
@@ -130,6 +135,7 @@ PanelSeen lastPanel()
 {
     stopModalPanelTimer(s_timer);
     s_whileShown = nullptr;
+    s_okWhen = nullptr;
     return s_seen;
 }
 

@@ -1,24 +1,30 @@
 // Voskar Notes in a real window over GNUstep: the note is opened through
 // GNUstep's own open panel, driven from inside its modal loop as a person
-// would drive it, with the application's Qt filter string; View > Full Screen
+// would drive it, with the application's Qt filter string, while the
+// application's timers fire and its window repaints; View > Full Screen
 // switches the window, and the menu follows what the delegate hears.
 //
 // Save All writes the edited notes while the application's icon window shows
-// the unsaved notes' badge and the save's progress, as the Dock would; File >
-// Open Recent lists the platform's recent notes and opens the one clicked;
-// View > Appearance > Dark gives the window a dark appearance, through the
-// stand-in behind it, and the window's widgets a dark palette.
+// the unsaved notes' badge and the save's progress, as the Dock would; once
+// saved, the notification centre's stand-in shows "Saved 2 notes" in a panel
+// at the screen's top right, and its Show button brings the window forward
+// on the last note saved. File > Open Recent lists the platform's recent
+// notes and opens the one clicked; View > Appearance > Dark gives the window
+// a dark appearance, through the stand-in behind it, and the window's widgets
+// a dark palette.
 //
 // With VOSKARCOCOA_SCREENSHOTS set to a folder, the screen is saved there
 // while the panel shows the chosen file and once the note is loaded, while
-// the Open Recent menu shows, with the window dark, and the icon window
-// during the save.
+// the Open Recent menu shows, with the window dark, the icon window during
+// the save and while the notification shows.
 #include "NotesWindow.h"
+#include "NotificationDriver.h"
 #include "PanelDriver.h"
 
 #include <CocoaAppearance.h>
 #include <CocoaAutoReleasePool.h>
 #include <CocoaDocumentController.h>
+#include <CocoaUserNotifications.h>
 
 #include "OpenPanelObjectsTest.h"
 #include "PlatformProbe.h"
@@ -41,6 +47,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPlainTextEdit>
+#include <QtWidgets/QWidget>
 
 #include <memory>
 
@@ -135,6 +142,18 @@ QRect lowerHalf(const QImage &image)
 class NotesWindowTest : public OpenPanelObjectsTest
 {
 protected:
+    // A case's Save All may leave a notification shown: it goes with the
+    // case, and the centre's answers on their way arrive.
+    void TearDown() override
+    {
+        {
+            CocoaUserNotifications notifications;
+            notifications.removeAllNotifications();
+        }
+        probe::awaitNotificationCallbacks();
+        OpenPanelObjectsTest::TearDown();
+    }
+
     void SetUp() override
     {
         OpenPanelObjectsTest::SetUp();
@@ -223,6 +242,62 @@ TEST_F(NotesWindowTest, OpensANoteThroughTheNativePanel)
     processEventsFor(300); // the panel gone, the note drawn
     saveScreenshot("notes-loaded.png");
 
+    window.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// As on macOS, the application's own timers fire and its window repaints
+// while GNUstep's panel runs modally: a timer started once the panel is shown
+// writes into the editor, which the screen shows beside the panel before OK
+// is pressed.
+TEST_F(NotesWindowTest, TheWindowRepaintsWhileThePanelIsOpen)
+{
+    ASSERT_NO_FATAL_FAILURE(showWindow());
+    processEventsFor(200); // painted
+    auto *editor = window->findChild<QPlainTextEdit *>(QStringLiteral("noteText"));
+    ASSERT_NE(editor, nullptr);
+    // The editor's top left corner, which the panel leaves uncovered.
+    const QRect corner(editor->mapToGlobal(QPoint(0, 0)), QSize(120, 40));
+    const auto textShown = [&] {
+        const QImage shown = QGuiApplication::primaryScreen()
+                                 ->grabWindow(0, corner.x(), corner.y(), corner.width(), corner.height())
+                                 .toImage();
+        return pixelsIn(shown, shown.rect(), [](const QColor &c) { return c.lightness() < 100; }) > 0;
+    };
+    ASSERT_FALSE(textShown()) << "text in the empty editor";
+
+    bool fired = false;
+    bool shownWhileOpen = false;
+    paneldriver::chooseInNextOpenPanel(
+        notes(), QStringLiteral("shopping.txt"),
+        [&] {
+            QTimer::singleShot(100, editor, [&] {
+                fired = true;
+                editor->setPlainText(QStringLiteral("Still running"));
+            });
+        },
+        [&] { return shownWhileOpen = fired && textShown(); });
+    QAction *open = window->findChild<QAction *>(QStringLiteral("openAction"));
+    ASSERT_NE(open, nullptr);
+    QEventLoop loop;
+    QTimer::singleShot(0, open, [&] {
+        open->trigger();
+        QTimer::singleShot(50, &loop, &QEventLoop::quit);
+    });
+    loop.exec();
+    const paneldriver::PanelSeen seen = paneldriver::lastPanel();
+
+    ASSERT_TRUE(seen.ran) << "no open panel ran";
+    EXPECT_TRUE(fired) << "the application's timer did not fire while the panel was open";
+    EXPECT_TRUE(shownWhileOpen) << "the window was not repainted while the panel was open";
+    EXPECT_TRUE(seen.endedByDriver) << "the panel had to be aborted";
+    EXPECT_EQ(editor->toPlainText(), QString::fromUtf8(kNoteText)) << "the chosen note replaced the text";
+
+    // Opening the note put it in the platform's recent list, which later cases find empty.
+    {
+        CocoaAutoReleasePool pool;
+        CocoaDocumentController::instance()->clearRecentDocuments();
+    }
     window.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
@@ -396,6 +471,54 @@ TEST_F(NotesWindowTest, SaveAllShowsTheBadgeAndProgressInTheIconWindow)
 
     // The platform's recent list holds the URLs of the notes loaded here;
     // cleared, it gives them back.
+    {
+        CocoaAutoReleasePool pool;
+        CocoaDocumentController::instance()->clearRecentDocuments();
+    }
+    window.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Saved, the notes are told of in a notification at the screen's top right;
+// its Show button, clicked while another window is in front, brings the
+// window forward on the last note saved.
+TEST_F(NotesWindowTest, TheSavedNotesNotificationBringsTheWindowForward)
+{
+    probe::setNotificationAuthorization(2); // authorised
+    ASSERT_NO_FATAL_FAILURE(showWindow());
+    auto *editor = window->findChild<QPlainTextEdit *>(QStringLiteral("noteText"));
+    ASSERT_NE(editor, nullptr);
+    for (const char *name : {"ideas.md", "shopping.txt"}) {
+        ASSERT_TRUE(window->loadNote(path(QLatin1String(name))));
+        editor->setPlainText(editor->toPlainText() + QStringLiteral("- saved from the test\n"));
+    }
+    ASSERT_TRUE(window->saveAllNotes());
+    processEventsFor(300); // the window painted under the panel
+
+    const std::vector<notificationdriver::ShownNotification> shown = notificationdriver::shownNotifications();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].title, QStringLiteral("Saved 2 notes"));
+    EXPECT_EQ(shown[0].body, QStringLiteral("shopping.txt"));
+    EXPECT_EQ(shown[0].buttons, QStringList{QStringLiteral("Show")});
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    EXPECT_EQ(shown[0].frame.right(), screen.right() - 10) << "at the screen's right edge";
+    EXPECT_EQ(shown[0].frame.top(), screen.top() + 10) << "at the screen's top";
+    saveScreenshot("notification.png");
+
+    // Another note shown, and another window in front.
+    ASSERT_TRUE(window->loadNote(path(QStringLiteral("ideas.md"))));
+    QWidget other;
+    other.setWindowTitle(QStringLiteral("Another window"));
+    other.resize(300, 200);
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(processEventsUntil([&] { return other.isActiveWindow(); }, 10000)) << "the other window never came forward";
+
+    ASSERT_TRUE(notificationdriver::clickButton(QStringLiteral("Saved 2 notes"), QStringLiteral("Show")));
+    EXPECT_TRUE(processEventsUntil([&] { return window->isActiveWindow(); }, 10000)) << "the window stayed behind";
+    EXPECT_EQ(window->notePath(), path(QStringLiteral("shopping.txt")));
+    EXPECT_TRUE(notificationdriver::shownNotifications().empty()) << "the panel stayed once answered";
+
     {
         CocoaAutoReleasePool pool;
         CocoaDocumentController::instance()->clearRecentDocuments();

@@ -26,6 +26,8 @@ protected:
 
     void TearDown() override
     {
+        // Answers on their way hold what they answer about until they arrive.
+        CocoaSimulation::awaitNotificationCallbacks();
         CocoaSimulation::drainEventLoopPool();
         EXPECT_EQ(CocoaSimulation::liveObjects(), std::vector<std::string>()) << "native objects left alive";
         EXPECT_EQ(CocoaSimulation::faults(), std::vector<std::string>());

@@ -62,6 +62,10 @@ namespace {
 // How long the status bar tells how the save went.
 const int kSaveMessageMilliseconds = 5000;
 
+// The notification of a save, and its button.
+const char kSavedCategory[] = "saved";
+const char kShowAction[] = "show";
+
 } // namespace
 
 const char *const NotesWindow::kNoteFilter = "Notes (*.txt *.md *.note)";
@@ -69,6 +73,7 @@ const char *const NotesWindow::kNoteFilter = "Notes (*.txt *.md *.note)";
 NotesWindow::NotesWindow(QSettings &settings, QWidget *parent)
     : QMainWindow(parent), m_folder(new NotesFolder(settings)), m_notes(new OpenNotes),
       m_fullScreen(new FullScreenTracker(this)), m_appearance(new WindowAppearance(this, settings)),
+      m_notifications(new CocoaUserNotifications(this)),
       m_editor(new QPlainTextEdit(this)), m_status(new QLabel(this))
 {
     setObjectName(QStringLiteral("notesWindow"));
@@ -83,6 +88,7 @@ NotesWindow::NotesWindow(QSettings &settings, QWidget *parent)
     if (!m_folder->lostPath().isEmpty())
         askForLostNotesFolder();
     folderChanged();
+    setUpNotifications();
 }
 
 // The window's unsaved notes go with it, and so does their count on the tile.
@@ -233,19 +239,70 @@ bool NotesWindow::saveAllNotes()
     CocoaDockTile::setProgress(0);
     int done = 0;
     int written = 0;
+    QString lastWritten;
     for (const QString &path : unsaved) {
-        written += m_notes->save(path) ? 1 : 0;
+        if (m_notes->save(path)) {
+            ++written;
+            lastWritten = path;
+        }
         CocoaDockTile::setProgress(double(++done) / unsaved.size());
         unsavedNotesChanged();
         statusBar()->showMessage(tr("Saving notes: %1 of %2").arg(done).arg(unsaved.size()));
         emit saveProgressed(done, unsaved.size());
     }
     CocoaDockTile::hideProgress();
+    notifySaved(written, lastWritten);
     const int failed = unsaved.size() - written;
     const QString outcome
         = failed == 0 ? tr("All notes saved") : tr("%1 of %2 notes not saved").arg(failed).arg(unsaved.size());
     statusBar()->showMessage(outcome, kSaveMessageMilliseconds);
     return failed == 0;
+}
+
+// "Saved 2 notes", with a Show button; shown even while the application is
+// in front, where it was just asked for.
+void NotesWindow::setUpNotifications()
+{
+    CocoaUserNotifications::Action show;
+    show.identifier = QLatin1String(kShowAction);
+    show.title = tr("Show");
+    show.foreground = true;
+    m_notifications->setCategories({CocoaUserNotifications::Category{QLatin1String(kSavedCategory), {show}, false}});
+    m_notifications->setShownWhileActive(true);
+    connect(m_notifications, &CocoaUserNotifications::responded, this, &NotesWindow::notificationAnswered);
+    m_notifications->requestAuthorization(CocoaUserNotifications::Alert | CocoaUserNotifications::Sound);
+}
+
+void NotesWindow::notifySaved(int written, const QString &lastPath)
+{
+    if (written == 0)
+        return;
+    CocoaUserNotifications::Notification saved;
+    saved.title = written == 1 ? tr("Saved 1 note") : tr("Saved %1 notes").arg(written);
+    saved.body = QFileInfo(lastPath).fileName();
+    saved.categoryIdentifier = QLatin1String(kSavedCategory);
+    saved.userInfo.insert(QStringLiteral("path"), lastPath);
+    m_notifications->post(saved);
+}
+
+void NotesWindow::notificationAnswered(const CocoaUserNotifications::Response &response)
+{
+    const bool shows = response.kind == CocoaUserNotifications::ResponseKind::Clicked
+        || (response.kind == CocoaUserNotifications::ResponseKind::ActionChosen
+            && response.actionIdentifier == QLatin1String(kShowAction));
+    if (shows)
+        showSavedNote(response.userInfo.value(QStringLiteral("path")).toString());
+}
+
+void NotesWindow::showSavedNote(const QString &path)
+{
+    if (!path.isEmpty() && QFileInfo::exists(path))
+        loadNote(path);
+    show();
+    raise();
+    activateWindow();
+    CocoaAutoReleasePool pool;
+    CocoaUtils::activateAppIgnoringOtherApps(true);
 }
 
 bool NotesWindow::revealCurrentNote()

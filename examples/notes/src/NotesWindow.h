@@ -2,7 +2,9 @@
 // them shown for editing, saved all at once; the recent notes, the notes
 // folder, full screen, the window's appearance, the settings and the About
 // box. The dock tile's badge counts the notes with unsaved changes, and a
-// save shows its progress there.
+// save shows its progress there; once saved, a notification tells how many,
+// and its click, or its Show button, brings the window forward on the last
+// one saved.
 //
 // Objects a test (or an end-to-end driver) reads by name: the QPlainTextEdit
 // "noteText", the QLabel "noteStatus" (when the note was last modified), the
@@ -14,6 +16,8 @@
 // "appearanceLightAction" and "appearanceDarkAction".
 #ifndef NOTESWINDOW_H
 #define NOTESWINDOW_H
+
+#include <CocoaUserNotifications.h>
 
 #include <QtCore/QSize>
 #include <QtCore/QString>
@@ -96,11 +100,16 @@ private:
     void unsavedNotesChanged();
     void folderChanged();
     void askForLostNotesFolder();
+    void setUpNotifications();
+    void notifySaved(int written, const QString &lastPath);
+    void notificationAnswered(const CocoaUserNotifications::Response &response);
+    void showSavedNote(const QString &path);
 
     std::unique_ptr<NotesFolder> m_folder;
     std::unique_ptr<OpenNotes> m_notes;
     FullScreenTracker *m_fullScreen;
     WindowAppearance *m_appearance;
+    CocoaUserNotifications *m_notifications;
     QPlainTextEdit *m_editor;
     QLabel *m_status;
     QMenu *m_recentMenu = nullptr;

@@ -576,6 +576,120 @@ TEST_F(NotesTest, FailedSaveKeepsTheNoteCountedAndEndsTheActivity)
     EXPECT_EQ(window.statusBar()->currentMessage(), QStringLiteral("1 of 2 notes not saved"));
 }
 
+// Save All tells how many notes it wrote, in a notification with a Show
+// button, holding the last one written.
+class SavedNotification : public NotesTest
+{
+protected:
+    void SetUp() override
+    {
+        NotesTest::SetUp();
+        setNotificationAuthorization(NotificationAuthorization::Authorized);
+    }
+
+    // Two notes edited and saved; the second is the last one written.
+    void saveTwo(NotesWindow &window)
+    {
+        ASSERT_TRUE(m_notesFolder.isValid());
+        m_first = writeNote(QStringLiteral("first.txt"), "first\n");
+        m_second = writeNote(QStringLiteral("second.md"), "# second\n");
+        for (const QString &path : {m_first, m_second}) {
+            ASSERT_TRUE(window.loadNote(path));
+            edit(window, QStringLiteral("edited\n"));
+        }
+        ASSERT_TRUE(window.saveAllNotes());
+        awaitNotificationCallbacks();
+    }
+
+    QString m_first;
+    QString m_second;
+};
+
+TEST_F(SavedNotification, TellsHowManyNotesWereSavedWithAShowButton)
+{
+    NotesWindow window(*m_settings);
+    ASSERT_NO_FATAL_FAILURE(saveTwo(window));
+    const std::vector<NotificationRecord> shown = deliveredNotifications();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(toQString(shown[0].title), QStringLiteral("Saved 2 notes"));
+    EXPECT_EQ(toQString(shown[0].body), QStringLiteral("second.md"));
+    EXPECT_EQ(shown[0].userInfo, PropertyList::fromEntries({{u"path", PropertyList::fromString(toUnits(m_second))}}));
+    const std::vector<NotificationCategoryRecord> categories = notificationCategories();
+    ASSERT_EQ(categories.size(), 1u);
+    EXPECT_EQ(categories[0].identifier, shown[0].categoryIdentifier);
+    ASSERT_EQ(categories[0].actions.size(), 1u);
+    EXPECT_EQ(toQString(categories[0].actions[0].title), QStringLiteral("Show"));
+    EXPECT_EQ(categories[0].actions[0].options, 4u) << "brings the application forward";
+    EXPECT_EQ(notificationAuthorizationRequests(), std::vector<unsigned long>{6}) << "alerts and sounds";
+}
+
+TEST_F(SavedNotification, OneNoteSavedIsToldSo)
+{
+    ASSERT_TRUE(m_notesFolder.isValid());
+    NotesWindow window(*m_settings);
+    ASSERT_TRUE(window.loadNote(writeNote(QStringLiteral("only.txt"), "old\n")));
+    edit(window, QStringLiteral("new\n"));
+    ASSERT_TRUE(window.saveAllNotes());
+    awaitNotificationCallbacks();
+    ASSERT_EQ(deliveredNotifications().size(), 1u);
+    EXPECT_EQ(toQString(deliveredNotifications()[0].title), QStringLiteral("Saved 1 note"));
+}
+
+TEST_F(SavedNotification, NothingSavedIsNotTold)
+{
+    NotesWindow window(*m_settings);
+    ASSERT_TRUE(window.saveAllNotes());
+    awaitNotificationCallbacks();
+    EXPECT_TRUE(deliveredNotifications().empty());
+}
+
+TEST_F(SavedNotification, WithoutNotificationsTheNotesAreStillSaved)
+{
+    setMainBundle(u"", u"/usr/local/bin/voskar-notes");
+    NotesWindow window(*m_settings);
+    ASSERT_NO_FATAL_FAILURE(saveTwo(window));
+    EXPECT_EQ(fileText(m_second), QByteArray("edited\n"));
+    EXPECT_TRUE(deliveredNotifications().empty());
+}
+
+struct ShowCase
+{
+    const char *name;
+    bool button; // the Show button, else the notification itself
+};
+
+class ShowingTheSavedNote : public SavedNotification, public ::testing::WithParamInterface<ShowCase>
+{
+};
+
+TEST_P(ShowingTheSavedNote, BringsTheWindowForwardOnTheLastNoteSaved)
+{
+    NotesWindow window(*m_settings);
+    ASSERT_NO_FATAL_FAILURE(saveTwo(window));
+    ASSERT_TRUE(window.loadNote(m_first));
+    setAnotherApplicationActive(true);
+    const std::u16string identifier = deliveredNotifications().at(0).identifier;
+    ASSERT_TRUE(GetParam().button ? chooseNotificationAction(identifier, u"show") : clickNotification(identifier));
+    awaitNotificationCallbacks();
+    EXPECT_EQ(window.notePath(), m_second);
+    EXPECT_EQ(window.noteText(), QStringLiteral("edited\n"));
+    EXPECT_TRUE(isApplicationActive());
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, ShowingTheSavedNote,
+                         ::testing::Values(ShowCase{"Click", false}, ShowCase{"ShowButton", true}),
+                         [](const ::testing::TestParamInfo<ShowCase> &info) { return info.param.name; });
+
+TEST_F(SavedNotification, ADismissalLeavesTheWindowAsItWas)
+{
+    NotesWindow window(*m_settings);
+    ASSERT_NO_FATAL_FAILURE(saveTwo(window));
+    ASSERT_TRUE(window.loadNote(m_first));
+    ASSERT_TRUE(dismissNotification(deliveredNotifications().at(0).identifier));
+    awaitNotificationCallbacks();
+    EXPECT_EQ(window.notePath(), m_first);
+}
+
 TEST_F(NotesTest, RevealSelectsTheCurrentNotesFileInTheFileViewer)
 {
     ASSERT_TRUE(m_notesFolder.isValid());
@@ -886,7 +1000,7 @@ TEST_F(NotesTest, OpenAtLoginIsApprovedInSystemSettings)
 // switch.
 TEST_F(NotesTest, OpenAtLoginIsOffWhereTheSystemHasNone)
 {
-    setMainBundlePath(u"/usr/local/bin");
+    setMainBundle(u"", u"/usr/local/bin");
     NotesWindow window(*m_settings);
     action(window, "settingsAction")->trigger();
     auto *settings = window.findChild<SettingsDialog *>(QStringLiteral("settingsDialog"));

@@ -21,6 +21,7 @@
 #include <CocoaOpenRequests.h>
 #include <CocoaRelease.h>
 #include <CocoaString.h>
+#include <CocoaUserNotifications.h>
 #include <CocoaUtils.h>
 #include <CocoaWindowTabbing.h>
 
@@ -282,6 +283,39 @@ TEST_F(ReadmeBeyondTheOriginalClasses, ActivityLastsForItsScope)
     ASSERT_EQ(m_heldWhileSaving.size(), 1u);
     EXPECT_EQ(m_heldWhileSaving[0].reason, u"Saving notes");
     EXPECT_TRUE(openActivities().empty());
+}
+
+// The host's window, which shows the note a notification names.
+class Window : public QObject
+{
+public:
+    void showNotified(const CocoaUserNotifications::Response &response)
+    {
+        shown = response.userInfo.value(QStringLiteral("path")).toString();
+    }
+
+    QString shown;
+};
+
+TEST_F(ReadmeBeyondTheOriginalClasses, NotificationsPostAndHearTheButton)
+{
+    Window window;
+    const QString path = QStringLiteral("/Users/me/Notes/ideas.md");
+
+    CocoaUserNotifications notifications; // before exec(): the click that launched the application is heard too
+    QObject::connect(&notifications, &CocoaUserNotifications::responded, &window, &Window::showNotified);
+    notifications.requestAuthorization(CocoaUserNotifications::Alert | CocoaUserNotifications::Sound);
+    notifications.setCategories({{"saved", {{"show", "Show"}}}});
+    notifications.post({{}, "Saved 3 notes", {}, "ideas.md", {}, {}, {}, "saved", {{"path", path}}});
+
+    awaitNotificationCallbacks();
+    const std::vector<NotificationRecord> shown = deliveredNotifications();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].title, u"Saved 3 notes");
+    EXPECT_EQ(shown[0].body, u"ideas.md");
+    ASSERT_TRUE(chooseNotificationAction(shown[0].identifier, u"show"));
+    awaitNotificationCallbacks();
+    EXPECT_EQ(window.shown, path);
 }
 
 TEST_F(ReadmeBeyondTheOriginalClasses, ImagesCrossBothWays)

@@ -67,7 +67,9 @@ struct VOSKARCOCOA_EXPORT Call
 /// A registered CocoaDocumentController is unregistered and destroyed first
 /// (it stops its accesses and releases its URLs while they still live), as a
 /// host may leave one registered between cases, and the dock tile's progress
-/// bar is hidden (its view released); then every service goes back
+/// bar is hidden (its view released); the platform's own thread ends, and
+/// the callbacks it has not run, and what it posted to the GUI thread, are
+/// dropped; then every service goes back
 /// to its default state, every object still alive is destroyed (constant
 /// strings excepted), the journal and the fault list are emptied, and the next
 /// serial number is 1.
@@ -76,8 +78,8 @@ struct VOSKARCOCOA_EXPORT Call
 /// stays: a case that needs it fresh runs in a child process
 /// (VOSKARCOCOA_RUN_IN_FRESH_PROCESS() of CocoaSimulationTest.h). Other
 /// framework objects a host keeps across a reset (a CocoaFullScreenDelegate, a
-/// CocoaAppearanceDelegate, a CocoaAutoReleasePool) hold objects of the old
-/// process: destroy them before.
+/// CocoaAppearanceDelegate, a CocoaAutoReleasePool, a CocoaUserNotifications)
+/// hold objects of the old process: destroy them before.
 VOSKARCOCOA_EXPORT void reset();
 
 /// What the platform keeps from this launch of the application for the
@@ -89,13 +91,17 @@ VOSKARCOCOA_EXPORT void reset();
 /// the machine's kernel release and installed applications with their icons
 /// and the generic one, what became of bookmarked items: those moved,
 /// removed, made stale and refused access, and how many bookmarks were made,
-/// so that the next launch's are told apart from this one's; and the user's
+/// so that the next launch's are told apart from this one's; the user's
 /// display settings (the system's appearance, the accent colour, the
-/// contrast) and the login item's status, approved or switched off. Nothing of the process's own is in it: no
-/// object, no journal or fault, no failure asked for, no answer of a panel
-/// still queued, neither the shared document controller nor the dock tile,
+/// contrast) and the login item's status, approved or switched off; and the
+/// notification centre's authorisation (SimulationNotificationCenter.h) and
+/// the notifications still in its list, which queueLaunchingClick() can click
+/// to launch the next one. Nothing of the process's own is in it: no object,
+/// no journal or fault, no failure asked for, no answer of a panel still
+/// queued, neither the shared document controller nor the dock tile,
 /// activities, windows, menus or the application's icon, no appearance set
-/// on the application or a window, no tabbing and no registered default, and
+/// on the application or a window, no tabbing and no registered default, no
+/// notification category, request still pending or prompt answer queued, and
 /// no count of calls or copies.
 VOSKARCOCOA_EXPORT std::string keptPlatformState();
 /// Puts back what an earlier launch's platform kept: the text of
@@ -154,8 +160,9 @@ VOSKARCOCOA_EXPORT std::vector<std::string> faults();
 /// - -[NSBitmapImageRep initWithBitmapDataPlanes:pixelsWide:pixelsHigh:bitsPerSample:samplesPerPixel:hasAlpha:isPlanar:colorSpaceName:bitmapFormat:bytesPerRow:bitsPerPixel:]
 ///   and -[NSImage initWithSize:];
 /// - -[NSView initWithFrame:] of the dock tile's progress view;
+/// - -[UNMutableNotificationContent init] of a notification's content;
 /// - -[NSObject init], the superclass's init of the framework's full-screen
-///   observer.
+///   observer and of its notifications' relay.
 ///
 /// A failing function or class message answers null; a failing init gives
 /// its object back and answers nil, as the platform's do. The document
@@ -223,5 +230,7 @@ VOSKARCOCOA_EXPORT int retainCount(const NSObject *object);
 #include "simulation/SimulationAppearance.h"
 #include "simulation/SimulationTabbing.h"
 #include "simulation/SimulationLoginItems.h"
+#include "simulation/SimulationPropertyLists.h"
+#include "simulation/SimulationNotificationCenter.h"
 
 #endif // COCOASIMULATION_H

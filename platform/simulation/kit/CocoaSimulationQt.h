@@ -206,6 +206,42 @@ void queueOpenPanelConfirmation(const T &paths)
     queueOpenPanelConfirmation(toUnits(QStringList(paths)));
 }
 
+// Notifications.
+/// setMainBundle() with Qt texts.
+template<typename T, typename U, IfQtText<T> = 0, IfQtText<U> = 0>
+void setMainBundle(const T &identifier, const U &path)
+{
+    setMainBundle(toUnits(QString(identifier)), toUnits(QString(path)));
+}
+
+/// clickNotification() with a Qt text.
+template<typename T, IfQtText<T> = 0>
+bool clickNotification(const T &identifier)
+{
+    return clickNotification(toUnits(QString(identifier)));
+}
+
+/// chooseNotificationAction() with Qt texts.
+template<typename T, typename U, IfQtText<T> = 0, IfQtText<U> = 0>
+bool chooseNotificationAction(const T &identifier, const U &action)
+{
+    return chooseNotificationAction(toUnits(QString(identifier)), toUnits(QString(action)));
+}
+
+/// replyToNotification() with Qt texts.
+template<typename T, typename U, typename V, IfQtText<T> = 0, IfQtText<U> = 0, IfQtText<V> = 0>
+bool replyToNotification(const T &identifier, const U &action, const V &text)
+{
+    return replyToNotification(toUnits(QString(identifier)), toUnits(QString(action)), toUnits(QString(text)));
+}
+
+/// dismissNotification() with a Qt text.
+template<typename T, IfQtText<T> = 0>
+bool dismissNotification(const T &identifier)
+{
+    return dismissNotification(toUnits(QString(identifier)));
+}
+
 } // namespace CocoaSimulation
 
 #endif // COCOASIMULATIONQT_H

@@ -29,12 +29,16 @@ protected:
     void SetUp() override { reset(); }
 
     /// Fails the case when a native object is left alive or a fault was
-    /// recorded, after unregistering the document controller.
+    /// recorded, after unregistering the document controller and waiting
+    /// for the platform's answers on their way
+    /// (awaitNotificationCallbacks()).
     void TearDown() override
     {
         // The process's document controller goes as it would at exit, giving
         // back the URLs of the bookmarks it resolved.
         CocoaDocumentController::registerInstance(nullptr);
+        // Answers on their way hold what they answer about until they arrive.
+        awaitNotificationCallbacks();
         drainEventLoopPool();
         EXPECT_EQ(liveObjects(), std::vector<std::string>()) << "native objects left alive";
         EXPECT_EQ(faults(), std::vector<std::string>()) << "the platform would have crashed or raised";

@@ -54,6 +54,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <climits>
 #include <cstring>
 #include <set>
 #include <string>
@@ -555,8 +556,9 @@ void meetTheAppearances()
 void meetTheDefaultsAndTheLoginItem()
 {
     NSUserDefaults *defaults = [NSUserDefaults standardUserDefaults];
-    [defaults registerDefaults:[NSDictionary dictionaryWithObject:[NSNumber numberWithBool:NO]
-                                                           forKey:@"VoskarCocoaWarmUp"]];
+    id value = [NSNumber numberWithBool:NO];
+    id key = @"VoskarCocoaWarmUp";
+    [defaults registerDefaults:[NSDictionary dictionaryWithObjects:&value forKeys:&key count:1]];
     [defaults boolForKey:@"VoskarCocoaWarmUp"];
     [[NSBundle mainBundle] bundlePath];
     NSError *error = [NSError errorWithDomain:NSCocoaErrorDomain code:0 userInfo:nil];
@@ -571,6 +573,39 @@ void meetTheActivities()
     id activity = [processInfo beginActivityWithOptions:NSActivityUserInitiated reason:@"Warm-up"];
     if (activity)
         [processInfo endActivity:activity];
+}
+
+// Whether the process may reach the notification centre, as the framework
+// asks before it does.
+void meetTheBundle()
+{
+    NSBundle *bundle = [NSBundle mainBundle];
+    [bundle bundleIdentifier];
+    [bundle bundlePath];
+}
+
+// A notification's user information, as the framework makes and reads it.
+void meetThePropertyLists()
+{
+    id<NSCopying> keys[] = {@"flag", @"count", @"large", @"ratio", @"when"};
+    id values[] = {[NSNumber numberWithBool:YES], [NSNumber numberWithLongLong:-1],
+                   [NSNumber numberWithUnsignedLongLong:ULLONG_MAX], [NSNumber numberWithDouble:0.5],
+                   [NSDate dateWithTimeIntervalSinceReferenceDate:0]};
+    NSDictionary *dictionary = [NSDictionary dictionaryWithObjects:values forKeys:keys count:5];
+    for (id key in [dictionary allKeys]) {
+        NSNumber *number = [dictionary objectForKey:key];
+        if (![number isKindOfClass:[NSNumber class]])
+            continue;
+        [number objCType];
+        [number boolValue];
+        [number longLongValue];
+        [number unsignedLongLongValue];
+        [number doubleValue];
+    }
+    [static_cast<NSDate *>(values[4]) timeIntervalSinceReferenceDate];
+    [NSSet setWithArray:[dictionary allKeys]];
+    NSError *error = [NSError errorWithDomain:NSCocoaErrorDomain code:4 userInfo:nil];
+    [error code];
 }
 
 void meetThePlatform()
@@ -596,6 +631,8 @@ void meetThePlatform()
     meetTheActivities();
     meetTheAppearances();
     meetTheDefaultsAndTheLoginItem();
+    meetTheBundle();
+    meetThePropertyLists();
     meetTheOpenPanel();
     NSDateFormatter *formatter = [[NSDateFormatter alloc] init];
     [formatter setDateFormat:@"yyyy-MM-dd HH:mm:ss"];

@@ -9,6 +9,9 @@
 // given, not the one it shows yet.
 #include "ProbeObjects.h"
 
+#include <QtCore/QCoreApplication>
+#include <QtCore/QEvent>
+
 #include <objc/runtime.h>
 
 #include <optional>
@@ -376,5 +379,20 @@ void setBookmarkStale(const QString &, bool) { }
 // The platform finds the item on disk itself.
 void bookmarkedItemMoved(const QString &, const QString &) { }
 void bookmarkedItemDeleted(const QString &) { }
+
+// The test program has no notification centre (Difference::UnbundledNotifications):
+// there is no user's side to stand for.
+void setNotificationAuthorization(int) { }
+void queueNotificationPromptAnswer(bool) { }
+void failNextAuthorizationRequest(long) { }
+void failNextNotificationRequest(long) { }
+std::vector<NotificationSeen> deliveredNotifications() { return {}; }
+bool clickNotification(const QString &) { return false; }
+bool chooseNotificationAction(const QString &, const QString &) { return false; }
+bool replyToNotification(const QString &, const QString &, const QString &) { return false; }
+bool dismissNotification(const QString &) { return false; }
+void holdNotificationCallbacks() { }
+void releaseNotificationCallbacks() { }
+void awaitNotificationCallbacks() { QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall); }
 
 } // namespace probe

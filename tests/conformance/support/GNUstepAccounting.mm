@@ -3,11 +3,13 @@
 // objects made since the last reset that are still alive, and counts those of
 // the kinds a host is handed or that the framework makes (strings, data,
 // dates, formatters, arrays, URLs, errors, notifications, images, windows,
-// menus, the framework's native classes and the suite's own probes).
-// Objects the platform keeps for itself are not counted: CFSTR's constants,
-// whatever its singletons (the application, workspace, user defaults, file
-// manager, main bundle, the shared document controller and open panel once
-// they exist) hold through their instance variables and collections, images
+// menus, the user-notification centre's requests, contents, actions,
+// categories and responses, the framework's native classes and the suite's
+// own probes). Objects the platform keeps for itself are not counted: CFSTR's
+// constants, whatever its singletons (the application, workspace, user
+// defaults, file manager, main bundle, the shared document controller and
+// open panel once they exist, the notification centre's categories and
+// panels) hold through their instance variables and collections, images
 // it keeps by name, time zones (GNUstep keeps every zone it has made), and
 // the copy of the application's icon its icon window draws, and
 // what it caches on first use, which the first reset makes happen by using
@@ -42,7 +44,7 @@
 
 #include "NativeAccounting.h"
 
-#include "CocoaTypes.h"
+#include "CocoaNotificationCenter.h"
 
 #include <objc/runtime.h>
 
@@ -52,6 +54,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <mutex>
 #include <set>
 #include <string>
 #include <vector>
@@ -63,14 +66,29 @@ std::vector<std::string> *s_faults = nullptr;
 NSAutoreleasePool *s_basePool = nil;
 bool s_basePoolEnded = false; // for good: nativeEndBasePool()
 bool s_recording = false;
+// The platform's own threads (the notification centre's) make and free
+// objects too.
+std::mutex s_madeLock;
 
 void added(Class, id object)
 {
+    std::lock_guard<std::mutex> locked(s_madeLock);
     if (s_recording)
         s_made->insert(object);
 }
 
-void removed(Class, id object) { s_made->erase(object); }
+void removed(Class, id object)
+{
+    std::lock_guard<std::mutex> locked(s_madeLock);
+    s_made->erase(object);
+}
+
+// A copy, so that no lock is held while the objects are asked about.
+std::set<id> madeNow()
+{
+    std::lock_guard<std::mutex> locked(s_madeLock);
+    return *s_made;
+}
 
 void recordFault(std::string what)
 {
@@ -120,7 +138,13 @@ bool isCountedKind(id object)
                             NSClassFromString(@"CocoaAppearanceObserver"),
                             NSClassFromString(@"CocoaDockTileProgressView"),
                             NSClassFromString(@"OSXDocumentController"),
-                            NSClassFromString(@"VoskarCocoaActivityStandIn")};
+                            NSClassFromString(@"VoskarCocoaActivityStandIn"),
+                            NSClassFromString(@"CocoaUserNotificationRelay"),
+                            NSClassFromString(@"UNNotificationContent"),
+                            NSClassFromString(@"UNNotificationRequest"),
+                            NSClassFromString(@"UNNotificationAction"),
+                            NSClassFromString(@"UNNotificationCategory"),
+                            NSClassFromString(@"UNNotificationResponse")};
     if ([object isKindOfClass:[NXConstantString class]])
         return false;
     // GNUstep's TLS layer makes its certificate file's path anew, into a
@@ -223,6 +247,8 @@ std::set<id> platformsOwn(const std::set<id> &made)
     addHeld([NSProcessInfo processInfo], depth, held);
     addHeld([NSDistributedNotificationCenter defaultCenter], depth, held);
     addHeld([NSConnection allConnections], depth, held);
+    // The notification centre's stand-in keeps its categories and panels.
+    addHeld([VoskarCocoaNotificationCentreStandIn keptObjects], depth, held);
     if (documentControllerMade)
         addHeld([NSDocumentController sharedDocumentController], depth, held);
     if (openPanelMade)
@@ -428,8 +454,8 @@ std::vector<std::string> nativeLiveObjects()
     s_recording = false; // describing makes objects too
     std::vector<std::string> live;
     NSAutoreleasePool *pool = [[NSAutoreleasePool alloc] init];
-    const std::set<id> own = platformsOwn(*s_made);
-    const std::set<id> made = *s_made; // what is still alive after asking
+    const std::set<id> own = platformsOwn(madeNow());
+    const std::set<id> made = madeNow(); // what is still alive after asking
     for (id object : made) {
         if (isCountedKind(object) && own.count(object) == 0)
             live.push_back(describe(object));
@@ -451,7 +477,10 @@ void nativeResetAccounting()
 {
     startOnce();
     drainBasePool();
-    s_made->clear();
+    {
+        std::lock_guard<std::mutex> locked(s_madeLock);
+        s_made->clear();
+    }
     s_faults->clear();
     s_recording = true;
 }

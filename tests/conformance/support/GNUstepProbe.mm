@@ -4,6 +4,11 @@
 #include "NativeReading.h"
 #include "ProbeObjects.h"
 
+#include "GNUstepNotificationPanel.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QEvent>
+
 #include <objc/runtime.h>
 
 namespace {
@@ -318,6 +323,123 @@ void setBookmarkStale(const QString &path, bool stale)
 // The stand-in finds the item on disk itself.
 void bookmarkedItemMoved(const QString &, const QString &) { }
 void bookmarkedItemDeleted(const QString &) { }
+
+} // namespace probe
+
+namespace probe {
+
+namespace {
+
+VoskarCocoaNotificationPanel *panelOf(const QString &identifier)
+{
+    for (VoskarCocoaNotificationPanel *panel in [VoskarCocoaNotificationCentreStandIn shownPanels]) {
+        if (fromNative([panel notificationIdentifier]) == identifier)
+            return panel;
+    }
+    return nil;
+}
+
+// The action's button, and whether the action is a text reply's.
+VoskarCocoaNotificationButton *actionButtonOf(VoskarCocoaNotificationPanel *panel, const QString &action)
+{
+    const NSUInteger index = [[panel actionIdentifiers] indexOfObject:toNative(action)];
+    return index == NSNotFound ? nil : [[panel actionButtons] objectAtIndex:index];
+}
+
+// A person's click on a button that shows: its action is sent as a mouse click sends it.
+bool click(VoskarCocoaNotificationButton *button)
+{
+    if (!button || [button isHidden])
+        return false;
+    [button performClick:nil];
+    return true;
+}
+
+} // namespace
+
+void setNotificationAuthorization(int status) { [VoskarCocoaNotificationCentreStandIn setAuthorizationStatus:status]; }
+
+void queueNotificationPromptAnswer(bool allow) { [VoskarCocoaNotificationCentreStandIn queuePromptAnswer:allow ? YES : NO]; }
+
+void failNextAuthorizationRequest(long code)
+{
+    [VoskarCocoaNotificationCentreStandIn failNextAuthorizationRequestWithCode:code];
+}
+
+void failNextNotificationRequest(long code) { [VoskarCocoaNotificationCentreStandIn failNextRequestWithCode:code]; }
+
+std::vector<NotificationSeen> deliveredNotifications()
+{
+    NSAutoreleasePool *pool = [[NSAutoreleasePool alloc] init];
+    std::vector<NotificationSeen> seen;
+    for (VoskarCocoaNotificationPanel *panel in [VoskarCocoaNotificationCentreStandIn shownPanels]) {
+        NotificationSeen shown{fromNative([panel notificationIdentifier]), fromNative([panel titleText]),
+                               fromNative([panel subtitleText]), fromNative([panel bodyText]), QStringList()};
+        for (VoskarCocoaNotificationButton *button in [panel actionButtons])
+            shown.actions << fromNative([button title]);
+        seen.push_back(shown);
+    }
+    [pool release];
+    return seen;
+}
+
+bool clickNotification(const QString &identifier)
+{
+    NSAutoreleasePool *pool = [[NSAutoreleasePool alloc] init];
+    const bool clicked = click([panelOf(identifier) bodyButton]);
+    [pool release];
+    return clicked;
+}
+
+bool chooseNotificationAction(const QString &identifier, const QString &action)
+{
+    NSAutoreleasePool *pool = [[NSAutoreleasePool alloc] init];
+    VoskarCocoaNotificationPanel *panel = panelOf(identifier);
+    const bool clicked = panel && click(actionButtonOf(panel, action)) && panelOf(identifier) != panel;
+    [pool release];
+    return clicked;
+}
+
+// The reply's button opens its field; the text is typed there and sent.
+bool replyToNotification(const QString &identifier, const QString &action, const QString &text)
+{
+    NSAutoreleasePool *pool = [[NSAutoreleasePool alloc] init];
+    VoskarCocoaNotificationPanel *panel = panelOf(identifier);
+    bool sent = panel && click(actionButtonOf(panel, action)) && ![[panel replyField] isHidden];
+    if (sent) {
+        [[panel replyField] setStringValue:toNative(text)];
+        sent = click([panel sendButton]);
+    }
+    [pool release];
+    return sent;
+}
+
+bool dismissNotification(const QString &identifier)
+{
+    NSAutoreleasePool *pool = [[NSAutoreleasePool alloc] init];
+    const bool clicked = click([panelOf(identifier) closeButton]);
+    [pool release];
+    return clicked;
+}
+
+void holdNotificationCallbacks() { [VoskarCocoaNotificationCentreStandIn holdCallbacks]; }
+
+void releaseNotificationCallbacks() { [VoskarCocoaNotificationCentreStandIn releaseCallbacks]; }
+
+// What the centre's thread posted reaches the GUI thread through Qt's
+// queue; what a slot asks of the centre is answered too, until a delivery
+// leaves the thread nothing more to run.
+void awaitNotificationCallbacks()
+{
+    for (;;) {
+        [VoskarCocoaNotificationCentreStandIn awaitCallbacks];
+        const NSUInteger run = [VoskarCocoaNotificationCentreStandIn callbacksRun];
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+        [VoskarCocoaNotificationCentreStandIn awaitCallbacks];
+        if ([VoskarCocoaNotificationCentreStandIn callbacksRun] == run)
+            return;
+    }
+}
 
 } // namespace probe
 

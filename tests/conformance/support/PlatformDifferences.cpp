@@ -274,6 +274,55 @@ const Entry kDifferences[] = {
      "outside a bundle the status is Unavailable and nothing is asked; a bundle's registration is for a "
      "bundled host on a Mac",
      false, false, true},
+    {Difference::UnbundledNotifications,
+     "+[UNUserNotificationCenter currentNotificationCenter] is the application's centre, which shows its "
+     "notifications and tells its delegate what the user did with them",
+     "the test program is no application bundle and has no bundle identifier: the platform has no centre for it "
+     "and raises NSInternalInconsistencyException at its first touch",
+     "isAvailable() is false, the status Unavailable, and every operation answers its failure value without "
+     "reaching the centre",
+     false, false, true},
+    {Difference::NotificationsAreRecords,
+     "a delivered notification shows as a banner and in the list, where the user clicks it, chooses a button, "
+     "replies or closes it; the user's answer to the prompt decides the authorisation",
+     "the simulated centre keeps each notification as a record and shows nothing; the kit's controls stand for the "
+     "user, and its callbacks come from a thread of the simulation's own",
+     "the records the centre keeps, and the responses the kit's clicks, buttons, replies and dismissals give on the "
+     "GUI thread",
+     true, false, false},
+    {Difference::NotificationCentreIsAStandIn,
+     "+[UNUserNotificationCenter currentNotificationCenter] is the system's centre, which asks the user once, shows "
+     "banners and the list, and calls its delegate and completion handlers on threads of its own",
+     "GNUstep has no UserNotifications: the stand-in, with Apple's class names and selectors, keeps the requests and "
+     "categories, answers authorisation from the suite's setting (the prompt's answer queued by the suite), shows "
+     "each notification in a GNUstep panel at the screen's top right with its buttons, and calls the delegate and "
+     "the completion handlers from a thread of its own",
+     "what the panel shows, and the responses its clicks and buttons give on the GUI thread",
+     false, true, false},
+    {Difference::NotificationsFromTheSuitesBundle,
+     "an application bundle (.app) with a bundle identifier has a notification centre",
+     "GNUstep's main bundle of a plain executable has no identifier: the notification cases run from a GNUstep "
+     "application bundle the suite's build makes, whose Info-gnustep.plist names the identifier",
+     "isAvailable() is true there, as for a bundled application on macOS", false, true, false},
+    {Difference::ToolkitEventsInModalRunsAreTheBackends,
+     "while a native panel runs modally, the toolkit's timers fire and its windows repaint, and AppKit drops "
+     "the user's input to every window but the panel's",
+     "GNUstep's modal loop serves none of the toolkit's sources: a timer of the backend's in the modal panel "
+     "mode lets the toolkit handle its events every 1/60 s, and drops the user's input to its windows meanwhile",
+     "a toolkit timer fires and a widget repaints while GNUstep's panel runs, input queued for a widget then is "
+     "never delivered, a loop the toolkit runs inside the panel's takes its input, and GNUstep's other events "
+     "wait for the run's end",
+     false, true, false},
+    {Difference::NativeEventsInToolkitLoopAreTheBackends,
+     "the application's event loop is the platform's: the toolkit's windows and the platform's own are served "
+     "by it, and a platform window that is not modal takes clicks and redraws",
+     "the loop that runs is the toolkit's, and nothing of GNUstep's serves its events there: the backend lets "
+     "GNUstep's loop take a turn that does not wait whenever the toolkit's wakes or is about to wait, and "
+     "wakes the toolkit's for GNUstep's window server connection and for its next timer",
+     "a GNUstep panel that is not modal takes a click from GNUstep's queue and a close request from the window "
+     "server, and redraws, while the toolkit's windows keep their timers, repaints and input, and the idle loop "
+     "sleeps",
+     false, true, false},
 };
 
 const Entry &entryFor(Difference difference)

@@ -50,6 +50,12 @@ enum class Difference {
     LoginItemIsAStandIn,
     LoginItemIsSimulated,
     TestProgramIsNoApplication,
+    UnbundledNotifications,
+    NotificationsAreRecords,
+    NotificationCentreIsAStandIn,
+    NotificationsFromTheSuitesBundle,
+    ToolkitEventsInModalRunsAreTheBackends,
+    NativeEventsInToolkitLoopAreTheBackends,
 };
 
 // True when the backend under test differs from the platform here; it then

@@ -226,6 +226,45 @@ void switchOffLoginItem();
 void refuseLoginItemRegistrations(int code);
 void requireLoginItemApproval(bool required);
 int loginItemSettingsOpenings();
+// The user's side of the notification centre, where the suite can stand
+// for the user: not on macOS, whose test program has no centre
+// (Difference::UnbundledNotifications). The status is the platform's
+// UNAuthorizationStatus: 0 not determined, 1 denied, 2 authorised, 3
+// provisional.
+void setNotificationAuthorization(int status);
+// The answer to the next prompt for authorisation; with none the user allows.
+void queueNotificationPromptAnswer(bool allow);
+// The next request for authorisation, or the next notification posted, fails
+// with an error of UNErrorDomain with this code.
+void failNextAuthorizationRequest(long code);
+void failNextNotificationRequest(long code);
+
+// A notification the centre shows, as the user sees it.
+struct NotificationSeen
+{
+    QString identifier;
+    QString title;
+    QString subtitle;
+    QString body;
+    QStringList actions; // the titles of its category's buttons, in order
+};
+// The notifications shown now, oldest first.
+std::vector<NotificationSeen> deliveredNotifications();
+// The user clicks the notification, one of its buttons (by the action's
+// identifier), sends a text through its text reply, or closes it; false when
+// no such notification or action is shown.
+bool clickNotification(const QString &identifier);
+bool chooseNotificationAction(const QString &identifier, const QString &action);
+bool replyToNotification(const QString &identifier, const QString &action, const QString &text);
+bool dismissNotification(const QString &identifier);
+
+// The centre's answers wait from now on until released, as answers on their
+// way do.
+void holdNotificationCallbacks();
+void releaseNotificationCallbacks();
+// Until every answer not held has come from the platform's thread and the
+// GUI thread has delivered it.
+void awaitNotificationCallbacks();
 
 } // namespace probe
 

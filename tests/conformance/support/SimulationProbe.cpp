@@ -209,7 +209,7 @@ bool runsInApplicationBundle()
 {
     const QString bundle
         = qEnvironmentVariable("CONFORMANCE_MAIN_BUNDLE", QStringLiteral("/Applications/Simulated.app"));
-    CocoaSimulation::setMainBundlePath(toU16(bundle));
+    CocoaSimulation::setMainBundle(u"org.voskarcocoa.conformance", toU16(bundle));
     return bundle.endsWith(QLatin1String(".app"));
 }
 
@@ -294,6 +294,58 @@ void bookmarkedItemMoved(const QString &from, const QString &to)
     CocoaSimulation::moveBookmarkedItem(toU16(from), toU16(to));
 }
 void bookmarkedItemDeleted(const QString &path) { CocoaSimulation::removeBookmarkedItem(toU16(path)); }
+
+void setNotificationAuthorization(int status)
+{
+    CocoaSimulation::setNotificationAuthorization(CocoaSimulation::NotificationAuthorization(status));
+}
+
+void queueNotificationPromptAnswer(bool allow) { CocoaSimulation::queueNotificationPromptAnswer(allow); }
+
+void failNextAuthorizationRequest(long code) { CocoaSimulation::failNextAuthorizationRequest(code); }
+
+void failNextNotificationRequest(long code) { CocoaSimulation::failNextNotificationRequest(code); }
+
+std::vector<NotificationSeen> deliveredNotifications()
+{
+    const std::vector<CocoaSimulation::NotificationCategoryRecord> categories = CocoaSimulation::notificationCategories();
+    std::vector<NotificationSeen> seen;
+    for (const CocoaSimulation::NotificationRecord &record : CocoaSimulation::deliveredNotifications()) {
+        NotificationSeen shown{fromU16(record.identifier), fromU16(record.title), fromU16(record.subtitle),
+                               fromU16(record.body), QStringList()};
+        for (const CocoaSimulation::NotificationCategoryRecord &category : categories) {
+            if (category.identifier != record.categoryIdentifier)
+                continue;
+            for (const CocoaSimulation::NotificationActionRecord &action : category.actions)
+                shown.actions << fromU16(action.title);
+        }
+        seen.push_back(shown);
+    }
+    return seen;
+}
+
+bool clickNotification(const QString &identifier) { return CocoaSimulation::clickNotification(toU16(identifier)); }
+
+bool chooseNotificationAction(const QString &identifier, const QString &action)
+{
+    return CocoaSimulation::chooseNotificationAction(toU16(identifier), toU16(action));
+}
+
+bool replyToNotification(const QString &identifier, const QString &action, const QString &text)
+{
+    return CocoaSimulation::replyToNotification(toU16(identifier), toU16(action), toU16(text));
+}
+
+bool dismissNotification(const QString &identifier)
+{
+    return CocoaSimulation::dismissNotification(toU16(identifier));
+}
+
+void holdNotificationCallbacks() { CocoaSimulation::holdNotificationCallbacks(); }
+
+void releaseNotificationCallbacks() { CocoaSimulation::releaseNotificationCallbacks(); }
+
+void awaitNotificationCallbacks() { CocoaSimulation::awaitNotificationCallbacks(); }
 
 } // namespace probe
 

@@ -1,54 +1,42 @@
 #!/bin/sh
 # The scratch home folders of the GNUstep conformance tests.
-#   scratch-home.sh setup ROOT NAME...  fresh ROOT/NAME folders, each a GNUstep
-#                                       home of its own (scripts/lib/gnustep-home.sh)
-#   scratch-home.sh cleanup ROOT        waits for the processes the tests left
-#                                       behind (GNUstep's gdnc ends about 15 s
-#                                       after its last client) and fails, ending
-#                                       them, if any outlives the wait
+#   scratch-home.sh [--temp TEMP] setup ROOT NAME...
+#       fresh ROOT/NAME folders, each a GNUstep home of its own
+#       (scripts/lib/gnustep-home.sh), and a fresh temporary folder TEMP
+#   scratch-home.sh [--temp TEMP] cleanup ROOT
+#       waits for the processes the tests left behind (GNUstep's gdnc ends
+#       about 15 s after its last client) and fails, ending them, if any
+#       outlives the wait; then removes TEMP
 set -eu
+temp=
+if [ "${1:-}" = --temp ]; then
+    temp=$2
+    shift 2
+fi
 command=$1
 root=$2
 shift 2
-
-# Processes whose HOME lies under ROOT: started by a test, directly or not.
-started_here() {
-    for environ in /proc/[0-9]*/environ; do
-        pid=${environ#/proc/}
-        pid=${pid%/environ}
-        home=$({ tr '\0' '\n' < "$environ"; } 2>/dev/null | grep '^HOME=' || true)
-        case $home in
-        "HOME=$root/"*) echo "$pid" ;;
-        esac
-    done
-}
+lib="$(dirname "$0")/../../../scripts/lib"
+. "$lib/gnustep-leftovers.sh"
 
 case $command in
 setup)
     rm -rf "$root"
     for name in "$@"; do
         mkdir -p "$root/$name"
-        "$(dirname "$0")/../../../scripts/lib/gnustep-home.sh" "$root/$name"
+        "$lib/gnustep-home.sh" "$root/$name"
     done
+    if [ -n "$temp" ]; then
+        rm -rf "$temp"
+        mkdir -m 700 "$temp"
+    fi
     ;;
 cleanup)
-    waited=0
-    while [ -n "$(started_here)" ] && [ "$waited" -lt 30 ]; do
-        sleep 1
-        waited=$((waited + 1))
-    done
-    left=$(started_here)
-    if [ -n "$left" ]; then
-        for pid in $left; do
-            echo "left behind: $({ tr '\0' ' ' < /proc/$pid/cmdline; } 2>/dev/null) (pid $pid)" >&2
-            kill "$pid" 2>/dev/null || true
-        done
-        sleep 1
-        for pid in $left; do
-            kill -9 "$pid" 2>/dev/null || true # a process stuck in a modal run may not end otherwise
-        done
-        exit 1
-    fi
+    # Started by a test, directly or not: their HOME lies under ROOT.
+    status=0
+    gnustep_end_started_in HOME "$root" 30 || status=$?
+    [ -z "$temp" ] || rm -rf "$temp"
+    exit "$status"
     ;;
 *)
     echo "usage: $0 setup|cleanup ROOT [NAME...]" >&2

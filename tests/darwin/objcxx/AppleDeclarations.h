@@ -161,3 +161,181 @@ typedef NS_ENUM(NSInteger, NSColorRenderingIntent) {
                                              renderingIntent:(NSColorRenderingIntent)renderingIntent;
 - (NSBitmapImageRep *)bitmapImageRepByRetaggingWithColorSpace:(NSColorSpace *)newSpace;
 @end
+
+// UserNotifications (UserNotifications.framework, macOS 10.14), as its
+// headers declare what the framework calls. GNUstep's headers have none of
+// it; <UserNotifications/UserNotifications.h> is a stand-in of this folder's
+// that leaves them to this prefix. Availability is Apple's, marked as the SDK
+// marks it.
+#define VOSKARCOCOA_APPLE_AVAILABLE(version) __attribute__((availability(macos, introduced = version)))
+
+typedef NS_OPTIONS(NSUInteger, UNAuthorizationOptions) {
+    UNAuthorizationOptionBadge = (1 << 0),
+    UNAuthorizationOptionSound = (1 << 1),
+    UNAuthorizationOptionAlert = (1 << 2),
+    UNAuthorizationOptionCarPlay = (1 << 3),
+    UNAuthorizationOptionCriticalAlert = (1 << 4),
+    UNAuthorizationOptionProvidesAppNotificationSettings = (1 << 5),
+    UNAuthorizationOptionProvisional = (1 << 6),
+} VOSKARCOCOA_APPLE_AVAILABLE(10.14);
+
+typedef NS_ENUM(NSInteger, UNAuthorizationStatus) {
+    UNAuthorizationStatusNotDetermined = 0,
+    UNAuthorizationStatusDenied,
+    UNAuthorizationStatusAuthorized,
+    UNAuthorizationStatusProvisional,
+} VOSKARCOCOA_APPLE_AVAILABLE(10.14);
+
+typedef NS_OPTIONS(NSUInteger, UNNotificationPresentationOptions) {
+    UNNotificationPresentationOptionBadge = (1 << 0),
+    UNNotificationPresentationOptionSound = (1 << 1),
+    UNNotificationPresentationOptionAlert VOSKARCOCOA_APPLE_DEPRECATED(
+        "11.0", "Use UNNotificationPresentationOptionList and UNNotificationPresentationOptionBanner") = (1 << 2),
+    UNNotificationPresentationOptionList VOSKARCOCOA_APPLE_AVAILABLE(11.0) = (1 << 3),
+    UNNotificationPresentationOptionBanner VOSKARCOCOA_APPLE_AVAILABLE(11.0) = (1 << 4),
+} VOSKARCOCOA_APPLE_AVAILABLE(10.14);
+
+typedef NS_OPTIONS(NSUInteger, UNNotificationActionOptions) {
+    UNNotificationActionOptionAuthenticationRequired = (1 << 0),
+    UNNotificationActionOptionDestructive = (1 << 1),
+    UNNotificationActionOptionForeground = (1 << 2),
+} VOSKARCOCOA_APPLE_AVAILABLE(10.14);
+
+typedef NS_OPTIONS(NSUInteger, UNNotificationCategoryOptions) {
+    UNNotificationCategoryOptionCustomDismissAction = (1 << 0),
+    UNNotificationCategoryOptionHiddenPreviewsShowTitle = (1 << 2),
+    UNNotificationCategoryOptionHiddenPreviewsShowSubtitle = (1 << 3),
+} VOSKARCOCOA_APPLE_AVAILABLE(10.14);
+
+typedef NSString *UNNotificationSoundName;
+
+VOSKARCOCOA_APPLE_AVAILABLE(10.14)
+@interface UNNotificationSound : NSObject <NSCopying, NSSecureCoding>
+@property (class, readonly, copy) UNNotificationSound *defaultSound;
++ (instancetype)soundNamed:(UNNotificationSoundName)name;
+@end
+
+VOSKARCOCOA_APPLE_AVAILABLE(10.14)
+@interface UNNotificationContent : NSObject <NSCopying, NSMutableCopying, NSSecureCoding>
+@property (readonly, copy) NSString *threadIdentifier;
+@property (readonly, copy) NSString *title;
+@property (readonly, copy) NSString *subtitle;
+@property (readonly, copy) NSString *body;
+@property (readonly, copy) UNNotificationSound *sound;
+@property (readonly, copy) NSString *categoryIdentifier;
+@property (readonly, copy) NSDictionary *userInfo;
+@end
+
+VOSKARCOCOA_APPLE_AVAILABLE(10.14)
+@interface UNMutableNotificationContent : UNNotificationContent
+@property (copy) NSString *threadIdentifier;
+@property (copy) NSString *title;
+@property (copy) NSString *subtitle;
+@property (copy) NSString *body;
+@property (copy) UNNotificationSound *sound;
+@property (copy) NSString *categoryIdentifier;
+@property (copy) NSDictionary *userInfo;
+@end
+
+VOSKARCOCOA_APPLE_AVAILABLE(10.14)
+@interface UNNotificationTrigger : NSObject <NSCopying, NSSecureCoding>
+@end
+
+VOSKARCOCOA_APPLE_AVAILABLE(10.14)
+@interface UNNotificationRequest : NSObject <NSCopying, NSSecureCoding>
+@property (readonly, copy) NSString *identifier;
+@property (readonly, copy) UNNotificationContent *content;
+@property (readonly, copy) UNNotificationTrigger *trigger;
++ (instancetype)requestWithIdentifier:(NSString *)identifier
+                              content:(UNNotificationContent *)content
+                              trigger:(UNNotificationTrigger *)trigger;
+@end
+
+VOSKARCOCOA_APPLE_AVAILABLE(10.14)
+@interface UNNotificationAction : NSObject <NSCopying, NSSecureCoding>
+@property (readonly, copy) NSString *identifier;
+@property (readonly, copy) NSString *title;
+@property (readonly) UNNotificationActionOptions options;
++ (instancetype)actionWithIdentifier:(NSString *)identifier
+                               title:(NSString *)title
+                             options:(UNNotificationActionOptions)options;
+@end
+
+VOSKARCOCOA_APPLE_AVAILABLE(10.14)
+@interface UNTextInputNotificationAction : UNNotificationAction
+@property (readonly, copy) NSString *textInputButtonTitle;
+@property (readonly, copy) NSString *textInputPlaceholder;
++ (instancetype)actionWithIdentifier:(NSString *)identifier
+                               title:(NSString *)title
+                             options:(UNNotificationActionOptions)options
+                textInputButtonTitle:(NSString *)textInputButtonTitle
+                textInputPlaceholder:(NSString *)textInputPlaceholder;
+@end
+
+VOSKARCOCOA_APPLE_AVAILABLE(10.14)
+@interface UNNotificationCategory : NSObject <NSCopying, NSSecureCoding>
+@property (readonly, copy) NSString *identifier;
+@property (readonly, copy) NSArray<UNNotificationAction *> *actions;
+@property (readonly, copy) NSArray<NSString *> *intentIdentifiers;
+@property (readonly) UNNotificationCategoryOptions options;
++ (instancetype)categoryWithIdentifier:(NSString *)identifier
+                               actions:(NSArray<UNNotificationAction *> *)actions
+                     intentIdentifiers:(NSArray<NSString *> *)intentIdentifiers
+                               options:(UNNotificationCategoryOptions)options;
+@end
+
+VOSKARCOCOA_APPLE_AVAILABLE(10.14)
+@interface UNNotificationSettings : NSObject <NSCopying, NSSecureCoding>
+@property (readonly) UNAuthorizationStatus authorizationStatus;
+@end
+
+VOSKARCOCOA_APPLE_AVAILABLE(10.14)
+@interface UNNotification : NSObject <NSCopying, NSSecureCoding>
+@property (readonly, copy) NSDate *date;
+@property (readonly, copy) UNNotificationRequest *request;
+@end
+
+extern "C" NSString *const UNNotificationDefaultActionIdentifier VOSKARCOCOA_APPLE_AVAILABLE(10.14);
+extern "C" NSString *const UNNotificationDismissActionIdentifier VOSKARCOCOA_APPLE_AVAILABLE(10.14);
+extern "C" NSString *const UNErrorDomain VOSKARCOCOA_APPLE_AVAILABLE(10.14);
+
+VOSKARCOCOA_APPLE_AVAILABLE(10.14)
+@interface UNNotificationResponse : NSObject <NSCopying, NSSecureCoding>
+@property (readonly, copy) UNNotification *notification;
+@property (readonly, copy) NSString *actionIdentifier;
+@end
+
+VOSKARCOCOA_APPLE_AVAILABLE(10.14)
+@interface UNTextInputNotificationResponse : UNNotificationResponse
+@property (readonly, copy) NSString *userText;
+@end
+
+@class UNUserNotificationCenter;
+
+VOSKARCOCOA_APPLE_AVAILABLE(10.14)
+@protocol UNUserNotificationCenterDelegate <NSObject>
+@optional
+- (void)userNotificationCenter:(UNUserNotificationCenter *)center
+       willPresentNotification:(UNNotification *)notification
+         withCompletionHandler:(void (^)(UNNotificationPresentationOptions options))completionHandler;
+- (void)userNotificationCenter:(UNUserNotificationCenter *)center
+    didReceiveNotificationResponse:(UNNotificationResponse *)response
+             withCompletionHandler:(void (^)(void))completionHandler;
+@end
+
+VOSKARCOCOA_APPLE_AVAILABLE(10.14)
+@interface UNUserNotificationCenter : NSObject
+@property (weak) id<UNUserNotificationCenterDelegate> delegate;
++ (UNUserNotificationCenter *)currentNotificationCenter;
+- (instancetype)init __attribute__((unavailable));
+- (void)requestAuthorizationWithOptions:(UNAuthorizationOptions)options
+                      completionHandler:(void (^)(BOOL granted, NSError *error))completionHandler;
+- (void)setNotificationCategories:(NSSet<UNNotificationCategory *> *)categories;
+- (void)getNotificationSettingsWithCompletionHandler:(void (^)(UNNotificationSettings *settings))completionHandler;
+- (void)addNotificationRequest:(UNNotificationRequest *)request
+         withCompletionHandler:(void (^)(NSError *error))completionHandler;
+- (void)removePendingNotificationRequestsWithIdentifiers:(NSArray<NSString *> *)identifiers;
+- (void)removeAllPendingNotificationRequests;
+- (void)removeDeliveredNotificationsWithIdentifiers:(NSArray<NSString *> *)identifiers;
+- (void)removeAllDeliveredNotifications;
+@end

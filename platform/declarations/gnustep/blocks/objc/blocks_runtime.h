@@ -1,6 +1,6 @@
 // The blocks runtime's two entry points, as libobjc2 and Apple's <Block.h>
 // declare them: GNUstep's headers include this under -fblocks, and Debian
-// installs gcc's runtime, which has no blocks. Compiled against, never linked.
+// installs gcc's runtime, which has no blocks; gnustep-base exports both.
 #pragma once
 #ifdef __cplusplus
 extern "C" {
