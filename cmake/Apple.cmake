@@ -191,9 +191,12 @@ function(voskarcocoa_apple_headers target)
 endfunction()
 
 # The system frameworks, by name: an exported target must not carry the
-# build machine's SDK paths.
+# build machine's SDK paths. ServiceManagement's SMAppService is macOS 13's,
+# later than the framework's minimum: linked weakly, and privately, as the
+# headers name nothing of it.
 function(voskarcocoa_apple_link_frameworks target)
     target_link_libraries(${target} PUBLIC "-framework AppKit" "-framework Foundation" "-framework CoreFoundation")
+    target_link_options(${target} PRIVATE "SHELL:-weak_framework ServiceManagement")
 endfunction()
 
 # pkg-config links a framework, not a library, and the system frameworks the

@@ -3,6 +3,8 @@
 # include/ whole, so the folder must hold exactly these.
 set(VOSKARCOCOA_PUBLIC_HEADERS
     CocoaActivity.h
+    CocoaAppearance.h
+    CocoaAppearanceDelegate.h
     CocoaAutoReleasePool.h
     CocoaData.h
     CocoaDate.h
@@ -12,12 +14,14 @@ set(VOSKARCOCOA_PUBLIC_HEADERS
     CocoaFullScreen.h
     CocoaFullScreenDelegate.h
     CocoaImage.h
+    CocoaLoginItem.h
     CocoaOpenRecentMenu.h
     CocoaOpenRequests.h
     CocoaRelease.h
     CocoaString.h
     CocoaUserNotifications.h
     CocoaUtils.h
+    CocoaWindowTabbing.h
     VoskarCocoaGlobal.h
 )
 

@@ -235,6 +235,7 @@ apple_configure()
     expect ! "UserNotifications not in the exported targets" "$exported" "UserNotifications"
     expect "the system frameworks linked by name" "$exported" \
         'INTERFACE_LINK_LIBRARIES ".*-framework AppKit;-framework Foundation;-framework CoreFoundation'
+    expect "ServiceManagement linked weakly, for systems before macOS 13" "$link" "-weak_framework ServiceManagement( |$)"
     expect ! "no SDK path exported" "$exported" '\.sdk/|/System/Library/Frameworks'
     for header in "${headers[@]}"; do
         expect "$(basename "$header") in Headers/" "$copies" "Versions/1/Headers/$(basename "$header"):"

@@ -7,6 +7,7 @@
 #   notes-open-panel.png  the panel, restricted by the note filter, with the note selected
 #   notes-loaded.png      the window showing the loaded note
 #   notes-open-recent.png the window's Open Recent menu, listing the platform's recent notes
+#   notes-dark.png        the window with View > Appearance > Dark chosen, drawn dark
 #   dock-tile.png         the application's icon window during a save: the unsaved notes'
 #                         badge and the save's progress bar over the icon
 #   notification.png      the screen once the notes are saved: the notification "Saved 2 notes"
@@ -46,7 +47,7 @@ scratch_home="$root/tests/conformance/support/scratch-home.sh"
 tmp="$(mktemp -d)"
 trap 'rm -rf "$tmp"' EXIT
 mkdir -p "$shots"
-shot_names=(notes-open-panel.png notes-loaded.png notes-open-recent.png dock-tile.png notification.png)
+shot_names=(notes-open-panel.png notes-loaded.png notes-open-recent.png notes-dark.png dock-tile.png notification.png)
 for shot in "${shot_names[@]}"; do rm -f "$shots/$shot"; done
 status=0
 # The program's environment is set inside xvfb-run, which keeps its own

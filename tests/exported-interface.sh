@@ -30,7 +30,7 @@ while IFS= read -r line; do
     fi
 done <"$expected"
 
-leaks=$(grep -E '^(sim|Bridge|Toolkit|SystemRules|FileFilter|Chrome|Documents|Dates|FullScreenRelay|DocumentControllerParents|UserNotificationRelay|UserInfoValues|NotificationRequests)::' <<<"$exports")
+leaks=$(grep -E '^(sim|Bridge|Toolkit|SystemRules|FileFilter|Chrome|Documents|Dates|FullScreenRelay|DocumentControllerParents|AppearanceRelay|NativeWindows|UserNotificationRelay|UserInfoValues|NotificationRequests)::' <<<"$exports")
 if [ -n "$leaks" ]; then
     echo "internal symbols exported:"
     echo "$leaks"

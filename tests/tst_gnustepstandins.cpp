@@ -1,13 +1,17 @@
 // What the GNUstep backend supplies in place of the platform's own: the
 // CoreFoundation functions, sysctlbyname, pthread_main_np, the full-screen
 // notification names, bookmarks (a moved folder found again), the window
-// behind a toolkit window id, process activities and the notification centre.
+// behind a toolkit window id, process activities, appearances and tabbing of
+// the windows GNUstep makes itself, and the notification centre.
+#include "CocoaAppearanceServices.h"
+#include "CocoaApplication.h"
 #include "CocoaAutoReleasePool.h"
 #include "CocoaFullScreenDelegate.h"
 #include "CocoaTime.h"
 #include "CocoaDocuments.h"
 #include "CocoaRuntime.h"
 #include "CocoaSystem.h"
+#include "CocoaTabbing.h"
 #include "CocoaText.h"
 #include "CocoaURL.h"
 #include "CocoaWindows.h"
@@ -511,3 +515,67 @@ TEST_F(StandIns, ANotificationsDelegateHearsAClickOnAThreadOfTheCentres)
 }
 
 } // namespace
+
+// An appearance is matched to the family its name tells, as the platform
+// matches a variant to Aqua or DarkAqua.
+struct MatchCase
+{
+    const char *appearance;
+    const char *match; // null: none
+};
+
+class AppearanceMatch : public NativeObjectsTest, public ::testing::WithParamInterface<MatchCase>
+{
+};
+
+// Autoreleased.
+NSArray *aquaAndDarkAqua()
+{
+    NSObject *const names[]
+        = {objc::bridge(CFSTR("NSAppearanceNameAqua")), objc::bridge(CFSTR("NSAppearanceNameDarkAqua"))};
+    return objc::NSArray_arrayWithObjects_count(names, 2);
+}
+
+TEST_P(AppearanceMatch, GoesByTheFamilyOfTheName)
+{
+    CocoaAutoReleasePool scope;
+    CFStringRef name = newString(QString::fromLatin1(GetParam().appearance).toStdU16String());
+    NSAppearance *appearance = objc::NSAppearance_appearanceNamed(objc::bridge(name));
+    CFRelease(name);
+    NSString *match = objc::bestMatchFromAppearancesWithNames(appearance, aquaAndDarkAqua());
+    if (!GetParam().match) {
+        EXPECT_EQ(match, nullptr);
+        return;
+    }
+    ASSERT_NE(match, nullptr);
+    EXPECT_EQ(unitsOf(objc::bridge(match)), QString::fromLatin1(GetParam().match).toStdU16String());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, AppearanceMatch,
+    ::testing::Values(MatchCase{"NSAppearanceNameAqua", "NSAppearanceNameAqua"},
+                      MatchCase{"NSAppearanceNameDarkAqua", "NSAppearanceNameDarkAqua"},
+                      MatchCase{"NSAppearanceNameVibrantDark", "NSAppearanceNameDarkAqua"},
+                      MatchCase{"NSAppearanceNameVibrantLight", "NSAppearanceNameAqua"},
+                      MatchCase{"NSAppearanceNameAccessibilityHighContrastDarkAqua", "NSAppearanceNameDarkAqua"},
+                      MatchCase{"NSAppearanceNameAccessibilityHighContrastAqua", "NSAppearanceNameAqua"},
+                      MatchCase{"NSAppearanceNameOfNoFamily", nullptr}));
+
+// The framework reaches windows through the toolkit's, whose stand-ins keep
+// these values; a window of GNUstep's own keeps none and answers the
+// platform's defaults.
+TEST_F(StandIns, AWindowOfGNUstepsOwnKeepsNoAppearanceOrTabbing)
+{
+    CocoaAutoReleasePool scope;
+    NSWindow *window = probe::createNativeWindow();
+    objc::setAppearance(window, objc::NSAppearance_appearanceNamed(objc::bridge(CFSTR("NSAppearanceNameDarkAqua"))));
+    objc::setTabbingMode(window, 2);
+    objc::setTabbingIdentifier(window, objc::bridge(CFSTR("notes")));
+
+    NSString *match = objc::bestMatchFromAppearancesWithNames(objc::effectiveAppearance(window), aquaAndDarkAqua());
+    ASSERT_NE(match, nullptr);
+    EXPECT_EQ(unitsOf(objc::bridge(match)), u"NSAppearanceNameAqua") << "the application's, not the one set";
+    EXPECT_EQ(objc::tabbingMode(window), 0);
+    EXPECT_EQ(unitsOf(objc::bridge(objc::tabbingIdentifier(window))), u"NSWindow");
+    probe::releaseNativeWindow(window);
+}

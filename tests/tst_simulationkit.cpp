@@ -5,6 +5,7 @@
 // keeps for the next launch, the Qt text conveniences, the runner of cases in
 // a fresh process and the next launch in one.
 #include "CocoaActivity.h"
+#include "CocoaAppearance.h"
 #include "CocoaAutoReleasePool.h"
 #include "CocoaData.h"
 #include "CocoaDocumentController.h"
@@ -13,6 +14,7 @@
 #include "CocoaFileDialog.h"
 #include "CocoaFileManager.h"
 #include "CocoaFullScreen.h"
+#include "CocoaLoginItem.h"
 #include "CocoaApplication.h"
 #include "CocoaOpenPanel.h"
 #include "CocoaRuntime.h"
@@ -22,6 +24,7 @@
 #include "CocoaURL.h"
 #include "CocoaUserNotifications.h"
 #include "CocoaUtils.h"
+#include "CocoaWindowTabbing.h"
 #include "CocoaWindows.h"
 
 #include <QtCore/QCoreApplication>
@@ -548,7 +551,37 @@ INSTANTIATE_TEST_SUITE_P(
                  [] {
                      const CocoaActivity activity(CocoaActivity::UserInitiated, QStringLiteral("Kept?"));
                      return openActivities().empty();
-                 }}),
+                 }},
+        KeptCase{"UserBooleanDefault", true, [] { setUserDefault(u"NSFullScreenMenuItemEverywhere", false); },
+                 [] { return !CocoaWindowTabbing::automaticMenuItems().testFlag(CocoaWindowTabbing::FullScreenItem); }},
+        KeptCase{"RegisteredDefault", false,
+                 [] { CocoaWindowTabbing::setAutomaticMenuItems(CocoaWindowTabbing::AutomaticMenuItems()); },
+                 [] { return registeredDefault(u"NSDisabledDictationMenuItem").has_value(); }},
+        KeptCase{"SystemAppearance", true, [] { setSystemAppearance(u"NSAppearanceNameDarkAqua"); },
+                 [] { return CocoaAppearance::applicationAppearance() == CocoaAppearance::Dark; }},
+        KeptCase{"AccentColour", true, [] { setAccentColor(0.25, 0.5, 0.75, 1); },
+                 [] { return CocoaAppearance::accentColor() == QColor::fromRgbF(0.25, 0.5, 0.75, 1); }},
+        KeptCase{"IncreasedContrast", true, [] { setIncreasedContrast(true); },
+                 [] { return CocoaAppearance::isContrastIncreased(); }},
+        KeptCase{"ApplicationsOwnAppearance", false,
+                 [] { CocoaAppearance::setApplicationAppearance(CocoaAppearance::Dark); },
+                 [] { return !applicationAppearanceName().empty(); }},
+        KeptCase{"TabbingForbidden", false, [] { CocoaWindowTabbing::setAutomaticTabbingAllowed(false); },
+                 [] { return !automaticWindowTabbingAllowed(); }},
+        KeptCase{"LoginItemRegistered", true, [] { CocoaLoginItem::setEnabled(true); },
+                 [] { return CocoaLoginItem::status() == CocoaLoginItem::Enabled; }},
+        KeptCase{"LoginItemSwitchedOff", true,
+                 [] {
+                     CocoaLoginItem::setEnabled(true);
+                     revokeLoginItem();
+                 },
+                 [] {
+                     int error = 0;
+                     return !CocoaLoginItem::setEnabled(true, &error)
+                         && error == CocoaLoginItem::LaunchDeniedByUserError;
+                 }},
+        KeptCase{"LoginItemRefusal", false, [] { setLoginItemRegistrationRefused(3); },
+                 [] { return !CocoaLoginItem::setEnabled(true); }}),
     [](const ::testing::TestParamInfo<KeptCase> &info) { return std::string(info.param.name); });
 
 TEST_F(SimulationKitTest, OnlyKeptTextIsRestored)

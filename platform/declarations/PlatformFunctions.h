@@ -10,10 +10,14 @@ BOOL NSApplicationLoad(void);
 NSString *NSFileTypeForHFSTypeCode(OSType hfsFileTypeCode);
 extern NSString *const NSWindowDidEnterFullScreenNotification;
 extern NSString *const NSWindowDidExitFullScreenNotification;
+extern NSString *NSSystemColorsDidChangeNotification;
+extern NSString *const NSWorkspaceAccessibilityDisplayOptionsDidChangeNotification;
 }
 #else
 // GNUstep's takes the code as an NSUInteger.
 extern "C" NSString *NSFileTypeForHFSTypeCode(NSUInteger hfsFileTypeCode);
+// GNUstep's own; the workspace's display-options one is the stand-ins'.
+extern "C" NSString *NSSystemColorsDidChangeNotification;
 #endif
 
 #endif // VOSKARCOCOA_PLATFORMFUNCTIONS_H

@@ -30,6 +30,19 @@
 
 - (void)setStatesBefore:(int)states { m_statesBefore = states; }
 
+- (gnustep::WindowValues *)windowValues
+{
+    if (!m_values)
+        m_values = new gnustep::WindowValues;
+    return m_values;
+}
+
+- (void)dealloc
+{
+    delete m_values;
+    [super dealloc];
+}
+
 @end
 
 namespace {
@@ -67,6 +80,13 @@ VoskarCocoaQtWindowStandIn *standInFor(QWindow *window)
     }
     NSApplicationLoad(); // GNUstep's windows need the shared application
     return (new StandInOwner(window))->standIn();
+}
+
+WindowValues *valuesOf(NSWindow *window)
+{
+    if (![window isKindOfClass:[VoskarCocoaQtWindowStandIn class]])
+        return nullptr;
+    return [static_cast<VoskarCocoaQtWindowStandIn *>(window) windowValues];
 }
 
 } // namespace gnustep

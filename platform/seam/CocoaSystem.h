@@ -1,4 +1,4 @@
-// Native services: system facts.
+// Native services: system facts and the user's defaults.
 #ifndef COCOASYSTEM_H
 #define COCOASYSTEM_H
 
@@ -16,6 +16,12 @@ namespace objc {
 
 VOSKARCOCOA_PLATFORM_API NSUserDefaults *NSUserDefaults_standardUserDefaults();
 VOSKARCOCOA_PLATFORM_API NSObject *objectForKey(NSUserDefaults *defaults, NSString *key);
+// NO for a key with no value, or one that is no boolean.
+VOSKARCOCOA_PLATFORM_API BOOL boolForKey(NSUserDefaults *defaults, NSString *key);
+// Into the registration domain: below what the user and the application
+// have set, for this process only, replacing what was registered for the
+// same keys.
+VOSKARCOCOA_PLATFORM_API void registerDefaults(NSUserDefaults *defaults, NSDictionary *registration);
 
 } // namespace objc
 

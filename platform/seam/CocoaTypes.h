@@ -81,7 +81,10 @@
     X(UNNotificationCategory, NSObject) \
     X(UNNotification, NSObject) \
     X(UNNotificationResponse, NSObject) \
-    X(UNTextInputNotificationResponse, UNNotificationResponse)
+    X(UNTextInputNotificationResponse, UNNotificationResponse) \
+    X(NSAppearance, NSObject) \
+    X(NSColor, NSObject) \
+    X(SMAppService, NSObject)
 
 #if defined(VOSKARCOCOA_BACKEND_SIMULATION)
 

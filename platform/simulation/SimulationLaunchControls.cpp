@@ -1,12 +1,15 @@
 // The test kit's controls of what the simulated platform keeps from one
 // launch of the application to the next: the user's defaults and recent
 // documents, the machine's kernel and installed applications, what became of
-// the bookmarked items, and the notification centre's authorisation and list. Written as text of words, each string as
+// the bookmarked items, the user's display settings and login item, and the
+// notification centre's authorisation and list. Written as text of words, each string as
 // the hex of its units, so that a later launch in another process reads it
 // back exactly.
+#include "SimulationAppearanceModel.h"
 #include "SimulationApplicationModel.h"
 #include "SimulationBookmarksModel.h"
 #include "SimulationDocumentsModel.h"
+#include "SimulationLoginItemsModel.h"
 #include "SimulationNotificationCenterModel.h"
 #include "SimulationSystemModel.h"
 
@@ -44,6 +47,13 @@ public:
         m_text << " x";
         for (unsigned char byte : text)
             hex(byte, 2);
+    }
+    // A fraction, written so that it reads back exactly.
+    void fraction(double value)
+    {
+        char text[40];
+        std::snprintf(text, sizeof text, "%a", value);
+        bytes(text);
     }
     void icon(const std::optional<CocoaSimulation::Icon> &icon)
     {
@@ -148,6 +158,15 @@ public:
         for (const unsigned long byte : hexWord(2))
             text += char(byte);
         return text;
+    }
+    double fraction()
+    {
+        const std::string text = bytes();
+        char *end = nullptr;
+        const double value = std::strtod(text.c_str(), &end);
+        if (text.empty() || *end)
+            m_ok = false;
+        return m_ok ? value : 0;
     }
     std::optional<CocoaSimulation::Icon> icon()
     {
@@ -300,6 +319,12 @@ struct Kept
     std::set<std::u16string> stale;
     std::set<std::u16string> refused;
     std::uint32_t bookmarksMade = 0;
+    std::map<std::u16string, bool> userBooleans;
+    std::u16string systemAppearance;
+    double accent[4] = {0, 0, 0, 0};
+    bool increasedContrast = false;
+    NSInteger loginItemStatus = 0;
+    bool loginItemSwitchedOff = false;
     CocoaSimulation::NotificationAuthorization authorization = CocoaSimulation::NotificationAuthorization::NotDetermined;
     std::vector<CocoaSimulation::NotificationRecord> delivered;
 };
@@ -343,6 +368,19 @@ std::optional<Kept> read(const std::string &text)
     kept.refused = readPaths(in, "refused");
     in.label("bookmarks");
     kept.bookmarksMade = std::uint32_t(in.number());
+    in.label("booleans");
+    for (std::size_t i = in.count(); i > 0; --i) {
+        const std::u16string key = in.units();
+        kept.userBooleans[key] = in.number() != 0;
+    }
+    in.label("appearance");
+    kept.systemAppearance = in.units();
+    for (double &component : kept.accent)
+        component = in.fraction();
+    kept.increasedContrast = in.number() != 0;
+    in.label("loginitem");
+    kept.loginItemStatus = NSInteger(in.number());
+    kept.loginItemSwitchedOff = in.number() != 0;
     in.label("authorization");
     kept.authorization = CocoaSimulation::NotificationAuthorization(
         in.numberIn(0, static_cast<long long>(CocoaSimulation::NotificationAuthorization::Provisional)));
@@ -404,6 +442,22 @@ std::string keptPlatformState()
     writePaths(out, "refused", bookmarks.refused);
     out.label("bookmarks");
     out.number(sim::bookmarks::bookmarksMade().load());
+    out.label("booleans");
+    out.number(static_cast<long long>(system.userBooleans.size()));
+    for (const auto &[key, value] : system.userBooleans) {
+        out.units(key);
+        out.number(value);
+    }
+    const auto &appearance = sim::appearance::appearanceState();
+    out.label("appearance");
+    out.units(appearance.system);
+    for (double component : appearance.accent)
+        out.fraction(component);
+    out.number(appearance.increasedContrast);
+    const auto &loginItem = sim::loginitems::loginItemsState();
+    out.label("loginitem");
+    out.number(loginItem.status);
+    out.number(loginItem.switchedOffByUser);
     std::lock_guard<std::mutex> guard(sim::notificationcenter::centerLock());
     const auto &center = sim::notificationcenter::centerState();
     out.label("authorization");
@@ -440,6 +494,14 @@ bool restoreKeptPlatformState(const std::string &text)
     std::atomic<std::uint32_t> &made = sim::bookmarks::bookmarksMade();
     if (made.load() < kept->bookmarksMade)
         made.store(kept->bookmarksMade);
+    sim::system::systemState().userBooleans = kept->userBooleans;
+    auto &appearance = sim::appearance::appearanceState();
+    appearance.system = kept->systemAppearance;
+    std::copy(std::begin(kept->accent), std::end(kept->accent), appearance.accent);
+    appearance.increasedContrast = kept->increasedContrast;
+    auto &loginItem = sim::loginitems::loginItemsState();
+    loginItem.status = kept->loginItemStatus;
+    loginItem.switchedOffByUser = kept->loginItemSwitchedOff;
     std::lock_guard<std::mutex> guard(sim::notificationcenter::centerLock());
     auto &center = sim::notificationcenter::centerState();
     center.authorization = kept->authorization;

@@ -57,7 +57,8 @@ enum class NotificationAuthorization {
 /// "/Applications/Simulated.app". A process without an identifier, or whose
 /// folder does not end in ".app", has no notification centre: reaching it
 /// (+[UNUserNotificationCenter currentNotificationCenter]) is recorded as a
-/// fault, as the platform raises NSInternalInconsistencyException there.
+/// fault, as the platform raises NSInternalInconsistencyException there; nor
+/// may such a process be a login item (SimulationLoginItems.h).
 VOSKARCOCOA_EXPORT void setMainBundle(const std::u16string &identifier, const std::u16string &path);
 
 /// Whether the system has the UserNotifications framework, which macOS 10.14

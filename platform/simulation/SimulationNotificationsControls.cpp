@@ -15,7 +15,7 @@ std::vector<Subscription> subscriptions()
     for (const Entry &entry : notificationState().entries) {
         const sim::String *name = sim::stringOf(entry.name);
         list.push_back(Subscription{entry.observer, sel_getName(entry.selector), name ? name->units.str() : u"",
-                                    entry.name == nullptr, entry.object});
+                                    entry.name == nullptr, entry.object, entry.center});
     }
     return list;
 }

@@ -1,9 +1,11 @@
-// Simulated selectors and the default notification center. A post delivers
-// at once to every subscription; the center holds no reference to its
-// observers, so one that is deallocated while still subscribed is a fault at
-// the next delivery, as it would be a crash on the platform.
+// Simulated selectors, the default notification center and the workspace's,
+// and key-value observing. A post or a change delivers at once to every
+// subscription; neither a center nor an observed object holds a reference to
+// its observers, so one that is deallocated while still subscribed is a fault
+// at the next delivery, as it would be a crash on the platform.
 #include "SimulationNotificationsModel.h"
 
+#include "CocoaAppearanceServices.h"
 #include "SimulationValuesModel.h"
 
 #include <algorithm>
@@ -54,9 +56,10 @@ bool sameName(NSString *a, NSString *b)
     return left && right && left->units == right->units;
 }
 
-bool matches(const Entry &entry, NSString *name, NSObject *object)
+bool matches(const Entry &entry, NSNotificationCenter *center, NSString *name, NSObject *object)
 {
-    return (!entry.name || sameName(entry.name, name)) && (!entry.object || entry.object == object);
+    return entry.center == center && (!entry.name || sameName(entry.name, name))
+        && (!entry.object || entry.object == object);
 }
 
 bool stillSubscribed(const Entry &entry)
@@ -91,14 +94,68 @@ const char *sel_getName(SEL selector) { return selector ? selector->name.c_str()
 
 void sim::postNotification(NSString *name, NSObject *object)
 {
+    // Nothing subscribes at a default center not yet made.
+    postNotification(notificationState().center, name, object);
+}
+
+void sim::postNotification(NSNotificationCenter *center, NSString *name, NSObject *object)
+{
     auto *notification = create<Notification>("NSNotification", name, object);
     // Observers may end subscriptions, their own or others', while it is delivered.
     const std::vector<Entry> snapshot = notificationState().entries;
     for (const Entry &entry : snapshot) {
-        if (matches(entry, name, object) && stillSubscribed(entry))
+        if (matches(entry, center, name, object) && stillSubscribed(entry))
             deliver(entry, notification);
     }
     dropReference(notification);
+}
+
+NSNotificationCenter *sim::workspaceNotificationCenter()
+{
+    if (!notificationState().workspaceCenter)
+        notificationState().workspaceCenter = sim::createPlatformOwned<NotificationCenter>("NSNotificationCenter");
+    return notificationState().workspaceCenter;
+}
+
+namespace {
+
+// What the platform's key-value observing autoreleases as an observer begins
+// or ends, as a classic implementation does.
+class ObservationInfo final : public NSObject
+{
+};
+
+void noteObservationChange() { sim::createAutoreleased<ObservationInfo>("NSKeyValueObservationInfo"); }
+
+bool sameObserving(const KeyValueEntry &a, const KeyValueEntry &b)
+{
+    return a.object == b.object && a.observer == b.observer && a.keyPath == b.keyPath && a.context == b.context;
+}
+
+bool stillObserving(const KeyValueEntry &entry)
+{
+    const std::vector<KeyValueEntry> &entries = notificationState().keyValueEntries;
+    return std::any_of(entries.begin(), entries.end(),
+                       [&entry](const KeyValueEntry &other) { return sameObserving(entry, other); });
+}
+
+} // namespace
+
+void sim::didChangeValueForKey(NSObject *object, const std::u16string &key)
+{
+    // Observers may stop observing, themselves or others, while they are told.
+    const std::vector<KeyValueEntry> snapshot = notificationState().keyValueEntries;
+    for (const KeyValueEntry &entry : snapshot) {
+        if (entry.object != object || entry.keyPath != key || !stillObserving(entry))
+            continue;
+        auto *observer = sim::receiverAs<sim::KeyValueObserver>(
+            "-[NSObject observeValueForKeyPath:ofObject:change:context:]", entry.observer);
+        if (!observer)
+            continue;
+        String *keyPath = newString(key);
+        observer->observeValue(keyPath, object, entry.context);
+        dropReference(keyPath);
+    }
 }
 
 namespace objc {
@@ -126,7 +183,7 @@ void addObserver_selector_name_object(NSNotificationCenter *center, NSObject *ob
         sim::fault("-[NSNotificationCenter addObserver:selector:name:object:] without an observer or a selector");
         return;
     }
-    notificationState().entries.push_back(Entry{observer, selector, name, object});
+    notificationState().entries.push_back(Entry{center, observer, selector, name, object});
 }
 
 void removeObserver(NSNotificationCenter *center, NSObject *observer)
@@ -140,8 +197,57 @@ void removeObserver(NSNotificationCenter *center, NSObject *observer)
         return;
     std::vector<Entry> &entries = notificationState().entries;
     entries.erase(std::remove_if(entries.begin(), entries.end(),
-                                 [observer](const Entry &entry) { return entry.observer == observer; }),
+                                 [center, observer](const Entry &entry) {
+                                     return entry.center == center && entry.observer == observer;
+                                 }),
                   entries.end());
+}
+
+void addObserver_forKeyPath_options_context(NSObject *object, NSObject *observer, NSString *keyPath, NSUInteger options,
+                                            void *context)
+{
+    if (!object)
+        return;
+    sim::journalMessage(object, "addObserver:forKeyPath:options:context:", [=] {
+        return sim::Arguments{sim::describe(object), sim::describe(observer), sim::describe(keyPath),
+                              std::to_string(options), context ? "context" : "NULL"};
+    });
+    if (!sim::isLive(object)) {
+        sim::messageFault("-[NSObject addObserver:forKeyPath:options:context:]", object);
+        return;
+    }
+    const sim::String *path = sim::stringOf(keyPath);
+    if (!sim::isLive(observer) || !path) {
+        sim::fault("-[NSObject addObserver:forKeyPath:options:context:] without an observer or a key path");
+        return;
+    }
+    notificationState().keyValueEntries.push_back(KeyValueEntry{object, observer, path->units.str(), context});
+    noteObservationChange();
+}
+
+void removeObserver_forKeyPath(NSObject *object, NSObject *observer, NSString *keyPath)
+{
+    if (!object)
+        return;
+    sim::journalMessage(object, "removeObserver:forKeyPath:", [=] {
+        return sim::Arguments{sim::describe(object), sim::describe(observer), sim::describe(keyPath)};
+    });
+    if (!sim::isLive(object)) {
+        sim::messageFault("-[NSObject removeObserver:forKeyPath:]", object);
+        return;
+    }
+    const sim::String *path = sim::stringOf(keyPath);
+    std::vector<KeyValueEntry> &entries = notificationState().keyValueEntries;
+    // The most recent registration goes, as on the platform.
+    for (auto entry = entries.rbegin(); path && entry != entries.rend(); ++entry) {
+        if (entry->object == object && entry->observer == observer && entry->keyPath == path->units) {
+            entries.erase(std::next(entry).base());
+            noteObservationChange();
+            return;
+        }
+    }
+    // The platform raises NSRangeException.
+    sim::fault("-[NSObject removeObserver:forKeyPath:] for an observer that does not observe the key path");
 }
 
 } // namespace objc

@@ -1,11 +1,13 @@
-// The simulated notification center and the callbacks it makes, and the
-// subscriptions it holds, which the kit's controls read too.
+// The simulated notification centers and the callbacks they make, the
+// subscriptions they hold, which the kit's controls read too, and key-value
+// observing.
 #ifndef SIMULATION_NOTIFICATIONS_MODEL_H
 #define SIMULATION_NOTIFICATIONS_MODEL_H
 
 #include "CocoaWindows.h"
 #include "SimulationRuntimeModel.h"
 
+#include <string>
 #include <vector>
 
 namespace sim {
@@ -23,9 +25,29 @@ protected:
 };
 
 // Posts a notification named `name` from `object` to every matching
-// subscription, at once and in the order of subscription.
+// subscription of the center (the default one unless named), at once and in
+// the order of subscription.
 void postNotification(NSString *name, NSObject *object);
+void postNotification(NSNotificationCenter *center, NSString *name, NSObject *object);
 
+// The workspace's own center, apart from the default one; made on first use.
+NSNotificationCenter *workspaceNotificationCenter();
+
+// Implemented by the native classes that observe keys of other objects:
+// runs -observeValueForKeyPath:ofObject:change:context: (the change is not
+// modelled and comes as null).
+class KeyValueObserver
+{
+public:
+    virtual void observeValue(NSString *keyPath, NSObject *object, void *context) = 0;
+
+protected:
+    ~KeyValueObserver() = default;
+};
+
+// Tells every observer of the object's key, at once and in the order they
+// began, as -didChangeValueForKey: does.
+void didChangeValueForKey(NSObject *object, const std::u16string &key);
 
 } // namespace sim
 
@@ -33,6 +55,7 @@ namespace sim::notifications {
 
 struct Entry
 {
+    NSNotificationCenter *center;
     NSObject *observer;
     SEL selector;
     NSString *name;
@@ -40,14 +63,26 @@ struct Entry
 
     bool operator==(const Entry &other) const
     {
-        return observer == other.observer && selector == other.selector && name == other.name && object == other.object;
+        return center == other.center && observer == other.observer && selector == other.selector && name == other.name
+            && object == other.object;
     }
+};
+
+// One observer of one key of an object; the object keeps no reference to it.
+struct KeyValueEntry
+{
+    NSObject *object;
+    NSObject *observer;
+    std::u16string keyPath;
+    void *context;
 };
 
 struct NotificationState
 {
-    NSNotificationCenter *center = nullptr;
+    NSNotificationCenter *center = nullptr; // the default one
+    NSNotificationCenter *workspaceCenter = nullptr;
     std::vector<Entry> entries;
+    std::vector<KeyValueEntry> keyValueEntries;
 };
 
 inline NotificationState &notificationState() { return sim::serviceState<NotificationState>(); }

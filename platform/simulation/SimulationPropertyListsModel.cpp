@@ -216,6 +216,19 @@ NSObject *objectOf(const PropertyList &record)
     return nullptr;
 }
 
+NSNumber *autoreleasedBoolean(bool value)
+{
+    return sim::autoreleased(newNumber(Number::Kind::Boolean, value ? 1 : 0, 0, 0));
+}
+
+std::optional<bool> booleanOf(const NSObject *object)
+{
+    const Number *number = sim::objectAs<const Number>(object);
+    if (!number || number->kind != Number::Kind::Boolean)
+        return std::nullopt;
+    return number->integer != 0;
+}
+
 } // namespace sim::plists
 
 using namespace sim::plists;
@@ -225,7 +238,7 @@ namespace objc {
 NSNumber *NSNumber_numberWithBool(BOOL value)
 {
     journal("+[NSNumber numberWithBool:]", [=] { return Arguments{sim::boolText(value)}; });
-    return sim::autoreleased(newNumber(Number::Kind::Boolean, value ? 1 : 0, 0, 0));
+    return autoreleasedBoolean(value != NO);
 }
 
 NSNumber *NSNumber_numberWithLongLong(long long value)

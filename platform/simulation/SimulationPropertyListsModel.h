@@ -66,6 +66,11 @@ std::optional<CocoaSimulation::PropertyList> recordOf(const NSObject *object);
 // A new object of the record, with a retain count of 1.
 NSObject *objectOf(const CocoaSimulation::PropertyList &record);
 
+// A boolean number, autoreleased, as the platform's defaults give one.
+NSNumber *autoreleasedBoolean(bool value);
+// The value of a live boolean number; nothing for any other object.
+std::optional<bool> booleanOf(const NSObject *object);
+
 } // namespace sim::plists
 
 #endif // SIMULATION_PROPERTY_LISTS_MODEL_H

@@ -1,5 +1,6 @@
 /// \file
-/// Simulation controls: system facts (kernel release, preferred languages).
+/// Simulation controls: system facts (kernel release, preferred languages)
+/// and the user's boolean defaults.
 ///
 /// The framework keeps the language it finds for the rest of the process
 /// (CocoaUtils::systemLanguage()); reset() does not undo that, so a test of
@@ -12,6 +13,7 @@
 #include "SimulationKit.h"
 #include "VoskarCocoaGlobal.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,6 +38,15 @@ VOSKARCOCOA_EXPORT void setAppleLanguages(const std::vector<std::u16string> &lan
 VOSKARCOCOA_EXPORT void removeAppleLanguages();
 /// How often "AppleLanguages" was read since reset.
 VOSKARCOCOA_EXPORT int appleLanguagesReads();
+
+/// The boolean the defaults' registration domain holds for the key
+/// (-[NSUserDefaults registerDefaults:]), or none (as for every key after
+/// reset). It lasts for the process only, below the user's own value.
+VOSKARCOCOA_EXPORT std::optional<bool> registeredDefault(const std::u16string &key);
+/// Sets a boolean default in the user's own domain, above any registered
+/// value, as the user (or `defaults write`) would; none takes it away. None
+/// is set after reset.
+VOSKARCOCOA_EXPORT void setUserDefault(const std::u16string &key, std::optional<bool> value);
 
 } // namespace CocoaSimulation
 

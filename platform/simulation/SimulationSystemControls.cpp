@@ -1,5 +1,6 @@
 // The test kit's controls of the simulated system facts: the kernel's
-// release and the user's languages as the platform would report them.
+// release, the user's languages and the boolean defaults as the platform
+// would report them.
 #include "SimulationSystemModel.h"
 
 #include "CocoaSimulation.h"
@@ -29,5 +30,19 @@ void removeAppleLanguages()
 }
 
 int appleLanguagesReads() { return systemState().appleLanguagesReads; }
+
+std::optional<bool> registeredDefault(const std::u16string &key)
+{
+    const auto found = systemState().registeredBooleans.find(key);
+    return found == systemState().registeredBooleans.end() ? std::nullopt : std::optional<bool>(found->second);
+}
+
+void setUserDefault(const std::u16string &key, std::optional<bool> value)
+{
+    if (value)
+        systemState().userBooleans[key] = *value;
+    else
+        systemState().userBooleans.erase(key);
+}
 
 } // namespace CocoaSimulation

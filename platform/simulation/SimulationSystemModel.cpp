@@ -1,7 +1,9 @@
-// Simulated system facts: the kernel's "kern.osrelease" and the user default
-// "AppleLanguages".
+// Simulated system facts: the kernel's "kern.osrelease", the user default
+// "AppleLanguages" and boolean defaults, the user's own and those the
+// application registers.
 #include "SimulationSystemModel.h"
 #include "CocoaSystem.h"
+#include "SimulationPropertyListsModel.h"
 #include "SimulationValuesModel.h"
 
 #include <algorithm>
@@ -33,6 +35,22 @@ NSArray *languagesArray()
         systemState().languagesArray = sim::createPlatformOwned<sim::Array>("NSArray", entries);
     }
     return systemState().languagesArray;
+}
+
+std::optional<bool> booleanDefault(const std::u16string &key)
+{
+    for (const std::map<std::u16string, bool> *domain :
+         {&systemState().userBooleans, &systemState().registeredBooleans}) {
+        const auto found = domain->find(key);
+        if (found != domain->end())
+            return found->second;
+    }
+    return std::nullopt;
+}
+
+UserDefaults *defaultsOf(const char *message, NSUserDefaults *defaults)
+{
+    return sim::receiverAs<UserDefaults>(std::string("-[NSUserDefaults ") + message + "]", defaults);
 }
 
 } // namespace sim::system
@@ -81,13 +99,51 @@ NSObject *objectForKey(NSUserDefaults *defaults, NSString *key)
     journal("-[NSUserDefaults objectForKey:]", [defaults, key] {
         return Arguments{sim::describe(defaults), sim::describe(key)};
     });
-    if (!sim::receiverAs<UserDefaults>("-[NSUserDefaults objectForKey:]", defaults))
+    if (!defaultsOf("objectForKey:", defaults))
         return nullptr;
     const sim::String *k = sim::stringOf(key);
-    if (!k || k->units != u"AppleLanguages")
+    if (!k)
         return nullptr;
+    if (k->units != u"AppleLanguages") {
+        const std::optional<bool> value = booleanDefault(k->units.str());
+        return value ? sim::plists::autoreleasedBoolean(*value) : nullptr;
+    }
     ++systemState().appleLanguagesReads;
     return languagesArray();
+}
+
+BOOL boolForKey(NSUserDefaults *defaults, NSString *key)
+{
+    if (!defaults)
+        return NO;
+    journal("-[NSUserDefaults boolForKey:]", [defaults, key] {
+        return Arguments{sim::describe(defaults), sim::describe(key)};
+    });
+    const sim::String *k = sim::stringOf(key);
+    if (!defaultsOf("boolForKey:", defaults) || !k)
+        return NO;
+    return booleanDefault(k->units.str()).value_or(false) ? YES : NO;
+}
+
+// Only booleans are modelled; a dictionary of anything else registers nothing.
+void registerDefaults(NSUserDefaults *defaults, NSDictionary *registration)
+{
+    if (!defaults)
+        return;
+    journal("-[NSUserDefaults registerDefaults:]", [defaults, registration] {
+        return Arguments{sim::describe(defaults), sim::describe(registration)};
+    });
+    if (!defaultsOf("registerDefaults:", defaults))
+        return;
+    const auto *dictionary
+        = sim::receiverAs<const sim::plists::Dictionary>("-[NSUserDefaults registerDefaults:]", registration);
+    if (!dictionary)
+        return;
+    for (const auto &[key, value] : dictionary->entries) {
+        const sim::String *name = sim::stringOf(key);
+        if (const std::optional<bool> boolean = sim::plists::booleanOf(value); name && boolean)
+            systemState().registeredBooleans[name->units.str()] = *boolean;
+    }
 }
 
 } // namespace objc

@@ -1,10 +1,11 @@
-// The simulated system facts' state, which the kit's controls set and the
-// model answers from.
+// The simulated system facts' state, the user's defaults among them, which
+// the kit's controls set and the model answers from.
 #ifndef SIMULATION_SYSTEM_MODEL_H
 #define SIMULATION_SYSTEM_MODEL_H
 
 #include "SimulationRuntimeModel.h"
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,7 +22,13 @@ struct SystemState
     int appleLanguagesReads = 0;
     NSUserDefaults *defaults = nullptr;
     NSArray *languagesArray = nullptr; // kept by the defaults, made on first read
+    // Boolean defaults: the user's own domain above the registration domain.
+    std::map<std::u16string, bool> userBooleans;
+    std::map<std::u16string, bool> registeredBooleans;
 };
+
+// The boolean default of that key, the user's own before a registered one.
+std::optional<bool> booleanDefault(const std::u16string &key);
 
 inline SystemState &systemState() { return sim::serviceState<SystemState>(); }
 

@@ -68,9 +68,12 @@ struct Subscription
     std::u16string name; ///< The notification's name; empty when anyName.
     bool anyName; ///< Subscribed with a null name: every notification.
     const NSObject *object; ///< The only sender heard, or null for any.
+    /// The center subscribed at: the default one, or another such as the
+    /// workspace's (-[NSWorkspace notificationCenter]).
+    const NSObject *center;
 };
 
-/// The subscriptions in force, oldest first.
+/// The subscriptions in force at every center, oldest first.
 VOSKARCOCOA_EXPORT std::vector<Subscription> subscriptions();
 
 // failNextCreations() also makes the superclass's init of the framework's

@@ -1,6 +1,7 @@
 // What the simulated views and windows share with the kit's controls: the
-// window and view objects, the views by toolkit window id, and the
-// full-screen changes waiting for the event loop.
+// window and view objects, the views by toolkit window id, the full-screen
+// changes waiting for the event loop, and the windows' appearances and
+// tabbing.
 #ifndef SIMULATION_WINDOWS_MODEL_H
 #define SIMULATION_WINDOWS_MODEL_H
 
@@ -10,6 +11,8 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <optional>
+#include <string>
 #include <utility>
 
 namespace sim::windows {
@@ -19,6 +22,10 @@ class Window final : public NSWindow
 public:
     NSUInteger collectionBehavior = 0;
     bool fullScreen = false;
+    // One of the platform's named appearances; null follows the application.
+    NSAppearance *appearance = nullptr;
+    NSInteger tabbingMode = 0; // NSWindowTabbingModeAutomatic
+    std::optional<std::u16string> tabbingIdentifier; // none: the platform's own
 };
 
 class View final : public NSView
@@ -35,6 +42,7 @@ struct WindowsState
     Window *otherWindow = nullptr; // the platform's own, behind no toolkit window
     std::deque<std::pair<Window *, bool>> pendingChanges; // window, entered
     bool viewsForTopLevelWindows = false;
+    bool allowsAutomaticTabbing = true;
 };
 
 inline WindowsState &windowsState() { return sim::serviceState<WindowsState>(); }

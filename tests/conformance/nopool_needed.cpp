@@ -9,13 +9,17 @@
 // keeps no pool standing for the event loop's: the conformance suite's other
 // programs open one, and it would take what this one looks for.
 #include "CocoaActivity.h"
+#include "CocoaAppearance.h"
+#include "CocoaAppearanceDelegate.h"
 #include "CocoaAutoReleasePool.h"
 #include "CocoaData.h"
 #include "CocoaDate.h"
 #include "CocoaDockTile.h"
 #include "CocoaImage.h"
+#include "CocoaLoginItem.h"
 #include "CocoaRuntime.h"
 #include "CocoaString.h"
+#include "CocoaWindowTabbing.h"
 #include "CocoaUserNotifications.h"
 
 #include "NativeAccounting.h"
@@ -27,6 +31,7 @@
 #include <QtCore/QDateTime>
 #include <QtCore/QProcess>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QMainWindow>
 
 #include <functional>
 #include <memory>
@@ -145,6 +150,56 @@ void activityEnds()
     activity.reset();
 }
 
+void appearances()
+{
+    QMainWindow window;
+    window.show();
+    CocoaAppearance::applicationAppearance();
+    CocoaAppearance::setApplicationAppearance(CocoaAppearance::Dark);
+    CocoaAppearance::setWindowAppearance(&window, CocoaAppearance::Light);
+    CocoaAppearance::windowAppearance(&window);
+    CocoaAppearance::setWindowAppearance(&window, CocoaAppearance::Unknown);
+    CocoaAppearance::setApplicationAppearance(CocoaAppearance::Unknown);
+    CocoaAppearance::accentColor();
+    CocoaAppearance::isContrastIncreased();
+}
+
+void appearanceDelegate()
+{
+    CocoaAppearanceDelegate delegate;
+    QCoreApplication::processEvents();
+}
+
+void windowTabbing()
+{
+    CocoaWindowTabbing::setAutomaticTabbingAllowed(false);
+    CocoaWindowTabbing::isAutomaticTabbingAllowed();
+    CocoaWindowTabbing::setAutomaticTabbingAllowed(true);
+    QMainWindow window;
+    CocoaWindowTabbing::setTabbingMode(&window, CocoaWindowTabbing::DisallowedTabbing);
+    CocoaWindowTabbing::tabbingMode(&window);
+    CocoaWindowTabbing::setTabbingIdentifier(&window, QStringLiteral("notes"));
+    CocoaWindowTabbing::tabbingIdentifier(&window);
+}
+
+void automaticMenuItems()
+{
+    CocoaWindowTabbing::setAutomaticMenuItems(CocoaWindowTabbing::DictationItem);
+    CocoaWindowTabbing::automaticMenuItems();
+    CocoaWindowTabbing::setAutomaticMenuItems(CocoaWindowTabbing::AllAutomaticMenuItems);
+}
+
+// Outside an application bundle nothing is asked; inside one (the
+// simulation's), the item is registered and taken back.
+void loginItem()
+{
+    CocoaLoginItem::status();
+    int error = 0;
+    if (CocoaLoginItem::setEnabled(true, &error))
+        CocoaLoginItem::setEnabled(false, &error);
+    CocoaLoginItem::openSystemSettings();
+}
+
 // Made in main(), as a host does; where the program is no bundle, only the
 // question whether it is one reaches the platform.
 void notifications()
@@ -188,6 +243,11 @@ const Operation kOperations[] = {
     {"NativeImageToToolkit", nativeToToolkit},
     {"ApplicationIcon", applicationIcon},
     {"ActivityEnds", activityEnds},
+    {"Appearances", appearances},
+    {"AppearanceDelegate", appearanceDelegate},
+    {"WindowTabbing", windowTabbing},
+    {"AutomaticMenuItems", automaticMenuItems},
+    {"LoginItem", loginItem},
     {"Notifications", notifications},
 };
 

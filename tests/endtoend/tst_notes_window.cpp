@@ -9,16 +9,19 @@
 // saved, the notification centre's stand-in shows "Saved 2 notes" in a panel
 // at the screen's top right, and its Show button brings the window forward
 // on the last note saved. File > Open Recent lists the platform's recent
-// notes and opens the one clicked.
+// notes and opens the one clicked; View > Appearance > Dark gives the window
+// a dark appearance, through the stand-in behind it, and the window's widgets
+// a dark palette.
 //
 // With VOSKARCOCOA_SCREENSHOTS set to a folder, the screen is saved there
 // while the panel shows the chosen file and once the note is loaded, while
-// the Open Recent menu shows, the icon window during the save and while the
-// notification shows.
+// the Open Recent menu shows, with the window dark, the icon window during
+// the save and while the notification shows.
 #include "NotesWindow.h"
 #include "NotificationDriver.h"
 #include "PanelDriver.h"
 
+#include <CocoaAppearance.h>
 #include <CocoaAutoReleasePool.h>
 #include <CocoaDocumentController.h>
 #include <CocoaUserNotifications.h>
@@ -375,6 +378,46 @@ TEST_F(NotesWindowTest, FullScreenFromTheViewMenuSwitchesTheWindow)
     EXPECT_FALSE(window->windowHandle()->windowStates() & Qt::WindowFullScreen);
     EXPECT_EQ(fullScreen->text(), QStringLiteral("Enter Full Screen"));
 
+    window.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The window's own appearance, chosen from the View menu: the platform's
+// window (the stand-in over GNUstep) reads it back, the window's widgets are
+// drawn dark, and System gives both back to the system's light one.
+TEST_F(NotesWindowTest, AppearanceFromTheViewMenuDarkensTheWindow)
+{
+    EXPECT_TRUE(platformDiffers(Difference::AppearancesAreStandIns)) << "where this backend keeps appearances";
+    ASSERT_NO_FATAL_FAILURE(showWindow());
+    ASSERT_TRUE(window->loadNote(path(QStringLiteral("shopping.txt"))));
+    auto *editor = window->findChild<QPlainTextEdit *>(QStringLiteral("noteText"));
+    ASSERT_NE(editor, nullptr);
+    const auto lightnessOf = [](QWidget *widget) {
+        const QImage image = widget->grab().toImage();
+        return image.pixelColor(image.width() - 8, image.height() - 8).lightness();
+    };
+    ASSERT_EQ(CocoaAppearance::windowAppearance(window.get()), CocoaAppearance::Light);
+    EXPECT_GT(lightnessOf(editor), 160) << "light before";
+
+    window->findChild<QAction *>(QStringLiteral("appearanceDarkAction"))->trigger();
+    processEventsFor(300); // drawn dark
+    EXPECT_EQ(CocoaAppearance::windowAppearance(window.get()), CocoaAppearance::Dark);
+    EXPECT_EQ(CocoaAppearance::applicationAppearance(), CocoaAppearance::Light) << "the window's alone";
+    EXPECT_TRUE(window->isDark());
+    EXPECT_LT(lightnessOf(editor), 60) << "the editor drawn dark";
+    EXPECT_LT(lightnessOf(window.get()), 80) << "the window drawn dark";
+    saveScreenshot("notes-dark.png");
+
+    window->findChild<QAction *>(QStringLiteral("appearanceSystemAction"))->trigger();
+    processEventsFor(100);
+    EXPECT_EQ(CocoaAppearance::windowAppearance(window.get()), CocoaAppearance::Light);
+    EXPECT_GT(lightnessOf(editor), 160) << "light again";
+
+    // The platform's recent list holds the note's URL; cleared, it gives it back.
+    {
+        CocoaAutoReleasePool pool;
+        CocoaDocumentController::instance()->clearRecentDocuments();
+    }
     window.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

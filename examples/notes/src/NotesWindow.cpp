@@ -8,6 +8,8 @@
 #include "FullScreenTracker.h"
 #include "NotesFolder.h"
 #include "OpenNotes.h"
+#include "SettingsDialog.h"
+#include "WindowAppearance.h"
 
 #include <CocoaActivity.h>
 #include <CocoaAutoReleasePool.h>
@@ -22,6 +24,7 @@
 #include <CocoaUtils.h>
 
 #include <QAction>
+#include <QActionGroup>
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDateTime>
 #include <QtCore/QFile>
@@ -69,7 +72,8 @@ const char *const NotesWindow::kNoteFilter = "Notes (*.txt *.md *.note)";
 
 NotesWindow::NotesWindow(QSettings &settings, QWidget *parent)
     : QMainWindow(parent), m_folder(new NotesFolder(settings)), m_notes(new OpenNotes),
-      m_fullScreen(new FullScreenTracker(this)), m_notifications(new CocoaUserNotifications(this)),
+      m_fullScreen(new FullScreenTracker(this)), m_appearance(new WindowAppearance(this, settings)),
+      m_notifications(new CocoaUserNotifications(this)),
       m_editor(new QPlainTextEdit(this)), m_status(new QLabel(this))
 {
     setObjectName(QStringLiteral("notesWindow"));
@@ -127,10 +131,16 @@ void NotesWindow::createMenus()
     folder->setObjectName(QStringLiteral("chooseFolderAction"));
     m_forgetFolderAction = file->addAction(tr("Forget Notes Folder"), this, &NotesWindow::forgetNotesFolder);
     m_forgetFolderAction->setObjectName(QStringLiteral("forgetFolderAction"));
+    file->addSeparator();
+    // In the application menu on macOS.
+    QAction *settings = file->addAction(tr("Settings..."), this, &NotesWindow::showSettings);
+    settings->setObjectName(QStringLiteral("settingsAction"));
+    settings->setMenuRole(QAction::PreferencesRole);
 
     QMenu *view = menuBar()->addMenu(tr("&View"));
     m_fullScreenAction = view->addAction(tr("Enter Full Screen"), this, &NotesWindow::toggleFullScreen);
     m_fullScreenAction->setObjectName(QStringLiteral("fullScreenAction"));
+    createAppearanceMenu(view);
 
     QMenu *help = menuBar()->addMenu(tr("&Help"));
     QAction *about = help->addAction(tr("&About Voskar Notes"), this, &NotesWindow::showAbout);
@@ -142,6 +152,33 @@ void NotesWindow::createMenus()
     tools->addAction(m_fullScreenAction);
     CocoaUtils::setUnifiedTitleAndToolBar(this, true);
 }
+
+// One choice of three, the one the settings kept checked.
+void NotesWindow::createAppearanceMenu(QMenu *view)
+{
+    QMenu *appearance = view->addMenu(tr("&Appearance"));
+    appearance->setObjectName(QStringLiteral("appearanceMenu"));
+    auto *choices = new QActionGroup(appearance);
+    const struct
+    {
+        const char *name;
+        QString text;
+        CocoaAppearance::Appearance choice;
+    } kChoices[] = {{"appearanceSystemAction", tr("System"), CocoaAppearance::Unknown},
+                    {"appearanceLightAction", tr("Light"), CocoaAppearance::Light},
+                    {"appearanceDarkAction", tr("Dark"), CocoaAppearance::Dark}};
+    for (const auto &entry : kChoices) {
+        QAction *action = appearance->addAction(entry.text);
+        action->setObjectName(QLatin1String(entry.name));
+        action->setCheckable(true);
+        action->setChecked(m_appearance->choice() == entry.choice);
+        choices->addAction(action);
+        const CocoaAppearance::Appearance choice = entry.choice;
+        connect(action, &QAction::triggered, this, [this, choice] { m_appearance->choose(choice); });
+    }
+}
+
+bool NotesWindow::isDark() const { return m_appearance->isDark(); }
 
 bool NotesWindow::openNote()
 {
@@ -335,6 +372,7 @@ void NotesWindow::showEvent(QShowEvent *event)
         m_nativeWindowSetUp = true;
         CocoaAutoReleasePool pool;
         CocoaFullScreen::setupWindow(this);
+        m_appearance->apply();
     }
 }
 
@@ -348,6 +386,13 @@ void NotesWindow::fullScreenChanged(bool isFullScreen)
 {
     m_inFullScreen = isFullScreen;
     m_fullScreenAction->setText(isFullScreen ? tr("Exit Full Screen") : tr("Enter Full Screen"));
+}
+
+void NotesWindow::showSettings()
+{
+    auto *settings = new SettingsDialog(this);
+    settings->setAttribute(Qt::WA_DeleteOnClose);
+    settings->open();
 }
 
 void NotesWindow::showAbout()

@@ -1,16 +1,19 @@
 // The notes window: the notes opened through the native open panel, one of
 // them shown for editing, saved all at once; the recent notes, the notes
-// folder, full screen and the About box. The dock tile's badge counts the
-// notes with unsaved changes, and a save shows its progress there; once
-// saved, a notification tells how many, and its click, or its Show button,
-// brings the window forward on the last one saved.
+// folder, full screen, the window's appearance, the settings and the About
+// box. The dock tile's badge counts the notes with unsaved changes, and a
+// save shows its progress there; once saved, a notification tells how many,
+// and its click, or its Show button, brings the window forward on the last
+// one saved.
 //
 // Objects a test (or an end-to-end driver) reads by name: the QPlainTextEdit
 // "noteText", the QLabel "noteStatus" (when the note was last modified), the
 // QMenu "recentMenu" (filled from the platform's recent documents as it
 // opens), the QActions "openAction", "saveAllAction",
 // "revealAction", "chooseFolderAction", "forgetFolderAction",
-// "fullScreenAction" and "aboutAction".
+// "settingsAction", "fullScreenAction", "aboutAction", and in the QMenu
+// "appearanceMenu" the checkable "appearanceSystemAction",
+// "appearanceLightAction" and "appearanceDarkAction".
 #ifndef NOTESWINDOW_H
 #define NOTESWINDOW_H
 
@@ -34,6 +37,7 @@ class CocoaOpenRequests;
 class FullScreenTracker;
 class NotesFolder;
 class OpenNotes;
+class WindowAppearance;
 
 class NotesWindow : public QMainWindow
 {
@@ -55,6 +59,9 @@ public:
     QString notesFolder() const;
     int unsavedNoteCount() const;
     bool isInFullScreen() const { return m_inFullScreen; }
+    // Whether the window shows dark, as its appearance (View > Appearance)
+    // makes it.
+    bool isDark() const;
     QMenu *recentMenu() const { return m_recentMenu; }
 
 public slots:
@@ -71,6 +78,7 @@ public slots:
     // Gives up the notes folder: its access ends and no later launch reopens it.
     void forgetNotesFolder();
     void toggleFullScreen();
+    void showSettings();
     void showAbout();
     // Loads the notes the platform asked the application to open, those
     // that came before the window and each one after.
@@ -86,6 +94,7 @@ protected:
 
 private:
     void createMenus();
+    void createAppearanceMenu(QMenu *view);
     void fullScreenChanged(bool isFullScreen);
     void editorTextChanged();
     void unsavedNotesChanged();
@@ -99,6 +108,7 @@ private:
     std::unique_ptr<NotesFolder> m_folder;
     std::unique_ptr<OpenNotes> m_notes;
     FullScreenTracker *m_fullScreen;
+    WindowAppearance *m_appearance;
     CocoaUserNotifications *m_notifications;
     QPlainTextEdit *m_editor;
     QLabel *m_status;

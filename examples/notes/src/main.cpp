@@ -7,6 +7,7 @@
 // (status 1 when the panel was cancelled, 2 when a named file could not be
 // read); --print-about prints the About box's text.
 #include "AboutText.h"
+#include "AppKitMenus.h"
 #include "NotesWindow.h"
 
 #include <CocoaAutoReleasePool.h>
@@ -32,6 +33,7 @@ void print(const QString &line)
 
 int main(int argc, char **argv)
 {
+    prepareAppKitMenus();
     QApplication application(argc, argv);
     // Before the event loop's first turn, which brings the notes opened from
     // the Finder to start the application.

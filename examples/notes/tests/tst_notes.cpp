@@ -4,8 +4,11 @@
 #include <CocoaWindows.h>
 
 #include "AboutText.h"
+#include "AppKitMenus.h"
 #include "NotesWindow.h"
+#include "SettingsDialog.h"
 
+#include <CocoaAppearance.h>
 #include <CocoaDockTile.h>
 #include <CocoaDocumentController.h>
 #include <CocoaOpenRequests.h>
@@ -21,11 +24,14 @@
 #include <QtGui/QColor>
 #include <QtGui/QFileOpenEvent>
 #include <QtGui/QIcon>
+#include <QtGui/QPalette>
 #include <QtGui/QPixmap>
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QPlainTextEdit>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QStatusBar>
 
 #include <algorithm>
@@ -806,3 +812,202 @@ INSTANTIATE_TEST_SUITE_P(Machines, AboutBox,
                          [](const ::testing::TestParamInfo<AboutCase> &info) { return info.param.name; });
 
 } // namespace
+
+// AppKit's own items: tabbing forbidden, its Enter Full Screen left out for
+// the View menu's own, dictation and the character palette kept for the
+// editor.
+TEST_F(NotesTest, AppKitAddsNoTabItemsAndNoSecondFullScreenItem)
+{
+    prepareAppKitMenus();
+    EXPECT_FALSE(automaticWindowTabbingAllowed());
+    EXPECT_EQ(registeredDefault(u"NSFullScreenMenuItemEverywhere"), false);
+    EXPECT_EQ(registeredDefault(u"NSDisabledDictationMenuItem"), false);
+    EXPECT_EQ(registeredDefault(u"NSDisabledCharacterPaletteMenuItem"), false);
+}
+
+// View > Appearance, against the system's appearance: the window's native
+// appearance (its title bar), and the window's own palette, which Qt's
+// widgets do not take from the native window.
+struct AppearanceChoice
+{
+    const char *name;
+    const char *action;
+    std::u16string system;
+    std::u16string windowSet; // the native window's own; empty: it follows
+    bool dark;
+};
+
+class NotesAppearance : public NotesTest, public ::testing::WithParamInterface<AppearanceChoice>
+{
+protected:
+    static bool paletteIsDark(const QWidget &widget)
+    {
+        return widget.palette().color(QPalette::Window).lightness() < 100;
+    }
+};
+
+TEST_P(NotesAppearance, SetsTheWindowAndItsPalette)
+{
+    const AppearanceChoice &c = GetParam();
+    setViewsForTopLevelWindows(true);
+    setSystemAppearance(c.system);
+    NotesWindow window(*m_settings);
+    window.show();
+    QAction *choice = action(window, c.action);
+    ASSERT_NE(choice, nullptr);
+
+    choice->trigger();
+    QCoreApplication::processEvents();
+
+    EXPECT_TRUE(choice->isChecked());
+    EXPECT_EQ(windowAppearanceName(std::uintptr_t(window.winId())), c.windowSet);
+    EXPECT_EQ(window.isDark(), c.dark);
+    EXPECT_EQ(paletteIsDark(window), c.dark);
+    EXPECT_EQ(paletteIsDark(*window.findChild<QPlainTextEdit *>(QStringLiteral("noteText"))), c.dark)
+        << "the editor takes the window's palette";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Choices, NotesAppearance,
+    ::testing::Values(AppearanceChoice{"SystemInLight", "appearanceSystemAction", u"NSAppearanceNameAqua", u"", false},
+                      AppearanceChoice{"SystemInDark", "appearanceSystemAction", u"NSAppearanceNameDarkAqua", u"",
+                                       true},
+                      AppearanceChoice{"LightInDark", "appearanceLightAction", u"NSAppearanceNameDarkAqua",
+                                       u"NSAppearanceNameAqua", false},
+                      AppearanceChoice{"DarkInLight", "appearanceDarkAction", u"NSAppearanceNameAqua",
+                                       u"NSAppearanceNameDarkAqua", true}),
+    [](const ::testing::TestParamInfo<AppearanceChoice> &info) { return info.param.name; });
+
+// Following the system, the window turns as the system does, told from the
+// event loop.
+TEST_F(NotesTest, AWindowFollowingTheSystemTurnsWithIt)
+{
+    setViewsForTopLevelWindows(true);
+    NotesWindow window(*m_settings);
+    window.show();
+    ASSERT_FALSE(window.isDark());
+
+    setSystemAppearance(u"NSAppearanceNameDarkAqua");
+    EXPECT_FALSE(window.isDark()) << "heard once the event loop runs";
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window.isDark());
+
+    action(window, "appearanceLightAction")->trigger();
+    setSystemAppearance(u"NSAppearanceNameAqua");
+    setSystemAppearance(u"NSAppearanceNameDarkAqua");
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(window.isDark()) << "its own light appearance, whatever the system shows";
+}
+
+// The choice is kept: the next window shows it from its first showing.
+TEST_F(NotesTest, TheAppearanceChosenIsTheNextWindowsToo)
+{
+    setViewsForTopLevelWindows(true);
+    {
+        NotesWindow first(*m_settings);
+        first.show();
+        action(first, "appearanceDarkAction")->trigger();
+    }
+    NotesWindow next(*m_settings);
+    EXPECT_TRUE(action(next, "appearanceDarkAction")->isChecked());
+    next.show();
+    EXPECT_EQ(windowAppearanceName(std::uintptr_t(next.winId())), u"NSAppearanceNameDarkAqua");
+    EXPECT_TRUE(next.isDark());
+}
+
+// Where the platform cannot tell what a window shows (no native window), the
+// window goes by the choice, or the application.
+TEST_F(NotesTest, WithoutANativeWindowTheChoiceStillDecides)
+{
+    setSystemAppearance(u"NSAppearanceNameDarkAqua");
+    NotesWindow window(*m_settings);
+    window.show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window.isDark()) << "the application's";
+    action(window, "appearanceLightAction")->trigger();
+    EXPECT_FALSE(window.isDark());
+}
+
+// "Open at Login" in the settings, from where the platform's Login Items
+// stand: what the dialog shows, what a click asks, and what it shows after.
+struct LoginItemCase
+{
+    const char *name;
+    NSInteger statusBefore; // 2: switched off by the user
+    NSInteger refusal;
+    bool approvalRequired;
+    bool checkedBefore;
+    bool buttonBefore; // "Open Login Items Settings..."
+    NSInteger statusAfterClick;
+    bool checkedAfter;
+    bool noteAfter;
+};
+
+void PrintTo(const LoginItemCase &c, std::ostream *os) { *os << c.name; }
+
+class OpenAtLogin : public NotesTest, public ::testing::WithParamInterface<LoginItemCase>
+{
+};
+
+TEST_P(OpenAtLogin, FollowsThePlatformsLoginItems)
+{
+    const LoginItemCase &c = GetParam();
+    presetLoginItemStatus(c.statusBefore);
+    setLoginItemRegistrationRefused(c.refusal);
+    setLoginItemApprovalRequired(c.approvalRequired);
+    SettingsDialog settings;
+    auto *box = settings.findChild<QCheckBox *>(QStringLiteral("openAtLoginBox"));
+    auto *note = settings.findChild<QLabel *>(QStringLiteral("loginItemNote"));
+    auto *button = settings.findChild<QPushButton *>(QStringLiteral("loginItemsButton"));
+    ASSERT_TRUE(box && note && button);
+    settings.show();
+    EXPECT_EQ(box->isChecked(), c.checkedBefore);
+    EXPECT_TRUE(box->isEnabled());
+    EXPECT_EQ(button->isVisible(), c.buttonBefore);
+
+    box->click();
+
+    EXPECT_EQ(loginItemStatus(), c.statusAfterClick);
+    EXPECT_EQ(box->isChecked(), c.checkedAfter);
+    EXPECT_EQ(!note->text().isEmpty() && note->isVisible(), c.noteAfter) << note->text().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Statuses, OpenAtLogin,
+    ::testing::Values(LoginItemCase{"SwitchedOn", 0, 0, false, false, false, 1, true, false},
+                      LoginItemCase{"SwitchedOff", 1, 0, false, true, false, 0, false, false},
+                      LoginItemCase{"WaitingForApproval", 0, 0, true, false, false, 2, false, true},
+                      LoginItemCase{"SwitchedOffInSystemSettings", 2, 0, false, false, true, 2, false, true},
+                      LoginItemCase{"SignatureDoesNotQualify", 0, 3, false, false, false, 0, false, true}),
+    [](const ::testing::TestParamInfo<LoginItemCase> &info) { return info.param.name; });
+
+// The user switches it on in System Settings, which the dialog opens, and
+// the dialog reads it again when it shows.
+TEST_F(NotesTest, OpenAtLoginIsApprovedInSystemSettings)
+{
+    presetLoginItemStatus(2);
+    SettingsDialog settings;
+    settings.show();
+    settings.findChild<QPushButton *>(QStringLiteral("loginItemsButton"))->click();
+    EXPECT_EQ(loginItemSettingsOpenings(), 1);
+    approveLoginItem();
+    settings.hide();
+    settings.show();
+    EXPECT_TRUE(settings.findChild<QCheckBox *>(QStringLiteral("openAtLoginBox"))->isChecked());
+}
+
+// A copy that is no application, or a system before macOS 13: nothing to
+// switch.
+TEST_F(NotesTest, OpenAtLoginIsOffWhereTheSystemHasNone)
+{
+    setMainBundle(u"", u"/usr/local/bin");
+    NotesWindow window(*m_settings);
+    action(window, "settingsAction")->trigger();
+    auto *settings = window.findChild<SettingsDialog *>(QStringLiteral("settingsDialog"));
+    ASSERT_NE(settings, nullptr);
+    auto *box = settings->findChild<QCheckBox *>(QStringLiteral("openAtLoginBox"));
+    EXPECT_FALSE(box->isEnabled());
+    EXPECT_FALSE(box->isChecked());
+    EXPECT_FALSE(settings->findChild<QLabel *>(QStringLiteral("loginItemNote"))->text().isEmpty());
+    delete settings;
+}

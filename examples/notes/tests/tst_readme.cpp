@@ -5,6 +5,8 @@
 #include <CocoaSimulationTest.h>
 
 #include <CocoaActivity.h>
+#include <CocoaAppearance.h>
+#include <CocoaAppearanceDelegate.h>
 #include <CocoaAutoReleasePool.h>
 #include <CocoaData.h>
 #include <CocoaDate.h>
@@ -14,12 +16,14 @@
 #include <CocoaFullScreen.h>
 #include <CocoaFullScreenDelegate.h>
 #include <CocoaImage.h>
+#include <CocoaLoginItem.h>
 #include <CocoaOpenRecentMenu.h>
 #include <CocoaOpenRequests.h>
 #include <CocoaRelease.h>
 #include <CocoaString.h>
 #include <CocoaUserNotifications.h>
 #include <CocoaUtils.h>
+#include <CocoaWindowTabbing.h>
 
 #include <QAction>
 #include <QtCore/QCoreApplication>
@@ -29,8 +33,10 @@
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QDesktopServices>
 #include <QtGui/QFileOpenEvent>
+#include <QtGui/QPalette>
 #include <QtGui/QPixmap>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QMainWindow>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMessageBox>
@@ -399,6 +405,70 @@ TEST_F(ReadmeBeyondTheOriginalClasses, OpenRecentMenuOpensTheChosenNote)
     emit recent->menu()->aboutToShow();
     recent->menu()->actions().first()->trigger();
     EXPECT_EQ(window.notes, QStringList{note});
+}
+
+QPalette darkPalette()
+{
+    QPalette palette;
+    palette.setColor(QPalette::Window, QColor(45, 45, 48));
+    return palette;
+}
+
+// The appearance's lines, as they stand there: a window of its own set dark,
+// and a delegate that follows the application.
+class Follower : public CocoaAppearanceDelegate
+{
+    void applicationAppearanceChanged(CocoaAppearance::Appearance appearance) override
+    {
+        dark = appearance == CocoaAppearance::Dark; // from the event loop, once per change
+    }
+
+public:
+    bool dark = false;
+};
+
+TEST_F(ReadmeBeyondTheOriginalClasses, AppearanceOfAWindowAndOfTheApplication)
+{
+    setViewsForTopLevelWindows(true);
+    QWidget window;
+    QWidget *editor = &window;
+    window.show();
+
+    CocoaAppearance::setWindowAppearance(editor, CocoaAppearance::Dark); // its title bar, its native controls
+    if (CocoaAppearance::windowAppearance(editor) == CocoaAppearance::Dark)
+        editor->setPalette(darkPalette()); // Qt's widgets keep the application's palette
+
+    EXPECT_EQ(window.palette().color(QPalette::Window), QColor(45, 45, 48));
+    Follower follower;
+    setSystemAppearance(u"NSAppearanceNameDarkAqua");
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(follower.dark);
+}
+
+// The application is the test main's: only the lines before it run here.
+TEST_F(ReadmeBeyondTheOriginalClasses, TabbingAndTheAutomaticItemsBeforeTheApplication)
+{
+    CocoaWindowTabbing::setAutomaticTabbingAllowed(false); // no Show Tab Bar, no Show All Tabs
+    CocoaWindowTabbing::setAutomaticMenuItems(CocoaWindowTabbing::DictationItem
+                                              | CocoaWindowTabbing::CharacterPaletteItem); // no second Enter Full Screen
+
+    EXPECT_FALSE(automaticWindowTabbingAllowed());
+    EXPECT_EQ(registeredDefault(u"NSFullScreenMenuItemEverywhere"), false);
+}
+
+TEST_F(ReadmeBeyondTheOriginalClasses, LoginItemAsksTheUserWhereItWasSwitchedOff)
+{
+    presetLoginItemStatus(2); // the user switched it off in System Settings
+    QCheckBox box;
+    QCheckBox *openAtLogin = &box;
+
+    int error = 0;
+    if (!CocoaLoginItem::setEnabled(true, &error) && error == CocoaLoginItem::LaunchDeniedByUserError)
+        CocoaLoginItem::openSystemSettings(); // switched off there: only the user switches it on
+    openAtLogin->setChecked(CocoaLoginItem::status() == CocoaLoginItem::Enabled);
+
+    EXPECT_EQ(loginItemSettingsOpenings(), 1);
+    EXPECT_FALSE(openAtLogin->isChecked());
 }
 
 // The broker's lines, as they stand there: a stale bookmark of a moved folder

@@ -63,6 +63,79 @@ enum { NSColorRenderingIntentDefault = 0 };
                                              renderingIntent:(NSColorRenderingIntent)intent;
 @end
 
+// Appearances (macOS 10.14): GNUstep has NSAppearance, but none on the
+// application or its windows, and no accent colour.
+@interface NSApplication (VoskarCocoaAppearance)
+- (NSAppearance *)appearance;
+- (void)setAppearance:(NSAppearance *)appearance;
+- (NSAppearance *)effectiveAppearance;
+// The stand-in's own control: the appearance the system draws with, by name
+// (NSAppearanceNameAqua until set). Observers of effectiveAppearance are told.
+- (void)setVoskarCocoaSystemAppearanceName:(NSString *)name;
+@end
+
+@interface NSWindow (VoskarCocoaAppearance)
+- (NSAppearance *)appearance;
+- (void)setAppearance:(NSAppearance *)appearance;
+- (NSAppearance *)effectiveAppearance;
+@end
+
+@interface NSColor (VoskarCocoaAppearance)
++ (NSColor *)controlAccentColor;
+// The stand-in's own control: the accent colour from now on; posts
+// NSSystemColorsDidChangeNotification.
++ (void)setVoskarCocoaControlAccentColor:(NSColor *)color;
+@end
+
+@interface NSWorkspace (VoskarCocoaAccessibility)
+- (BOOL)accessibilityDisplayShouldIncreaseContrast;
+// The stand-in's own control; posts
+// NSWorkspaceAccessibilityDisplayOptionsDidChangeNotification at the
+// workspace's center.
+- (void)setVoskarCocoaIncreasedContrast:(BOOL)increased;
+@end
+
+// Window tabbing (macOS 10.12), which GNUstep has none of.
+typedef NSInteger NSWindowTabbingMode;
+enum { NSWindowTabbingModeAutomatic = 0, NSWindowTabbingModePreferred = 1, NSWindowTabbingModeDisallowed = 2 };
+
+@interface NSWindow (VoskarCocoaTabbing)
++ (BOOL)allowsAutomaticWindowTabbing;
++ (void)setAllowsAutomaticWindowTabbing:(BOOL)allows;
+- (NSWindowTabbingMode)tabbingMode;
+- (void)setTabbingMode:(NSWindowTabbingMode)mode;
+- (NSString *)tabbingIdentifier;
+- (void)setTabbingIdentifier:(NSString *)identifier;
+@end
+
+// ServiceManagement's SMAppService (macOS 13), which GNUstep has none of.
+typedef NSInteger SMAppServiceStatus;
+enum {
+    SMAppServiceStatusNotRegistered = 0,
+    SMAppServiceStatusEnabled = 1,
+    SMAppServiceStatusRequiresApproval = 2,
+    SMAppServiceStatusNotFound = 3
+};
+
+@interface SMAppService : NSObject
++ (SMAppService *)mainAppService;
+- (SMAppServiceStatus)status;
+- (BOOL)registerAndReturnError:(NSError **)error;
+- (BOOL)unregisterAndReturnError:(NSError **)error;
++ (void)openSystemSettingsLoginItems;
+// The stand-in's own controls, as the user in System Settings and the
+// platform's answers: approve a registered item or switch an enabled one
+// off; refuse every registration with a code while it is not 0; have
+// registrations wait for approval; set the status; and how often the
+// settings were opened.
++ (void)voskarCocoaApproveLoginItem;
++ (void)voskarCocoaSwitchOffLoginItem;
++ (void)voskarCocoaRefuseRegistrationsWithCode:(NSInteger)code;
++ (void)voskarCocoaRequireApproval:(BOOL)required;
++ (void)voskarCocoaSetLoginItemStatus:(SMAppServiceStatus)status;
++ (int)voskarCocoaSettingsOpenings;
+@end
+
 @interface NSWorkspace (VoskarCocoaFileViewer)
 - (void)activateFileViewerSelectingURLs:(NSArray *)fileURLs;
 // Each selection the stand-in was given, oldest first: arrays of file URLs

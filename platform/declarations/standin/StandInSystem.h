@@ -31,10 +31,19 @@ VOSKARCOCOA_STANDIN_DATA_BEGIN
 VOSKARCOCOA_PLATFORM_API extern NSString *const NSWindowDidEnterFullScreenNotification;
 /// Posted by a window after it has left full screen.
 VOSKARCOCOA_PLATFORM_API extern NSString *const NSWindowDidExitFullScreenNotification;
+/// Posted by the workspace's own center when the user changes a display
+/// option of accessibility (contrast, transparency, motion, ...).
+VOSKARCOCOA_PLATFORM_API extern NSString *const NSWorkspaceAccessibilityDisplayOptionsDidChangeNotification;
+#if defined(VOSKARCOCOA_BACKEND_SIMULATION)
+/// Posted when a system colour changes, the accent colour among them.
+VOSKARCOCOA_PLATFORM_API extern NSString *const NSSystemColorsDidChangeNotification;
+#endif
 VOSKARCOCOA_STANDIN_DATA_END
 #if defined(VOSKARCOCOA_BACKEND_SIMULATION)
 using SimulatedPlatform::NSWindowDidEnterFullScreenNotification;
 using SimulatedPlatform::NSWindowDidExitFullScreenNotification;
+using SimulatedPlatform::NSWorkspaceAccessibilityDisplayOptionsDidChangeNotification;
+using SimulatedPlatform::NSSystemColorsDidChangeNotification;
 #endif
 
 #endif // VOSKARCOCOA_STANDINSYSTEM_H

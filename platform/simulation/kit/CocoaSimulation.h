@@ -78,8 +78,8 @@ struct VOSKARCOCOA_EXPORT Call
 /// stays: a case that needs it fresh runs in a child process
 /// (VOSKARCOCOA_RUN_IN_FRESH_PROCESS() of CocoaSimulationTest.h). Other
 /// framework objects a host keeps across a reset (a CocoaFullScreenDelegate, a
-/// CocoaAutoReleasePool, a CocoaUserNotifications) hold objects of the old
-/// process: destroy them before.
+/// CocoaAppearanceDelegate, a CocoaAutoReleasePool, a CocoaUserNotifications)
+/// hold objects of the old process: destroy them before.
 VOSKARCOCOA_EXPORT void reset();
 
 /// What the platform keeps from this launch of the application for the
@@ -87,19 +87,22 @@ VOSKARCOCOA_EXPORT void reset();
 ///
 /// The platform keeps, and the text holds: the user's defaults
 /// ("AppleLanguages", the recent-documents list and the default maximum of
-/// setDefaultMaximumRecentDocumentCount()), the machine's kernel release and
-/// installed applications with their icons and the generic one, and what
-/// became of bookmarked items: those moved, removed, made stale and refused
-/// access, and how many bookmarks were made, so that the next launch's are
-/// told apart from this one's; the notification centre's authorisation
-/// (SimulationNotificationCenter.h) and the notifications still in its list,
-/// which queueLaunchingClick() can click to launch the next one. Nothing of
-/// the process's own is in it: no
-/// object, no journal or fault, no failure asked for, no answer of a panel
-/// still queued, neither the shared document controller nor the dock tile,
-/// activities, windows, menus or the application's icon, no notification
-/// category, request still pending or prompt answer queued, and no count of
-/// calls or copies.
+/// setDefaultMaximumRecentDocumentCount(), the booleans of setUserDefault()),
+/// the machine's kernel release and installed applications with their icons
+/// and the generic one, what became of bookmarked items: those moved,
+/// removed, made stale and refused access, and how many bookmarks were made,
+/// so that the next launch's are told apart from this one's; the user's
+/// display settings (the system's appearance, the accent colour, the
+/// contrast) and the login item's status, approved or switched off; and the
+/// notification centre's authorisation (SimulationNotificationCenter.h) and
+/// the notifications still in its list, which queueLaunchingClick() can click
+/// to launch the next one. Nothing of the process's own is in it: no object,
+/// no journal or fault, no failure asked for, no answer of a panel still
+/// queued, neither the shared document controller nor the dock tile,
+/// activities, windows, menus or the application's icon, no appearance set
+/// on the application or a window, no tabbing and no registered default, no
+/// notification category, request still pending or prompt answer queued, and
+/// no count of calls or copies.
 VOSKARCOCOA_EXPORT std::string keptPlatformState();
 /// Puts back what an earlier launch's platform kept: the text of
 /// keptPlatformState(), from this process or another. False, with nothing
@@ -224,6 +227,9 @@ VOSKARCOCOA_EXPORT int retainCount(const NSObject *object);
 #include "simulation/SimulationFileViewer.h"
 #include "simulation/SimulationImages.h"
 #include "simulation/SimulationFileManager.h"
+#include "simulation/SimulationAppearance.h"
+#include "simulation/SimulationTabbing.h"
+#include "simulation/SimulationLoginItems.h"
 #include "simulation/SimulationPropertyLists.h"
 #include "simulation/SimulationNotificationCenter.h"
 

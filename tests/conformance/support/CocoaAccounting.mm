@@ -13,7 +13,8 @@
 // happen by using each service once: a window shown and closed (AppKit's
 // title-bar images, Qt's menu-bar menus), a panel set up and ordered out,
 // icons and a bitmap as TIFF data, the dock tile, an activity, a
-// security-scoped bookmark, a date formatter. scripts/darwin-check.sh holds
+// security-scoped bookmark, a date formatter, the appearances and tabbing, a
+// registered default and the login item's status. scripts/darwin-check.sh holds
 // the warm-up (the meet... functions) to every message of the seam; what it
 // leaves out on purpose is in CocoaWarmUpOmissions.txt, with the reason.
 //
@@ -38,6 +39,7 @@
 // checks what needs no pool ends it (nativeEndBasePool).
 #import <AppKit/AppKit.h>
 #import <Foundation/Foundation.h>
+#import <ServiceManagement/ServiceManagement.h>
 
 #include "NativeAccounting.h"
 #include "PlatformProbe.h"
@@ -157,6 +159,7 @@ void readClasses()
                                         "NSMenu",
                                         "NSMenuItem",
                                         "CocoaFullScreenObserver",
+                                        "CocoaAppearanceObserver",
                                         "OSXDocumentController"};
     std::unordered_set<Class> kindClasses;
     for (const char *kind : kinds) {
@@ -373,12 +376,20 @@ void meetTheBookmarks()
     }
 }
 
-// A native window and a toolkit window, shown and closed.
+// A native window and a toolkit window, shown and closed; the native one's
+// tabbing and appearance set to what they were.
 void meetTheWindows()
 {
+    [NSWindow setAllowsAutomaticWindowTabbing:[NSWindow allowsAutomaticWindowTabbing]];
     NSWindow *window = probe::createNativeWindow();
     NSView *view = [window contentView];
     [[view window] setCollectionBehavior:NSWindowCollectionBehaviorFullScreenPrimary];
+    [window setTabbingMode:[window tabbingMode]];
+    [window setTabbingIdentifier:[window tabbingIdentifier]];
+    if (@available(macOS 10.14, *)) {
+        [[window effectiveAppearance] name];
+        [window setAppearance:nil];
+    }
     [window close];
     probe::releaseNativeWindow(window);
     if (qobject_cast<QApplication *>(QCoreApplication::instance())) {
@@ -514,6 +525,48 @@ void meetTheImages()
     }
 }
 
+// The application's appearance read, matched and set to what it was, and
+// observed; the accent colour in sRGB; the display's contrast.
+void meetTheAppearances()
+{
+    NSApplication *application = [NSApplication sharedApplication];
+    NSWorkspace *workspace = [NSWorkspace sharedWorkspace];
+    [workspace accessibilityDisplayShouldIncreaseContrast];
+    [workspace notificationCenter];
+    NSObject *observer = [[NSObject alloc] init];
+    [application addObserver:observer forKeyPath:@"effectiveAppearance" options:0 context:nullptr];
+    [application removeObserver:observer forKeyPath:@"effectiveAppearance"];
+    [observer release];
+    NSColorSpace *sRGB = [NSColorSpace sRGBColorSpace];
+    if (@available(macOS 10.14, *)) {
+        [NSAppearance appearanceNamed:NSAppearanceNameDarkAqua];
+        [[application effectiveAppearance]
+            bestMatchFromAppearancesWithNames:@[ NSAppearanceNameAqua, NSAppearanceNameDarkAqua ]];
+        [application setAppearance:[application appearance]];
+        CGFloat components[4];
+        [[[NSColor controlAccentColor] colorUsingColorSpace:sRGB] getRed:&components[0]
+                                                                   green:&components[1]
+                                                                    blue:&components[2]
+                                                                   alpha:&components[3]];
+    }
+}
+
+// A default registered and read, as the automatic menu items' are; the main
+// bundle and the login item's status, which is only read.
+void meetTheDefaultsAndTheLoginItem()
+{
+    NSUserDefaults *defaults = [NSUserDefaults standardUserDefaults];
+    id value = [NSNumber numberWithBool:NO];
+    id key = @"VoskarCocoaWarmUp";
+    [defaults registerDefaults:[NSDictionary dictionaryWithObjects:&value forKeys:&key count:1]];
+    [defaults boolForKey:@"VoskarCocoaWarmUp"];
+    [[NSBundle mainBundle] bundlePath];
+    NSError *error = [NSError errorWithDomain:NSCocoaErrorDomain code:0 userInfo:nil];
+    [error code];
+    if (@available(macOS 13.0, *))
+        [[SMAppService mainAppService] status];
+}
+
 void meetTheActivities()
 {
     NSProcessInfo *processInfo = [NSProcessInfo processInfo];
@@ -576,6 +629,8 @@ void meetThePlatform()
     meetTheDockTile();
     meetTheImages();
     meetTheActivities();
+    meetTheAppearances();
+    meetTheDefaultsAndTheLoginItem();
     meetTheBundle();
     meetThePropertyLists();
     meetTheOpenPanel();

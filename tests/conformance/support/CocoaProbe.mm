@@ -290,6 +290,51 @@ std::vector<ActivitySeen> openActivities()
 
 std::vector<std::vector<FileViewerItemSeen>> fileViewerSelections() { return s_selections; }
 QImage applicationIconWindowImage() { return QImage(); }
+// The user's display settings are the user's: the suite only posts the
+// platform's notices.
+bool setSystemAppearance(const QString &) { return false; }
+
+bool setAccentColor(const QColor &) { return false; }
+
+bool setIncreasedContrast(bool) { return false; }
+
+void postSystemColorsNotice()
+{
+    NSAutoreleasePool *pool = [[NSAutoreleasePool alloc] init];
+    [[NSNotificationCenter defaultCenter] postNotificationName:NSSystemColorsDidChangeNotification object:nil];
+    [pool release];
+}
+
+void postDisplayOptionsNotice()
+{
+    NSAutoreleasePool *pool = [[NSAutoreleasePool alloc] init];
+    NSWorkspace *workspace = [NSWorkspace sharedWorkspace];
+    [[workspace notificationCenter] postNotificationName:NSWorkspaceAccessibilityDisplayOptionsDidChangeNotification
+                                                  object:workspace];
+    [pool release];
+}
+
+bool runsInApplicationBundle()
+{
+    NSAutoreleasePool *pool = [[NSAutoreleasePool alloc] init];
+    const bool bundled = [[[NSBundle mainBundle] bundlePath] hasSuffix:@".app"];
+    [pool release];
+    return bundled;
+}
+
+// The login item is the machine's: the suite leaves it alone.
+void setLoginItemStatus(int) { }
+
+void approveLoginItem() { }
+
+void switchOffLoginItem() { }
+
+void refuseLoginItemRegistrations(int) { }
+
+void requireLoginItemApproval(bool) { }
+
+int loginItemSettingsOpenings() { return 0; }
+
 
 QImage drawnAlone(NSSize size, const std::function<void()> &draw)
 {

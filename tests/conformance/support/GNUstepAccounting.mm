@@ -135,6 +135,7 @@ bool isCountedKind(id object)
                             [NSMenu class],
                             [NSMenuItem class],
                             NSClassFromString(@"CocoaFullScreenObserver"),
+                            NSClassFromString(@"CocoaAppearanceObserver"),
                             NSClassFromString(@"CocoaDockTileProgressView"),
                             NSClassFromString(@"OSXDocumentController"),
                             NSClassFromString(@"VoskarCocoaActivityStandIn"),

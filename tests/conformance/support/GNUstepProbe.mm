@@ -234,6 +234,69 @@ QImage applicationIconWindowImage()
     return image;
 }
 
+// The stand-ins' controls, as GNUstep has none of these settings.
+bool setSystemAppearance(const QString &name)
+{
+    NSAutoreleasePool *pool = [[NSAutoreleasePool alloc] init];
+    [application() setVoskarCocoaSystemAppearanceName:toNative(name)];
+    [pool release];
+    return true;
+}
+
+bool setAccentColor(const QColor &color)
+{
+    NSAutoreleasePool *pool = [[NSAutoreleasePool alloc] init];
+    [NSColor setVoskarCocoaControlAccentColor:[NSColor colorWithCalibratedRed:color.redF()
+                                                                        green:color.greenF()
+                                                                         blue:color.blueF()
+                                                                        alpha:color.alphaF()]];
+    [pool release];
+    return true;
+}
+
+bool setIncreasedContrast(bool increased)
+{
+    NSAutoreleasePool *pool = [[NSAutoreleasePool alloc] init];
+    [[NSWorkspace sharedWorkspace] setVoskarCocoaIncreasedContrast:increased ? YES : NO];
+    [pool release];
+    return true;
+}
+
+void postSystemColorsNotice()
+{
+    NSAutoreleasePool *pool = [[NSAutoreleasePool alloc] init];
+    [[NSNotificationCenter defaultCenter] postNotificationName:NSSystemColorsDidChangeNotification object:nil];
+    [pool release];
+}
+
+void postDisplayOptionsNotice()
+{
+    NSAutoreleasePool *pool = [[NSAutoreleasePool alloc] init];
+    NSWorkspace *workspace = [NSWorkspace sharedWorkspace];
+    [[workspace notificationCenter] postNotificationName:NSWorkspaceAccessibilityDisplayOptionsDidChangeNotification
+                                                  object:workspace];
+    [pool release];
+}
+
+bool runsInApplicationBundle()
+{
+    NSAutoreleasePool *pool = [[NSAutoreleasePool alloc] init];
+    const bool bundled = [[[NSBundle mainBundle] bundlePath] hasSuffix:@".app"];
+    [pool release];
+    return bundled;
+}
+
+void setLoginItemStatus(int status) { [SMAppService voskarCocoaSetLoginItemStatus:status]; }
+
+void approveLoginItem() { [SMAppService voskarCocoaApproveLoginItem]; }
+
+void switchOffLoginItem() { [SMAppService voskarCocoaSwitchOffLoginItem]; }
+
+void refuseLoginItemRegistrations(int code) { [SMAppService voskarCocoaRefuseRegistrationsWithCode:code]; }
+
+void requireLoginItemApproval(bool required) { [SMAppService voskarCocoaRequireApproval:required ? YES : NO]; }
+
+int loginItemSettingsOpenings() { return [SMAppService voskarCocoaSettingsOpenings]; }
 QImage drawnAlone(NSSize size, const std::function<void()> &draw)
 {
     NSImage *canvas = [[NSImage alloc] initWithSize:size];

@@ -214,6 +214,66 @@ const Entry kDifferences[] = {
      "the message reaches the panel's -setMessage: before its run (the probe notes it there), and the panel "
      "opens at the folder and gives the chosen one",
      false, true, false},
+    {Difference::AppearancesAreStandIns,
+     "the application's effectiveAppearance is the one set on it, else the system's, and a window's the one set "
+     "on it, else the application's; -bestMatchFromAppearancesWithNames: matches a vibrant or high-contrast "
+     "variant to Aqua or DarkAqua; key-value observing tells of the application's effectiveAppearance",
+     "GNUstep has NSAppearance, but none on the application or its windows, and its "
+     "-bestMatchFromAppearancesWithNames: answers nil: stand-ins keep the system's appearance (Aqua until the "
+     "suite sets another), the application's and each window's by name, change them key-value-compliantly, and "
+     "match an appearance to a family by its name",
+     "every answer after each setting, and the delegate hearing the application's through GNUstep's own "
+     "key-value observing",
+     false, true, false},
+    {Difference::SystemAppearanceIsTheUsers,
+     "the system's appearance, the accent colour and the contrast follow the user's settings, and the "
+     "application hears each change",
+     "a test program cannot change the user's settings",
+     "the application's and a window's own appearances, "
+     "what the delegate hears of the application's, a valid accent colour, and the platform's notices of other "
+     "colours and options telling nothing",
+     false, false, true},
+    {Difference::AccentAndContrastAreStandIns,
+     "+[NSColor controlAccentColor] is the user's accent colour and -[NSWorkspace "
+     "accessibilityDisplayShouldIncreaseContrast] the user's contrast setting; a change of either posts "
+     "NSSystemColorsDidChangeNotification or NSWorkspaceAccessibilityDisplayOptionsDidChangeNotification",
+     "GNUstep has neither, and manages no colour (it has no sRGB space): stand-ins keep an accent colour (the "
+     "platform's default blue, in calibrated RGB, which is taken as it is) and the contrast, and post the "
+     "platform's notifications when the suite sets them",
+     "the colour and the contrast read back as set, and the delegate hears each once, however often it was set", false,
+     true, false},
+    {Difference::TabbingIsAStandIn,
+     "+[NSWindow setAllowsAutomaticWindowTabbing:] and each window's tabbingMode and tabbingIdentifier decide "
+     "whether AppKit adds the View menu's tab items and merges windows into tabs",
+     "GNUstep has no tabbing and adds no such items: stand-ins keep the values, and a window's identifier is "
+     "its class's name until one is set",
+     "the values read back as set, before the window is shown and after", false, true, false},
+    {Difference::AutomaticMenuItemsNotAdded,
+     "AppKit reads NSDisabledDictationMenuItem, NSDisabledCharacterPaletteMenuItem and "
+     "NSFullScreenMenuItemEverywhere when it builds the menus, and adds the items they allow",
+     "neither GNUstep nor the simulated platform adds such items or reads these defaults",
+     "the defaults as registered and read back", true, true, false},
+    {Difference::LoginItemIsAStandIn,
+     "+[SMAppService mainAppService] registers the application among the user's login items, which the user "
+     "sees and may switch off or approve in System Settings",
+     "GNUstep has no such service: the stand-in keeps the status for the process, answers registrations with "
+     "the platform's codes, opens no settings, and lets the suite act as the user",
+     "the status after each change and the code of each refusal, for a program in GNUstep's application "
+     "wrapper",
+     false, true, false},
+    {Difference::LoginItemIsSimulated,
+     "+[SMAppService mainAppService] registers the application among the user's login items, which the user "
+     "sees and may switch off or approve in System Settings",
+     "the simulated program runs from an application bundle of its own unless the test's environment names "
+     "another folder, and the model answers registrations with the platform's codes",
+     "the status after each change and the code of each refusal", true, false, false},
+    {Difference::TestProgramIsNoApplication,
+     "an application bundle registers itself as a login item through +[SMAppService mainAppService]",
+     "the suite's programs are no bundle, and one that registered itself would stay among the machine's login "
+     "items",
+     "outside a bundle the status is Unavailable and nothing is asked; a bundle's registration is for a "
+     "bundled host on a Mac",
+     false, false, true},
     {Difference::UnbundledNotifications,
      "+[UNUserNotificationCenter currentNotificationCenter] is the application's centre, which shows its "
      "notifications and tells its delegate what the user did with them",

@@ -10,6 +10,7 @@
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
+#include <QtGui/QColor>
 #include <QtGui/QImage>
 
 #include <cstdint>
@@ -195,6 +196,36 @@ void setBookmarkStale(const QString &path, bool stale);
 void bookmarkedItemMoved(const QString &from, const QString &to);
 void bookmarkedItemDeleted(const QString &path);
 
+// The user's display settings, set as the user would where the suite can (not
+// on macOS, where they are the user's own: false, and nothing changes). The
+// platform tells of each as it tells of the user's change: the system's
+// appearance (by name) through key-value observing of the application's
+// effectiveAppearance, the accent colour and the contrast through their
+// notifications.
+bool setSystemAppearance(const QString &name);
+bool setAccentColor(const QColor &color);
+bool setIncreasedContrast(bool increased);
+// The platform's notices of a change of another system colour, or of another
+// display option, posted as the platform posts them.
+void postSystemColorsNotice();
+void postDisplayOptionsNotice();
+
+// Whether the program runs from an application bundle, as the platform's
+// main bundle says; on the simulation, as the test's environment asks
+// (CONFORMANCE_MAIN_BUNDLE names the bundle's path, an application's
+// otherwise).
+bool runsInApplicationBundle();
+// The login item as the user and the platform leave it, where the suite can
+// act as them (not on macOS, where nothing changes): its status
+// (SMAppServiceStatus), the user approving it or switching it off in System
+// Settings, registrations refused with a code (0: none), registrations that
+// wait for approval; and how often its settings were opened.
+void setLoginItemStatus(int status);
+void approveLoginItem();
+void switchOffLoginItem();
+void refuseLoginItemRegistrations(int code);
+void requireLoginItemApproval(bool required);
+int loginItemSettingsOpenings();
 // The user's side of the notification centre, where the suite can stand
 // for the user: not on macOS, whose test program has no centre
 // (Difference::UnbundledNotifications). The status is the platform's

@@ -4,6 +4,8 @@
 #include "CocoaImages.h"
 #include "CocoaRuntime.h"
 #include "CocoaSimulation.h"
+
+#include "CocoaAppearance.h"
 #include "CocoaURL.h"
 #include "CocoaWindows.h"
 #include "NativeReading.h"
@@ -180,6 +182,49 @@ std::vector<std::vector<FileViewerItemSeen>> fileViewerSelections()
     }
     return selections;
 }
+bool setSystemAppearance(const QString &name)
+{
+    CocoaSimulation::setSystemAppearance(toU16(name));
+    return true;
+}
+
+bool setAccentColor(const QColor &color)
+{
+    CocoaSimulation::setAccentColor(color.redF(), color.greenF(), color.blueF(), color.alphaF());
+    return true;
+}
+
+bool setIncreasedContrast(bool increased)
+{
+    CocoaSimulation::setIncreasedContrast(increased);
+    return true;
+}
+
+// The kit posts its notices for every setting, changed or not.
+void postSystemColorsNotice() { setAccentColor(CocoaAppearance::accentColor()); }
+
+void postDisplayOptionsNotice() { setIncreasedContrast(CocoaAppearance::isContrastIncreased()); }
+
+bool runsInApplicationBundle()
+{
+    const QString bundle
+        = qEnvironmentVariable("CONFORMANCE_MAIN_BUNDLE", QStringLiteral("/Applications/Simulated.app"));
+    CocoaSimulation::setMainBundle(u"org.voskarcocoa.conformance", toU16(bundle));
+    return bundle.endsWith(QLatin1String(".app"));
+}
+
+void setLoginItemStatus(int status) { CocoaSimulation::presetLoginItemStatus(status); }
+
+void approveLoginItem() { CocoaSimulation::approveLoginItem(); }
+
+void switchOffLoginItem() { CocoaSimulation::revokeLoginItem(); }
+
+void refuseLoginItemRegistrations(int code) { CocoaSimulation::setLoginItemRegistrationRefused(code); }
+
+void requireLoginItemApproval(bool required) { CocoaSimulation::setLoginItemApprovalRequired(required); }
+
+int loginItemSettingsOpenings() { return CocoaSimulation::loginItemSettingsOpenings(); }
+
 QImage applicationIconWindowImage() { return QImage(); }
 
 // The simulated tile draws nothing.

@@ -102,6 +102,40 @@ extern "C" NSString *const NSWindowDidExitFullScreenNotification;
 - (void)activateFileViewerSelectingURLs:(NSArray<NSURL *> *)fileURLs;
 @end
 
+// Appearances (NSApplication.h, NSWindow.h, NSAppearance.h, macOS 10.14;
+// NSColor.h; NSWorkspace.h, macOS 10.10), which GNUstep has only in part.
+@interface NSApplication (VoskarCocoaAppleAppearance)
+@property (strong) NSAppearance *appearance;
+@property (readonly, strong) NSAppearance *effectiveAppearance;
+@end
+@interface NSWindow (VoskarCocoaAppleAppearance)
+@property (strong) NSAppearance *appearance;
+@property (readonly, strong) NSAppearance *effectiveAppearance;
+@end
+@interface NSColor (VoskarCocoaAppleAppearance)
+@property (class, strong, readonly) NSColor *controlAccentColor;
+@end
+@interface NSColorSpace (VoskarCocoaAppleAppearance)
+@property (class, readonly, strong) NSColorSpace *sRGBColorSpace;
+@end
+@interface NSWorkspace (VoskarCocoaAppleAccessibility)
+@property (readonly) BOOL accessibilityDisplayShouldIncreaseContrast;
+@end
+extern "C" NSString *const NSWorkspaceAccessibilityDisplayOptionsDidChangeNotification;
+
+// Window tabbing (NSWindow.h, macOS 10.12).
+typedef NS_ENUM(NSInteger, NSWindowTabbingMode) {
+    NSWindowTabbingModeAutomatic,
+    NSWindowTabbingModePreferred,
+    NSWindowTabbingModeDisallowed
+};
+@interface NSWindow (VoskarCocoaAppleTabbing)
+@property (class) BOOL allowsAutomaticWindowTabbing;
+@property NSWindowTabbingMode tabbingMode;
+@property (copy) NSString *tabbingIdentifier;
+- (void)toggleTabBar:(id)sender;
+@end
+
 // The object runtime (objc/runtime.h, objc-internal's debug variables).
 extern "C" Class *objc_copyClassList(unsigned int *outCount);
 extern "C" const uintptr_t objc_debug_isa_class_mask;

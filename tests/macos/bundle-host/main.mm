@@ -5,7 +5,17 @@
 // as its declaration says, and the host releases nothing by hand. Being an
 // application bundle with an identifier, it asks the notification centre for
 // leave and posts one notification.
+//
+//   BundleHost                              the conversions and the notification
+//   BundleHost --view-menu allowed|forbidden
+//
+// With --view-menu it is a Qt application with a main window and a View
+// menu in its menu bar, automatic tabbing allowed or forbidden before the
+// QApplication is made; once launched it reads the View menu as AppKit left
+// it and prints whether AppKit added "Show Tab Bar" (toggleTabBar:) to it.
 #include <CocoaActivity.h>
+#include <CocoaAppearance.h>
+#include <CocoaAppearanceDelegate.h>
 #include <CocoaAutoReleasePool.h>
 #include <CocoaData.h>
 #include <CocoaDate.h>
@@ -15,12 +25,14 @@
 #include <CocoaFullScreen.h>
 #include <CocoaFullScreenDelegate.h>
 #include <CocoaImage.h>
+#include <CocoaLoginItem.h>
 #include <CocoaOpenRecentMenu.h>
 #include <CocoaOpenRequests.h>
 #include <CocoaRelease.h>
 #include <CocoaString.h>
 #include <CocoaUserNotifications.h>
 #include <CocoaUtils.h>
+#include <CocoaWindowTabbing.h>
 #include <VoskarCocoaGlobal.h>
 #include <VoskarCocoaVersion.h>
 
@@ -28,11 +40,16 @@
 #include <QtCore/QDateTime>
 #include <QtCore/QEventLoop>
 #include <QtCore/QTimer>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QMainWindow>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QMenuBar>
 
 #import <AppKit/AppKit.h>
 #import <Foundation/Foundation.h>
 
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -90,9 +107,7 @@ QString notificationsLine()
     return line + (failed ? QStringLiteral("; post refused, code %1").arg(postCode) : QStringLiteral("; posted"));
 }
 
-} // namespace
-
-int main(int argc, char **argv)
+int conversionsAndNotification(int argc, char **argv)
 {
     QCoreApplication application(argc, argv);
     @autoreleasepool {
@@ -112,4 +127,49 @@ int main(int argc, char **argv)
         std::printf("notifications: %s\n", qPrintable(notificationsLine()));
     }
     return 0;
+}
+
+bool holdsAction(NSMenu *menu, SEL action)
+{
+    for (NSMenuItem *item in menu.itemArray) {
+        if (item.action == action)
+            return true;
+    }
+    return false;
+}
+
+// The View menu as AppKit leaves it once the application has launched and
+// its window is shown: AppKit fills it in as it updates it.
+void readViewMenu()
+{
+    @autoreleasepool {
+        NSMenu *view = [[NSApp.mainMenu itemWithTitle:@"View"] submenu];
+        [NSApp.mainMenu update];
+        [view update];
+        std::printf("View menu %s: %s\n", view ? "found" : "missing",
+                    holdsAction(view, @selector(toggleTabBar:)) ? "toggleTabBar: present" : "no toggleTabBar:");
+    }
+}
+
+int viewMenu(int argc, char **argv, bool tabbingAllowed)
+{
+    CocoaWindowTabbing::setAutomaticTabbingAllowed(tabbingAllowed);
+    QApplication application(argc, argv);
+    QMainWindow window;
+    window.menuBar()->addMenu(QStringLiteral("View"))->addAction(QStringLiteral("Bundled Item"));
+    window.show();
+    QTimer::singleShot(2000, &application, [&application] {
+        readViewMenu();
+        application.quit();
+    });
+    return application.exec();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc == 3 && std::strcmp(argv[1], "--view-menu") == 0)
+        return viewMenu(argc, argv, std::strcmp(argv[2], "allowed") == 0);
+    return conversionsAndNotification(argc, argv);
 }
