@@ -178,6 +178,24 @@ protected:
             << "the window was never shown";
     }
 
+    // File > Open chosen from the menu: the panel runs inside an event of the
+    // loop. The loop waits once more before it ends, as it would for the
+    // person's next step, which ends the pool of the event that ran the panel.
+    // The panel as the driver saw it, or not run when there is no File > Open.
+    paneldriver::PanelSeen chooseFileOpen()
+    {
+        QAction *open = window->findChild<QAction *>(QStringLiteral("openAction"));
+        if (!open)
+            return paneldriver::PanelSeen();
+        QEventLoop loop;
+        QTimer::singleShot(0, open, [&] {
+            open->trigger();
+            QTimer::singleShot(50, &loop, &QEventLoop::quit);
+        });
+        loop.exec();
+        return paneldriver::lastPanel();
+    }
+
     QString notes() const { return QDir(folder.path()).filePath(QStringLiteral("Notes")); }
     QString path(const QString &name) const { return QDir(notes()).filePath(name); }
 
@@ -201,18 +219,7 @@ TEST_F(NotesWindowTest, OpensANoteThroughTheNativePanel)
     const QString note = path(QStringLiteral("shopping.txt"));
     paneldriver::chooseInNextOpenPanel(notes(), QStringLiteral("shopping.txt"),
                                        [] { saveScreenshot("notes-open-panel.png"); });
-    QAction *open = window->findChild<QAction *>(QStringLiteral("openAction"));
-    ASSERT_NE(open, nullptr);
-    // Chosen from the menu: the panel runs inside an event of the loop.
-    // The loop waits once more before it ends, as it would for the person's
-    // next step, which ends the pool of the event that ran the panel.
-    QEventLoop loop;
-    QTimer::singleShot(0, open, [&] {
-        open->trigger();
-        QTimer::singleShot(50, &loop, &QEventLoop::quit);
-    });
-    loop.exec();
-    const paneldriver::PanelSeen seen = paneldriver::lastPanel();
+    const paneldriver::PanelSeen seen = chooseFileOpen();
 
     ASSERT_TRUE(seen.ran) << "no open panel ran";
     EXPECT_TRUE(seen.endedByDriver) << "the panel had to be aborted";
@@ -277,15 +284,7 @@ TEST_F(NotesWindowTest, TheWindowRepaintsWhileThePanelIsOpen)
             });
         },
         [&] { return shownWhileOpen = fired && textShown(); });
-    QAction *open = window->findChild<QAction *>(QStringLiteral("openAction"));
-    ASSERT_NE(open, nullptr);
-    QEventLoop loop;
-    QTimer::singleShot(0, open, [&] {
-        open->trigger();
-        QTimer::singleShot(50, &loop, &QEventLoop::quit);
-    });
-    loop.exec();
-    const paneldriver::PanelSeen seen = paneldriver::lastPanel();
+    const paneldriver::PanelSeen seen = chooseFileOpen();
 
     ASSERT_TRUE(seen.ran) << "no open panel ran";
     EXPECT_TRUE(fired) << "the application's timer did not fire while the panel was open";
