@@ -263,14 +263,14 @@ TEST_F(ImageTest, ABitmapInDisplayP3IsReadInSRGB)
 TEST_F(ImageTest, ABitmapOfASubclassIsRead)
 {
     CocoaAutoReleasePool scope;
-    probe::BitmapSpec spec;
-    spec.width = 1;
-    spec.height = 1;
-    spec.bitsPerSample = 16;
-    spec.bitsPerPixel = 64;
-    spec.bitmapFormat = kStraight | kSixteenBitBigEndian;
-    spec.ofSubclass = true;
-    NSImage *native = probe::createImageWithBitmap(spec, {0x12, 0x34, 0, 0, 0, 0, 0xff, 0xff});
+    probe::BitmapLayout layout;
+    layout.width = 1;
+    layout.height = 1;
+    layout.bitsPerSample = 16;
+    layout.bitsPerPixel = 64;
+    layout.bitmapFormat = kStraight | kSixteenBitBigEndian;
+    layout.ofSubclass = true;
+    NSImage *native = probe::createImageWithBitmap(layout, {0x12, 0x34, 0, 0, 0, 0, 0xff, 0xff});
     ASSERT_NE(native, nullptr);
     const QImage back = CocoaImage::toQImage(native);
     CFRelease(native);
@@ -301,19 +301,19 @@ std::vector<std::uint8_t> samples16(std::initializer_list<std::uint16_t> values,
     return bytes;
 }
 
-probe::BitmapSpec specOf(int width, int height, int bitsPerSample, int samplesPerPixel, int bitsPerPixel, bool hasAlpha,
+probe::BitmapLayout specOf(int width, int height, int bitsPerSample, int samplesPerPixel, int bitsPerPixel, bool hasAlpha,
                          std::uint64_t bitmapFormat, const char *colorSpaceName = "NSDeviceRGBColorSpace")
 {
-    probe::BitmapSpec spec;
-    spec.width = width;
-    spec.height = height;
-    spec.bitsPerSample = bitsPerSample;
-    spec.samplesPerPixel = samplesPerPixel;
-    spec.bitsPerPixel = bitsPerPixel;
-    spec.hasAlpha = hasAlpha;
-    spec.bitmapFormat = bitmapFormat;
-    spec.colorSpaceName = colorSpaceName;
-    return spec;
+    probe::BitmapLayout layout;
+    layout.width = width;
+    layout.height = height;
+    layout.bitsPerSample = bitsPerSample;
+    layout.samplesPerPixel = samplesPerPixel;
+    layout.bitsPerPixel = bitsPerPixel;
+    layout.hasAlpha = hasAlpha;
+    layout.bitmapFormat = bitmapFormat;
+    layout.colorSpaceName = colorSpaceName;
+    return layout;
 }
 
 } // namespace
@@ -323,7 +323,7 @@ probe::BitmapSpec specOf(int width, int height, int bitsPerSample, int samplesPe
 struct ByteOrderCase
 {
     const char *what;
-    probe::BitmapSpec spec;
+    probe::BitmapLayout layout;
     std::vector<std::uint8_t> bytes;
     QImage::Format format;
     std::vector<std::uint8_t> expected;
@@ -338,7 +338,7 @@ class ImageByteOrderTest : public ImageTest, public ::testing::WithParamInterfac
 TEST_P(ImageByteOrderTest, ReadsAsThePixelsItHolds)
 {
     CocoaAutoReleasePool scope;
-    NSImage *native = probe::createImageWithBitmap(GetParam().spec, GetParam().bytes);
+    NSImage *native = probe::createImageWithBitmap(GetParam().layout, GetParam().bytes);
     ASSERT_NE(native, nullptr);
     const QImage back = CocoaImage::toQImage(native);
     CFRelease(native);
@@ -369,7 +369,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct DrawnCase
 {
     const char *what;
-    probe::BitmapSpec spec;
+    probe::BitmapLayout layout;
     std::vector<std::uint8_t> bytes;
     std::function<void(const QImage &)> check;
 };
@@ -384,12 +384,12 @@ TEST_P(ImageDrawnLayoutTest, ReadsAsDrawnIntoRGBA)
 {
     CocoaAutoReleasePool scope;
     platformDiffers(Difference::BitmapDrawingIsAStandIn);
-    NSImage *native = probe::createImageWithBitmap(GetParam().spec, GetParam().bytes);
+    NSImage *native = probe::createImageWithBitmap(GetParam().layout, GetParam().bytes);
     ASSERT_NE(native, nullptr);
     const QImage back = CocoaImage::toQImage(native);
     CFRelease(native);
     ASSERT_EQ(back.format(), QImage::Format_RGBA8888_Premultiplied);
-    ASSERT_EQ(back.size(), QSize(GetParam().spec.width, GetParam().spec.height));
+    ASSERT_EQ(back.size(), QSize(GetParam().layout.width, GetParam().layout.height));
     GetParam().check(back);
 }
 
@@ -426,7 +426,7 @@ INSTANTIATE_TEST_SUITE_P(
                   }},
         DrawnCase{"planar RGB",
                   [] {
-                      probe::BitmapSpec planar = specOf(2, 1, 8, 3, 8, false, 0);
+                      probe::BitmapLayout planar = specOf(2, 1, 8, 3, 8, false, 0);
                       planar.isPlanar = true;
                       return planar;
                   }(),

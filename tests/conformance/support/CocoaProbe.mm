@@ -360,11 +360,11 @@ QImage drawnAlone(NSSize size, const std::function<void()> &draw)
 
 NSImage *createDisplayP3Image(int width, int height, const std::vector<std::uint8_t> &rgba)
 {
-    BitmapSpec spec;
-    spec.width = width;
-    spec.height = height;
-    spec.bitmapFormat = 1 << 1; // NSBitmapFormatAlphaNonpremultiplied
-    NSImage *device = createImageWithBitmap(spec, rgba);
+    BitmapLayout layout;
+    layout.width = width;
+    layout.height = height;
+    layout.bitmapFormat = 1 << 1; // NSBitmapFormatAlphaNonpremultiplied
+    NSImage *device = createImageWithBitmap(layout, rgba);
     NSAutoreleasePool *pool = [[NSAutoreleasePool alloc] init];
     NSBitmapImageRep *p3 = [[[device representations] objectAtIndex:0]
         bitmapImageRepByRetaggingWithColorSpace:[NSColorSpace displayP3ColorSpace]];

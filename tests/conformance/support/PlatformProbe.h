@@ -156,7 +156,7 @@ struct DockTileContentSeen
 DockTileContentSeen dockTileContent();
 // A bitmap representation in a layout the platform makes, as it describes
 // it.
-struct BitmapSpec
+struct BitmapLayout
 {
     int width = 0;
     int height = 0;
@@ -174,7 +174,7 @@ struct BitmapSpec
 // A new image (release it with CFRelease) of one representation the platform
 // made in that layout, holding `bytes`: unpadded rows, top first, of each
 // plane in turn. Null where the platform makes none.
-NSImage *createImageWithBitmap(const BitmapSpec &spec, const std::vector<std::uint8_t> &bytes);
+NSImage *createImageWithBitmap(const BitmapLayout &layout, const std::vector<std::uint8_t> &bytes);
 // The same of 8-bit RGBA straight samples in Display P3; null where the
 // platform has no such colour space.
 NSImage *createDisplayP3Image(int width, int height, const std::vector<std::uint8_t> &rgba);

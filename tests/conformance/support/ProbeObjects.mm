@@ -233,34 +233,34 @@ CFDataRef createDataWithoutDirectBytes(const QByteArray &bytes)
     return objc::bridge([[ConformanceCopiedData alloc] initWithContent:content]);
 }
 
-NSImage *createImageWithBitmap(const BitmapSpec &spec, const std::vector<std::uint8_t> &bytes)
+NSImage *createImageWithBitmap(const BitmapLayout &layout, const std::vector<std::uint8_t> &bytes)
 {
-    Class kind = spec.ofSubclass ? [ConformanceBitmap class] : [NSBitmapImageRep class];
+    Class kind = layout.ofSubclass ? [ConformanceBitmap class] : [NSBitmapImageRep class];
     NSBitmapImageRep *bitmap = [[kind alloc] initWithBitmapDataPlanes:NULL
-                                                           pixelsWide:spec.width
-                                                           pixelsHigh:spec.height
-                                                        bitsPerSample:spec.bitsPerSample
-                                                      samplesPerPixel:spec.samplesPerPixel
-                                                             hasAlpha:spec.hasAlpha ? YES : NO
-                                                             isPlanar:spec.isPlanar ? YES : NO
-                                                       colorSpaceName:toNative(QString::fromLatin1(spec.colorSpaceName))
-                                                         bitmapFormat:NSBitmapFormat(spec.bitmapFormat)
+                                                           pixelsWide:layout.width
+                                                           pixelsHigh:layout.height
+                                                        bitsPerSample:layout.bitsPerSample
+                                                      samplesPerPixel:layout.samplesPerPixel
+                                                             hasAlpha:layout.hasAlpha ? YES : NO
+                                                             isPlanar:layout.isPlanar ? YES : NO
+                                                       colorSpaceName:toNative(QString::fromLatin1(layout.colorSpaceName))
+                                                         bitmapFormat:NSBitmapFormat(layout.bitmapFormat)
                                                           bytesPerRow:0
-                                                         bitsPerPixel:spec.bitsPerPixel];
+                                                         bitsPerPixel:layout.bitsPerPixel];
     if (!bitmap)
         return nullptr;
     unsigned char *planes[5] = {};
     [bitmap getBitmapDataPlanes:planes];
-    const int planeCount = spec.isPlanar ? spec.samplesPerPixel : 1;
-    const std::size_t rowBytes = (std::size_t(spec.width) * (spec.isPlanar ? spec.bitsPerSample : spec.bitsPerPixel) + 7) / 8;
+    const int planeCount = layout.isPlanar ? layout.samplesPerPixel : 1;
+    const std::size_t rowBytes = (std::size_t(layout.width) * (layout.isPlanar ? layout.bitsPerSample : layout.bitsPerPixel) + 7) / 8;
     std::size_t at = 0;
     for (int plane = 0; plane < planeCount; ++plane) {
-        for (int y = 0; y < spec.height; ++y, at += rowBytes) {
+        for (int y = 0; y < layout.height; ++y, at += rowBytes) {
             if (at + rowBytes <= bytes.size())
                 std::memcpy(planes[plane] + y * [bitmap bytesPerRow], bytes.data() + at, rowBytes);
         }
     }
-    NSImage *image = [[NSImage alloc] initWithSize:NSMakeSize(spec.width, spec.height)];
+    NSImage *image = [[NSImage alloc] initWithSize:NSMakeSize(layout.width, layout.height)];
     [image addRepresentation:bitmap];
     [bitmap release];
     return image;

@@ -251,18 +251,18 @@ NSImage *createImageOf(const CocoaSimulation::BitmapRepresentation &bitmap)
 
 // The simulation's bitmaps have no classes of their own: a subclass's is a
 // bitmap as any other.
-NSImage *createImageWithBitmap(const BitmapSpec &spec, const std::vector<std::uint8_t> &bytes)
+NSImage *createImageWithBitmap(const BitmapLayout &layout, const std::vector<std::uint8_t> &bytes)
 {
     CocoaSimulation::BitmapRepresentation bitmap;
-    bitmap.pixelsWide = spec.width;
-    bitmap.pixelsHigh = spec.height;
-    bitmap.bitsPerSample = spec.bitsPerSample;
-    bitmap.samplesPerPixel = spec.samplesPerPixel;
-    bitmap.bitsPerPixel = spec.bitsPerPixel;
-    bitmap.hasAlpha = spec.hasAlpha;
-    bitmap.isPlanar = spec.isPlanar;
-    bitmap.bitmapFormat = spec.bitmapFormat;
-    bitmap.colorSpace = colorSpaceNamed(spec.colorSpaceName);
+    bitmap.pixelsWide = layout.width;
+    bitmap.pixelsHigh = layout.height;
+    bitmap.bitsPerSample = layout.bitsPerSample;
+    bitmap.samplesPerPixel = layout.samplesPerPixel;
+    bitmap.bitsPerPixel = layout.bitsPerPixel;
+    bitmap.hasAlpha = layout.hasAlpha;
+    bitmap.isPlanar = layout.isPlanar;
+    bitmap.bitmapFormat = layout.bitmapFormat;
+    bitmap.colorSpace = colorSpaceNamed(layout.colorSpaceName);
     bitmap.pixels = bytes;
     return createImageOf(bitmap);
 }
