@@ -52,7 +52,7 @@ for shot in "${shot_names[@]}"; do rm -f "$shots/$shot"; done
 status=0
 # The program's environment is set inside xvfb-run, which keeps its own
 # authority file in TMPDIR and breaks on a path with a space.
-xvfb-run -a -s "-screen 0 800x600x24" env HOME="$scratch/home" GNUSTEP_CONFIG_FILE="$scratch/home/GNUstep.conf" \
+xvfb-run -a -s "-screen 0 800x600x24 -noreset" env HOME="$scratch/home" GNUSTEP_CONFIG_FILE="$scratch/home/GNUstep.conf" \
     TMPDIR="$tmp" QT_QPA_PLATFORM=xcb VOSKARCOCOA_SCREENSHOTS="$shots" \
     "$build/tests/endtoend/tst_notes_window.app/tst_notes_window" >"$shots/screenshots.log" 2>&1 || status=$?
 # GNUstep's daemon ends about 15 seconds after its last client.

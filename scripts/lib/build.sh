@@ -144,10 +144,13 @@ provide_runtime_folder()
 }
 
 # with_display COMMAND...: the GNUstep backend's AppKit needs an X server.
+# One that never resets: by default it does as its last client goes, and a
+# program connecting meanwhile is refused, which many short test programs
+# would meet now and then.
 with_display()
 {
     if [ "$backend" = gnustep ]; then
-        xvfb-run -a "$@"
+        xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" "$@"
     else
         "$@"
     fi

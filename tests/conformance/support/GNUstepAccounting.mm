@@ -415,7 +415,15 @@ void startOnce()
     if (met)
         return;
     s_meetingThePlatform = true;
-    meetThePlatform();
+    @try {
+        meetThePlatform();
+    } @catch (NSException *exception) {
+        // The test tells only of an unknown exception.
+        std::fprintf(stderr, "the warm-up raised %s: %s\n", [[exception name] UTF8String],
+                     [[exception reason] UTF8String]);
+        s_meetingThePlatform = false;
+        @throw;
+    }
     s_meetingThePlatform = false;
     met = true;
 }
