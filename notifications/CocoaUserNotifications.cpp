@@ -5,6 +5,7 @@
 #include "CocoaAutoReleasePool.h"
 #include "CocoaRuntime.h"
 #include "CocoaString.h"
+#include "MainBundle.h"
 #include "NotificationRequests.h"
 
 #include <QtCore/QMetaMethod>
@@ -50,13 +51,7 @@ Status statusOf(NSInteger platformStatus)
 
 // The platform raises at the centre's first touch in a process outside an
 // application bundle.
-bool isApplicationBundle()
-{
-    NSBundle *bundle = objc::NSBundle_mainBundle();
-    const QString identifier = CocoaString::toQString(objc::bridge(objc::bundleIdentifier(bundle)));
-    const QString path = CocoaString::toQString(objc::bridge(objc::bundlePath(bundle)));
-    return !identifier.isEmpty() && path.endsWith(QLatin1String(".app"), Qt::CaseInsensitive);
-}
+bool isApplicationBundle() { return !MainBundle::identifier().isEmpty() && MainBundle::isApplication(); }
 
 QString madeIdentifier() { return QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper(); }
 

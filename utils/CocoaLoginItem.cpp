@@ -3,11 +3,10 @@
 #include "CocoaLoginItem.h"
 
 #include "CocoaAutoReleasePool.h"
-#include "CocoaNotificationCenter.h"
 #include "CocoaPropertyLists.h"
 #include "CocoaRuntime.h"
 #include "CocoaServiceManagement.h"
-#include "CocoaString.h"
+#include "MainBundle.h"
 
 static_assert(CocoaLoginItem::InvalidSignatureError == kSeamLoginItemInvalidSignature
                   && CocoaLoginItem::LaunchDeniedByUserError == kSeamLoginItemLaunchDeniedByUser
@@ -20,10 +19,7 @@ namespace {
 // application bundle), null.
 SMAppService *usableService()
 {
-    const QString bundle = CocoaString::toQString(objc::bridge(objc::bundlePath(objc::NSBundle_mainBundle())));
-    if (!bundle.endsWith(QLatin1String(".app")))
-        return nullptr;
-    return objc::SMAppService_mainAppService();
+    return MainBundle::isApplication() ? objc::SMAppService_mainAppService() : nullptr;
 }
 
 CocoaLoginItem::Status statusOf(NSInteger status)
