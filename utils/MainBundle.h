@@ -4,6 +4,8 @@
 #ifndef MAINBUNDLE_H
 #define MAINBUNDLE_H
 
+#include "CocoaTypes.h" // before Qt's, which declare the native classes otherwise on Darwin
+
 #include <QtCore/QString>
 
 namespace MainBundle {
