@@ -38,11 +38,7 @@ Observer *observerOf(const char *method, NSObject *object)
 bool Observer::superInit()
 {
     journal("-[NSObject init]", [this] { return sim::Arguments{sim::describe(this)}; });
-    if (!sim::creationRefused())
-        return true;
-    // A failing init gives its object back before it answers nil.
-    sim::dropReference(this);
-    return false;
+    return sim::initSucceeds(this);
 }
 
 Observer *Observer::initWithDelegate(CocoaAppearanceDelegate *delegate)

@@ -55,11 +55,7 @@ ProgressView *ProgressView::initWithDockTile()
     m_bounds.width = dockState().width;
     m_bounds.height = dockState().height;
     journal("-[NSView initWithFrame:]", [this] { return Arguments{sim::describe(this), rectText(m_bounds)}; });
-    if (!sim::creationRefused())
-        return this;
-    // A failing init gives its object back before it answers nil.
-    sim::dropReference(this);
-    return nullptr;
+    return sim::initSucceeds(this) ? this : nullptr;
 }
 
 // What the native view paints comes from the shared drawing logic; here it

@@ -798,12 +798,7 @@ UNMutableNotificationContent *init(UNMutableNotificationContent *content)
     NotificationContent *self = contentOf("init", content);
     if (!self)
         return nullptr;
-    if (sim::creationRefused()) {
-        // A failing init gives its object back before it answers nil.
-        sim::dropReference(self);
-        return nullptr;
-    }
-    return self;
+    return sim::initSucceeds(self) ? self : nullptr;
 }
 
 void setTitle(UNMutableNotificationContent *content, NSString *title)

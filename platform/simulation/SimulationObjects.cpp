@@ -163,6 +163,14 @@ void addReference(NSObject *object)
         header->retainCount.fetch_add(1, std::memory_order_relaxed);
 }
 
+bool initSucceeds(NSObject *self)
+{
+    if (!creationRefused())
+        return true;
+    dropReference(self);
+    return false;
+}
+
 void dropReference(NSObject *object)
 {
     ObjectHeader *header = recordOf(object);

@@ -243,6 +243,9 @@ typedef std::vector<std::string> Arguments;
 
 // Whether this creation fails as a test asked; every creation counts.
 bool creationRefused();
+// The init of `self` unless creationRefused(); a refused one gives its object
+// back, as a failing init does before it answers nil.
+bool initSucceeds(NSObject *self);
 void failNextCreations(int count);
 void failNthCreation(int position);
 

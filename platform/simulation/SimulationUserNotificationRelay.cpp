@@ -44,11 +44,7 @@ Relay *relayOf(const char *method, NSObject *object)
 bool Relay::superInit()
 {
     journal("-[NSObject init]", [this] { return Arguments{sim::describe(this)}; });
-    if (!sim::creationRefused())
-        return true;
-    // A failing init gives its object back before it answers nil.
-    sim::dropReference(this);
-    return false;
+    return sim::initSucceeds(this);
 }
 
 Relay *Relay::initWithNotifications(CocoaUserNotificationsPrivate *notifications)
