@@ -8,6 +8,7 @@
 #include "CocoaImages.h"
 #include "CocoaRuntime.h"
 #include "CocoaString.h"
+#include "ImageBytes.h"
 #include "SimulatedPlatformTest.h"
 
 #include <cmath>
@@ -328,27 +329,6 @@ BitmapRepresentation layoutOf(long width, long height, long bitsPerSample, long 
     return representation;
 }
 
-std::vector<std::uint8_t> bytesOf(const QImage &image)
-{
-    std::vector<std::uint8_t> bytes;
-    for (int y = 0; y < image.height(); ++y) {
-        const int rowBytes = (image.width() * image.depth() + 7) / 8;
-        bytes.insert(bytes.end(), image.constScanLine(y), image.constScanLine(y) + rowBytes);
-    }
-    return bytes;
-}
-
-// 16-bit samples as the host holds them, and in either byte order.
-std::vector<std::uint8_t> samples16(std::initializer_list<std::uint16_t> values, bool bigEndian)
-{
-    std::vector<std::uint8_t> bytes;
-    for (std::uint16_t value : values) {
-        const std::uint8_t high = std::uint8_t(value >> 8), low = std::uint8_t(value);
-        bytes.insert(bytes.end(), {bigEndian ? high : low, bigEndian ? low : high});
-    }
-    return bytes;
-}
-
 std::vector<std::uint8_t> hostSamples16(std::initializer_list<std::uint16_t> values)
 {
     return samples16(values, Q_BYTE_ORDER == Q_BIG_ENDIAN);
@@ -375,7 +355,7 @@ TEST_P(ImageReadTest, ReadsAsThePixelsItHolds)
     const QImage back = CocoaImage::toQImage(native);
     ASSERT_EQ(back.format(), GetParam().format);
     ASSERT_EQ(back.size(), QSize(int(GetParam().representation.pixelsWide), int(GetParam().representation.pixelsHigh)));
-    EXPECT_EQ(bytesOf(back), GetParam().bytes);
+    EXPECT_EQ(rowsOf(back), GetParam().bytes);
 }
 
 const unsigned long kStraight = kSeamBitmapAlphaNonpremultiplied;
@@ -741,7 +721,7 @@ TEST_F(SimulatedPlatformTest, BitmapsInSRGBTheDevicesSpaceOrGrayAreReadAsTheyAre
     for (Case c : kCases) {
         c.representation.colorSpace = c.space;
         const QImage back = CocoaImage::toQImage(CocoaSimulation::createImage(1, 1, {c.representation}));
-        EXPECT_EQ(bytesOf(back), c.representation.pixels) << int(c.space);
+        EXPECT_EQ(rowsOf(back), c.representation.pixels) << int(c.space);
         EXPECT_EQ(callsNamed("-[NSBitmapImageRep bitmapImageRepByConvertingToColorSpace:renderingIntent:]"), 0);
         resetPlatform();
     }
@@ -827,7 +807,7 @@ TEST_F(SimulatedPlatformTest, TIFFDataPremultipliesStraightAlphaOnceAndKeepsTheT
     drawn.pixels = {200, 100, 50, 128, 0, 0, 255, 255};
     const QImage back = CocoaImage::toQImage(CocoaSimulation::createImage(1, 2, {drawn}));
     ASSERT_EQ(back.format(), QImage::Format_RGBA8888_Premultiplied);
-    EXPECT_EQ(bytesOf(back), (std::vector<std::uint8_t>{100, 50, 25, 128, 0, 0, 255, 255}));
+    EXPECT_EQ(rowsOf(back), (std::vector<std::uint8_t>{100, 50, 25, 128, 0, 0, 255, 255}));
 }
 
 // Every representation is a page of the TIFF data, a bitmap as the

@@ -3,6 +3,7 @@
 #include "CocoaImage.h"
 
 #include "CocoaAutoReleasePool.h"
+#include "ImageBytes.h"
 #include "NativeObjectsTest.h"
 #include "NativeReading.h"
 #include "PlatformDifferences.h"
@@ -280,26 +281,6 @@ TEST_F(ImageTest, ABitmapOfASubclassIsRead)
 }
 
 namespace {
-
-std::vector<std::uint8_t> rowsOf(const QImage &image)
-{
-    std::vector<std::uint8_t> bytes;
-    for (int y = 0; y < image.height(); ++y) {
-        const int rowBytes = (image.width() * image.depth() + 7) / 8;
-        bytes.insert(bytes.end(), image.constScanLine(y), image.constScanLine(y) + rowBytes);
-    }
-    return bytes;
-}
-
-std::vector<std::uint8_t> samples16(std::initializer_list<std::uint16_t> values, bool bigEndian)
-{
-    std::vector<std::uint8_t> bytes;
-    for (std::uint16_t value : values) {
-        const std::uint8_t high = std::uint8_t(value >> 8), low = std::uint8_t(value);
-        bytes.insert(bytes.end(), {bigEndian ? high : low, bigEndian ? low : high});
-    }
-    return bytes;
-}
 
 probe::BitmapLayout specOf(int width, int height, int bitsPerSample, int samplesPerPixel, int bitsPerPixel, bool hasAlpha,
                          std::uint64_t bitmapFormat, const char *colorSpaceName = "NSDeviceRGBColorSpace")

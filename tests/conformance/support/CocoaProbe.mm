@@ -298,30 +298,6 @@ bool setAccentColor(const QColor &) { return false; }
 
 bool setIncreasedContrast(bool) { return false; }
 
-void postSystemColorsNotice()
-{
-    NSAutoreleasePool *pool = [[NSAutoreleasePool alloc] init];
-    [[NSNotificationCenter defaultCenter] postNotificationName:NSSystemColorsDidChangeNotification object:nil];
-    [pool release];
-}
-
-void postDisplayOptionsNotice()
-{
-    NSAutoreleasePool *pool = [[NSAutoreleasePool alloc] init];
-    NSWorkspace *workspace = [NSWorkspace sharedWorkspace];
-    [[workspace notificationCenter] postNotificationName:NSWorkspaceAccessibilityDisplayOptionsDidChangeNotification
-                                                  object:workspace];
-    [pool release];
-}
-
-bool runsInApplicationBundle()
-{
-    NSAutoreleasePool *pool = [[NSAutoreleasePool alloc] init];
-    const bool bundled = [[[NSBundle mainBundle] bundlePath] hasSuffix:@".app"];
-    [pool release];
-    return bundled;
-}
-
 // The login item is the machine's: the suite leaves it alone.
 void setLoginItemStatus(int) { }
 

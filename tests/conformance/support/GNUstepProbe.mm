@@ -262,30 +262,6 @@ bool setIncreasedContrast(bool increased)
     return true;
 }
 
-void postSystemColorsNotice()
-{
-    NSAutoreleasePool *pool = [[NSAutoreleasePool alloc] init];
-    [[NSNotificationCenter defaultCenter] postNotificationName:NSSystemColorsDidChangeNotification object:nil];
-    [pool release];
-}
-
-void postDisplayOptionsNotice()
-{
-    NSAutoreleasePool *pool = [[NSAutoreleasePool alloc] init];
-    NSWorkspace *workspace = [NSWorkspace sharedWorkspace];
-    [[workspace notificationCenter] postNotificationName:NSWorkspaceAccessibilityDisplayOptionsDidChangeNotification
-                                                  object:workspace];
-    [pool release];
-}
-
-bool runsInApplicationBundle()
-{
-    NSAutoreleasePool *pool = [[NSAutoreleasePool alloc] init];
-    const bool bundled = [[[NSBundle mainBundle] bundlePath] hasSuffix:@".app"];
-    [pool release];
-    return bundled;
-}
-
 void setLoginItemStatus(int status) { [SMAppService voskarCocoaSetLoginItemStatus:status]; }
 
 void approveLoginItem() { [SMAppService voskarCocoaApproveLoginItem]; }

@@ -1,5 +1,7 @@
 // What the probes over macOS's and GNUstep's AppKit do alike: text across
-// the two string types, and what an open panel was given as its run began.
+// the two string types, what an open panel was given as its run began,
+// bitmaps read and drawn, the display notices, and the main bundle. Of
+// PlatformProbe.h's operations, ProbeObjects.mm defines those alike too.
 // Objective-C++ only.
 #ifndef PROBEOBJECTS_H
 #define PROBEOBJECTS_H

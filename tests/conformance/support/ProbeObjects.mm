@@ -326,4 +326,28 @@ NSObject *retainFullScreenObserverMadeBy(const std::function<void()> &make)
 
 MenuState applicationSubmenu() { return stateOf(s_submenu); }
 
+void postSystemColorsNotice()
+{
+    NSAutoreleasePool *pool = [[NSAutoreleasePool alloc] init];
+    [[NSNotificationCenter defaultCenter] postNotificationName:NSSystemColorsDidChangeNotification object:nil];
+    [pool release];
+}
+
+void postDisplayOptionsNotice()
+{
+    NSAutoreleasePool *pool = [[NSAutoreleasePool alloc] init];
+    NSWorkspace *workspace = [NSWorkspace sharedWorkspace];
+    [[workspace notificationCenter] postNotificationName:NSWorkspaceAccessibilityDisplayOptionsDidChangeNotification
+                                                  object:workspace];
+    [pool release];
+}
+
+bool runsInApplicationBundle()
+{
+    NSAutoreleasePool *pool = [[NSAutoreleasePool alloc] init];
+    const bool bundled = [[[NSBundle mainBundle] bundlePath] hasSuffix:@".app"];
+    [pool release];
+    return bundled;
+}
+
 } // namespace probe
